@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// Every error the program raises carries a French message for the user.
+// The GUI shows it in its top-level handler; the command line prints it.
+class Erreur : public std::exception
+{
+public:
+    explicit Erreur(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A position outside an owning list.
+class ErreurListe : public Erreur
+{
+public:
+    ErreurListe() : Erreur(QStringLiteral("Argument hors limites")) {}
+};
+
+// A text that is not the number or date it should be.
+class ErreurConversion : public Erreur
+{
+public:
+    using Erreur::Erreur;
+};
+
+// A file or folder that cannot be read or written.
+class ErreurFichier : public Erreur
+{
+public:
+    using Erreur::Erreur;
+};
+
+// A floating-point fault of the formula engine that has no error code
+// (overflow, zero to a negative power, ...).
+class FauteArithmetique : public Erreur
+{
+public:
+    using Erreur::Erreur;
+};

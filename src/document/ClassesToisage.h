@@ -1,0 +1,217 @@
+#pragma once
+
+#include "common/Currency.h"
+#include "common/ListeObjets.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TExpression;
+
+// Unit of measure: quantities in this unit are rounded to Decimale places.
+class TUnite
+{
+public:
+    TUnite(QString nom, int decimale) : Nom(std::move(nom)), Decimale(decimale) {}
+    QString Nom;
+    int Decimale = 2;
+};
+
+// One calculation formula of a minute, targeting a prestation by its id.
+class TCalcul
+{
+public:
+    TCalcul(QString nom, QString formule, int idPrest, bool obligatoire, bool actif)
+        : Nom(std::move(nom)), Formule(std::move(formule)), IdPrest(idPrest),
+          Obligatoire(obligatoire), Actif(actif) {}
+    QString Nom;
+    QString Formule;
+    int IdPrest = 0;
+    bool Obligatoire = false;
+    bool Actif = true;
+};
+
+// One named input of a minute. The constructor's argument order differs from the fields' order.
+class TParametre
+{
+public:
+    TParametre(QString nom, QString code, QString unite, QString valeur)
+        : Unite(std::move(unite)), Code(std::move(code)), Nom(std::move(nom)), Valeur(std::move(valeur)) {}
+    QString Unite;
+    QString Code;
+    QString Nom;
+    QString Valeur;
+};
+
+// A measurement template (Modele 0) or a measured minute (Modele 1).
+class TMinutes
+{
+public:
+    TMinutes(QString texte, QString localisation, int modele)
+        : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele) {}
+    QString Texte;
+    QString Localisation;
+    int Modele = 0;
+    TListeObjets<TParametre> ListParam;
+    TListeObjets<TCalcul> ListCalcul;
+};
+
+// One quantity line of a prestation, produced by the computation.
+class TDecompte
+{
+public:
+    TDecompte(QString localisation, QString decompte, Currency qte)
+        : Localisation(std::move(localisation)), Decompte(std::move(decompte)), Qte(qte) {}
+    QString Localisation;
+    QString Decompte;
+    Currency Qte;
+};
+
+// One priced work item.
+class TPrestation
+{
+public:
+    // Qte arrives as a Currency and is kept in single precision.
+    TPrestation(quint16 id, QString texte, QString unite, Currency prixV, Currency prixR, Currency qte)
+        : Id(id), Texte(std::move(texte)), Unite(std::move(unite)), PrixV(prixV), PrixR(prixR),
+          Qte(static_cast<float>(qte.raw()) / 10000.0f) {}
+    quint16 Id = 0;
+    QString Texte;
+    QString Unite;
+    Currency PrixV;
+    Currency PrixR;
+    float Qte = 0.0f;
+    bool ACompter = false;
+    TListeObjets<TDecompte> ListDecompte;
+};
+
+class TRubriqueMinutes
+{
+public:
+    explicit TRubriqueMinutes(QString texte) : Texte(std::move(texte)) {}
+    QString Texte;
+    TListeObjets<TMinutes> ListMinutes;
+};
+
+class TRubriquePrestation
+{
+public:
+    explicit TRubriquePrestation(QString texte) : Texte(std::move(texte)) {}
+    QString Texte;
+    TListeObjets<TPrestation> ListPrestation;
+};
+
+// The open document: a project (métré) or a model (catalogue).
+// The editing, file and computation operations are implemented by concern in
+// ToisageXxx.cpp files; this header groups their declarations the same way.
+class TToisage
+{
+public:
+    TToisage();
+    explicit TToisage(const QString &chemin);
+    ~TToisage();
+    TToisage(const TToisage &) = delete;
+    TToisage &operator=(const TToisage &) = delete;
+
+    // --- Document model ---------------------------------------------------
+    void Vider();
+    void ModeleToMetre();
+    void CreationUniteDeBase();
+    QString RenvoiTextePrestation(int id) const;
+    int RenvoiNbDecimaleUnite(const QString &unite) const;
+    void MajInformations(const QStringList &theInformation);
+    void MajBlocNote(const QStringList &theBlocNote);
+
+    const QString &Chemin() const { return FChemin; }
+    void setChemin(const QString &chemin) { FChemin = chemin; }
+    bool IsModified() const { return FIsModified; }
+    void setIsModified(bool modifie) { FIsModified = modifie; }
+    bool IsModele() const { return FIsModele; }
+    const QStringList &TexteInfo() const { return FTexteInfo; }
+    const QStringList &TexteBlocNote() const { return FTexteBlocNote; }
+    const QString &Version() const { return FVersion; }
+    void setVersion(const QString &version);
+
+#define QUANTELIO_PROPRIETE_TEXTE(Nom, Champ) \
+    const QString &Nom() const { return Champ; } \
+    void set##Nom(const QString &valeur) { affecterTexte(Champ, valeur); }
+    QUANTELIO_PROPRIETE_TEXTE(TitreClient, FTitreClient)
+    QUANTELIO_PROPRIETE_TEXTE(NomClient, FNomClient)
+    QUANTELIO_PROPRIETE_TEXTE(Adr1Client, FAdr1Client)
+    QUANTELIO_PROPRIETE_TEXTE(Adr2Client, FAdr2Client)
+    QUANTELIO_PROPRIETE_TEXTE(Adr3Client, FAdr3Client)
+    QUANTELIO_PROPRIETE_TEXTE(CodPostClient, FCodPostClient)
+    QUANTELIO_PROPRIETE_TEXTE(VilleClient, FVilleClient)
+    QUANTELIO_PROPRIETE_TEXTE(TelFixeClient, FTelFixeClient)
+    QUANTELIO_PROPRIETE_TEXTE(GsmClient, FTelPortableClient)
+    QUANTELIO_PROPRIETE_TEXTE(MailClient, FMailClient)
+    QUANTELIO_PROPRIETE_TEXTE(NatureProjet, FNatureProjet)
+    QUANTELIO_PROPRIETE_TEXTE(Adr1Projet, FAdr1Projet)
+    QUANTELIO_PROPRIETE_TEXTE(Adr2Projet, FAdr2Projet)
+    QUANTELIO_PROPRIETE_TEXTE(Adr3Projet, FAdr3Projet)
+    QUANTELIO_PROPRIETE_TEXTE(CodPostProjet, FCodPostProjet)
+    QUANTELIO_PROPRIETE_TEXTE(VilleProjet, FVilleProjet)
+    QUANTELIO_PROPRIETE_TEXTE(TitreImpression, FTitreImpression)
+    QUANTELIO_PROPRIETE_TEXTE(NomEntreprise, FNomEnt)
+    QUANTELIO_PROPRIETE_TEXTE(AdresseEntreprise, FAdr1Ent)
+    QUANTELIO_PROPRIETE_TEXTE(ComplAdrEntreprise, FAdr2Ent)
+    QUANTELIO_PROPRIETE_TEXTE(CodePostalEntreprise, FCpEnt)
+    QUANTELIO_PROPRIETE_TEXTE(VilleEntreprise, FVilleEnt)
+    QUANTELIO_PROPRIETE_TEXTE(MailEntreprise, FMailEnt)
+    QUANTELIO_PROPRIETE_TEXTE(Activite1Entreprise, FAct1Ent)
+    QUANTELIO_PROPRIETE_TEXTE(Activite2Entreprise, FAct2Ent)
+    QUANTELIO_PROPRIETE_TEXTE(SiretEntreprise, FSiretEnt)
+    QUANTELIO_PROPRIETE_TEXTE(TelFixeEntreprise, FTelFixeEnt)
+    QUANTELIO_PROPRIETE_TEXTE(PortableEntreprise, FTelPortableEnt)
+#undef QUANTELIO_PROPRIETE_TEXTE
+
+    // Dates are kept as QDate; an invalid QDate stands for the zero date.
+    QDate DateProjet() const { return FDateProjet; }
+    void setDateProjet(const QDate &date);
+    Currency HtProjet() const { return FHtProjet; }
+    void setHtProjet(Currency valeur);
+    Currency TvaProjet() const { return FTvaProjet; }
+    void setTvaProjet(Currency valeur);
+    Currency PourcentProjet() const { return FPourcentProjet; }
+    void setPourcentProjet(Currency valeur);
+
+    TListeObjets<TRubriqueMinutes> ListRubMin;
+    TListeObjets<TRubriquePrestation> ListRubPres;
+    TListeObjets<TUnite> ListUnite;
+
+    // --- Project file (ToisageFichier.cpp) ---------------------------------
+
+    // --- Section and prestation editing (ToisagePrestations.cpp) -----------
+
+    // --- Minute, parameter, calculation and unit editing (ToisageMinutes.cpp)
+
+    // --- Computation and checks (formula/ToisageCalcul.cpp) ----------------
+
+    // --- Trees as plain data (ToisageArbres.cpp) ---------------------------
+
+private:
+    void affecterTexte(QString &champ, const QString &valeur);
+    int RenvoiNouvelID() const;
+
+    QString FChemin;
+    bool FIsModified = false;
+    bool FIsModele = false;
+    QStringList FListToisage;
+    QStringList FTexteInfo;
+    QStringList FTexteBlocNote;
+    std::unique_ptr<TExpression> FExpression;
+    QString FVersion;
+    QString FTitreClient, FNomClient, FAdr1Client, FAdr2Client, FAdr3Client, FCodPostClient,
+        FVilleClient, FTelFixeClient, FTelPortableClient, FMailClient;
+    QString FNatureProjet, FAdr1Projet, FAdr2Projet, FAdr3Projet, FCodPostProjet, FVilleProjet;
+    QString FTitreImpression;
+    QDate FDateProjet;
+    Currency FHtProjet;
+    Currency FTvaProjet;
+    Currency FPourcentProjet;
+    QString FNomEnt, FAdr1Ent, FAdr2Ent, FCpEnt, FVilleEnt, FMailEnt, FAct1Ent, FAct2Ent,
+        FSiretEnt, FTelFixeEnt, FTelPortableEnt;
+};

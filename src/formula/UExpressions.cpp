@@ -1,0 +1,4 @@
+#include "UExpressions.h"
+
+TExpression::TExpression() = default;
+TExpression::~TExpression() = default;

@@ -1,0 +1,9 @@
+#pragma once
+
+// The document's formula evaluator.
+class TExpression
+{
+public:
+    TExpression();
+    ~TExpression();
+};

@@ -1,0 +1,4 @@
+#include "UFormDm.h"
+
+TFormDM::TFormDM(QObject *parent) : QObject(parent) {}
+TFormDM::~TFormDM() = default;
