@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Exit statuses of the command-line companion.
+enum CodeSortie { SortieSucces = 0, SortieAnomalies = 1, SortieErreur = 2 };
+
+// One sub-command. Each command lives in its own Commande<Nom>.cpp and registers itself
+// with a static EnregistrementCommande, so adding one touches no other file.
+struct Commande
+{
+    QString nom;
+    QString usage;  // one line for the help text, e.g. "resave IN OUT"
+    std::function<int(const QStringList &arguments)> executer;
+};
+
+struct EnregistrementCommande
+{
+    explicit EnregistrementCommande(Commande commande);
+};
+
+const QList<Commande> &ToutesCommandes();
+
+// Writes UTF-8 text to standard output / standard error.
+void Ecrire(const QString &texte);
+void EcrireErreur(const QString &texte);
+
+// Prints "erreur : <message>" on standard error and returns SortieErreur.
+int ErreurUsage(const QString &message);
