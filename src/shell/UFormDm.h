@@ -13,4 +13,8 @@ public:
     ~TFormDM() override;
 
     TToisage *MainToisage = nullptr;
+
+    // --- Document, anomalies, theme and picture sets (UFormDm.cpp) --------
+
+    // --- Report tables and report runs (UFormDmEtats.cpp) -----------------
 };
