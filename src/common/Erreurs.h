@@ -22,6 +22,8 @@ class ErreurListe : public Erreur
 {
 public:
     ErreurListe() : Erreur(QStringLiteral("Argument hors limites")) {}
+    // The same error with its context, e.g. the line of a file being read.
+    explicit ErreurListe(QString message) : Erreur(std::move(message)) {}
 };
 
 // A text that is not the number or date it should be.

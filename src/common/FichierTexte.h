@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Encodings of a whole text file, told apart by the byte-order mark.
+enum class TEncodageTexte { Windows1252, Utf8, Utf16LE, Utf16BE };
+
+// Decodes a whole file: a UTF-8 or UTF-16 mark selects that encoding (mark removed),
+// otherwise Windows-1252.
+QString DecoderTexte(const QByteArray &octets, TEncodageTexte &encodage);
+// Encodes, with the mark for the Unicode encodings. `ok` turns false when Windows-1252
+// cannot hold a character.
+QByteArray EncoderTexte(const QString &texte, TEncodageTexte encodage, bool *ok = nullptr);
+
+// Lines ended by CR LF, a lone CR or a lone LF; nothing after the last end is no line.
+QStringList DecouperLignes(const QString &texte);
+
+// Reads a whole file. Throws ErreurFichier with a French message when it cannot be opened.
+QByteArray LireFichier(const QString &chemin);
+// Writes a whole file atomically (QSaveFile): on failure the former file is intact and
+// ErreurFichier is thrown.
+void EcrireFichier(const QString &chemin, const QByteArray &octets);

@@ -1,0 +1,187 @@
+#include "common/Fonctions.h"
+
+#include "common/Erreurs.h"
+#include "common/FichierIni.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+QChar separateurDecimal()
+{
+    const QString s = QLocale().decimalPoint();
+    return s.isEmpty() ? QLatin1Char('.') : s.at(0);
+}
+
+} // namespace
+
+QString FormatEntier(int largeur, qint64 valeur)
+{
+    const bool negatif = valeur < 0;
+    const quint64 absolu = negatif ? quint64(0) - quint64(valeur) : quint64(valeur);
+    QString chiffres = QString::number(absolu);
+    if (chiffres.size() < largeur)
+        chiffres.prepend(QString(largeur - chiffres.size(), QLatin1Char('0')));
+    return negatif ? QLatin1Char('-') + chiffres : chiffres;
+}
+
+QString CadrerDroite(int largeur, const QString &texte)
+{
+    if (texte.size() >= largeur)
+        return texte;
+    return QString(largeur - texte.size(), QLatin1Char(' ')) + texte;
+}
+
+QString FormatMontant(Currency valeur)
+{
+    const bool negatif = valeur.raw() < 0;
+    const quint64 absolu = negatif ? quint64(0) - quint64(valeur.raw()) : quint64(valeur.raw());
+    // Ten-thousandths to thousandths, a final 5 rounded to even.
+    quint64 milliemes = absolu / 10;
+    const quint64 reste = absolu % 10;
+    if (reste > 5 || (reste == 5 && (milliemes & 1)))
+        ++milliemes;
+    QString texte = QString::number(milliemes / 1000) + separateurDecimal()
+        + QStringLiteral("%1").arg(milliemes % 1000, 3, 10, QLatin1Char('0'));
+    if (negatif && milliemes != 0)
+        texte.prepend(QLatin1Char('-'));
+    if (texte.size() < 12)
+        texte.prepend(QString(12 - texte.size(), QLatin1Char('0')));
+    return texte;
+}
+
+QString FormatDate(const QDate &date)
+{
+    // The zero date of the file format.
+    const QDate d = date.isValid() ? date : QDate(1899, 12, 30);
+    return CadrerDroite(2, QString::number(d.day())) + CadrerDroite(2, QString::number(d.month()))
+        + CadrerDroite(4, QString::number(d.year()));
+}
+
+qint64 ConvertirEntier(const QString &texte)
+{
+    bool ok = !texte.isEmpty();
+    qsizetype i = 0;
+    if (ok && (texte.at(0) == QLatin1Char('-') || texte.at(0) == QLatin1Char('+')))
+        i = 1;
+    if (i == texte.size())
+        ok = false;
+    for (qsizetype j = i; ok && j < texte.size(); ++j)
+        ok = texte.at(j) >= QLatin1Char('0') && texte.at(j) <= QLatin1Char('9');
+    qint64 valeur = ok ? texte.toLongLong(&ok) : 0;
+    if (!ok)
+        throw ErreurConversion(QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(texte));
+    return valeur;
+}
+
+QDate LireDate(const QString &texte)
+{
+    const auto partie = [&](int debut, int longueur) {
+        return int(ConvertirEntier(texte.mid(debut, longueur).remove(QLatin1Char(' '))));
+    };
+    const int jour = partie(0, 2);
+    const int mois = partie(2, 2);
+    const int annee = int(ConvertirEntier(texte.mid(4, 4)));
+    const QDate date(annee, mois, jour);
+    if (!date.isValid())
+        throw ErreurConversion(QStringLiteral("« %1 » n'est pas une date valide").arg(texte));
+    return date;
+}
+
+QString FormatDecimal(double valeur, int decimales)
+{
+    // At most 10 significant digits, as the amounts are typed and shown.
+    const double arrondi = QString::number(valeur, 'g', 10).toDouble();
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(arrondi, 'f', decimales);
+}
+
+double TexteEnNombre(const QString &texte)
+{
+    return TexteEnNombre(texte, separateurDecimal());
+}
+
+double TexteEnNombre(const QString &texte, QChar separateur)
+{
+    Q_UNUSED(separateur); // both marks stand for it; the digits are read the same way
+    std::string nombre;
+    nombre.reserve(size_t(texte.size()));
+    for (QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u == u',' || u == u'.')
+            nombre.push_back('.');
+        else if (u == u'0') {
+            if (!nombre.empty())
+                nombre.push_back('0');
+        } else if ((u >= u'1' && u <= u'9') || u == u'-')
+            nombre.push_back(char(u));
+    }
+    if (nombre.empty())
+        return 0.0;
+    double valeur = 0.0;
+    const char *fin = nombre.data() + nombre.size();
+    const auto [ptr, ec] = std::from_chars(nombre.data(), fin, valeur);
+    if (ec != std::errc() || ptr != fin || !std::isfinite(valeur))
+        return 0.0;
+    return valeur;
+}
+
+namespace {
+
+QFileInfoList fichiersDuDossier(const QString &dossier)
+{
+    QDir dir(dossier);
+    if (dossier.isEmpty() || !dir.exists())
+        throw ErreurFichier(QStringLiteral("Le dossier « %1 » est introuvable.").arg(dossier));
+    return dir.entryInfoList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+void ChargerStyles(QStringList &liste, const QString &dossier)
+{
+    const QFileInfoList fichiers = fichiersDuDossier(dossier);
+    liste.clear();
+    liste.append(QStringLiteral("Aucun"));
+    for (const QFileInfo &f : fichiers) {
+        const QString nom = f.fileName();
+        if (f.suffix().compare(QLatin1String("style"), Qt::CaseInsensitive) != 0
+            || nom.contains(QLatin1String("MAC"), Qt::CaseInsensitive))
+            continue;
+        liste.append(QString(nom).remove(QLatin1String(".STYLE"), Qt::CaseInsensitive));
+    }
+}
+
+void ChargerFichiers(QStringList &liste, const QString &extension, const QString &dossier)
+{
+    const QFileInfoList fichiers = fichiersDuDossier(dossier);
+    const QString ext = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
+    liste.clear();
+    for (const QFileInfo &f : fichiers) {
+        if (f.suffix().isEmpty() || (QLatin1Char('.') + f.suffix()).compare(ext, Qt::CaseInsensitive) != 0)
+            continue;
+        liste.append(f.fileName().remove(ext, Qt::CaseInsensitive));
+    }
+}
+
+QString LireIni(const QString &fichier, const QString &section, const QString &cle, const QString &defaut)
+{
+    try {
+        return TFichierIni(fichier).Lire(section, cle, defaut);
+    } catch (const ErreurFichier &) {
+        return defaut;
+    }
+}
+
+void EcrireIni(const QString &fichier, const QString &section, const QString &cle, const QString &valeur)
+{
+    TFichierIni ini(fichier);
+    ini.Ecrire(section, cle, valeur);
+    ini.Sauver(fichier);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// Fixed-width encodings of the project file's fields. Numbers use the default
+// locale's decimal separator (QLocale()).
+
+// N(w): at least `largeur` digits, zeros on the left; "-" before the digits when negative.
+QString FormatEntier(int largeur, qint64 valeur);
+// S(w): blanks on the left up to `largeur`; a longer text is returned whole.
+QString CadrerDroite(int largeur, const QString &texte);
+// M: three decimals (fourth rounded half to even), no grouping, zeros on the left up to 12.
+QString FormatMontant(Currency valeur);
+// D: day and month right-aligned in 2, year in 4. An invalid date stands for the zero date 30/12/1899.
+QString FormatDate(const QDate &date);
+// Strict integer reading (optional sign, digits only). Throws ErreurConversion.
+qint64 ConvertirEntier(const QString &texte);
+// Reverse of FormatDate. Throws ErreurConversion when a part is not an integer or no date.
+QDate LireDate(const QString &texte);
+// Fixed-point text with `decimales` decimals, at most 10 significant digits, no grouping.
+QString FormatDecimal(double valeur, int decimales);
+
+// Lenient reading of a typed number: keeps "-0123456789.,", both "," and "." are the decimal
+// mark, leading zeros dropped; anything that does not convert gives 0.
+double TexteEnNombre(const QString &texte);
+// The same reading with the decimal separator already known (hot paths).
+double TexteEnNombre(const QString &texte, QChar separateur);
+
+// Pick lists of files. Both throw ErreurFichier when the folder does not exist.
+// "Aucun" then the theme names (files *.style whose name holds no "MAC").
+void ChargerStyles(QStringList &liste, const QString &dossier);
+// Names of the files of that extension (".qlm" or "qlm"), the extension removed.
+void ChargerFichiers(QStringList &liste, const QString &extension, const QString &dossier);
+
+// One entry of an INI file. LireIni gives the default for an absent file, section or key;
+// EcrireIni rewrites the whole file at once and throws ErreurFichier when it cannot.
+QString LireIni(const QString &fichier, const QString &section, const QString &cle,
+                const QString &defaut);
+void EcrireIni(const QString &fichier, const QString &section, const QString &cle,
+               const QString &valeur);
