@@ -117,16 +117,38 @@ ICONES = {
 }
 
 
+# Small marks used by the themes' style sheets (arrows of combo and spin boxes, tree branches,
+# the tick of check boxes), on a 16 x 16 grid, in the ink of each set.
+MARQUES = {
+    "FlecheBas": '<path d="M4 6l4 4 4-4" fill="none" stroke="{ink}" stroke-width="1.8" '
+                 'stroke-linecap="round" stroke-linejoin="round"/>',
+    "FlecheHaut": '<path d="M4 10l4-4 4 4" fill="none" stroke="{ink}" stroke-width="1.8" '
+                  'stroke-linecap="round" stroke-linejoin="round"/>',
+    "FlecheDroite": '<path d="M6 4l4 4-4 4" fill="none" stroke="{ink}" stroke-width="1.8" '
+                    'stroke-linecap="round" stroke-linejoin="round"/>',
+    "Coche": '<path d="M3.5 8.5l3 3 6-7" fill="none" stroke="#ffffff" stroke-width="2.2" '
+             'stroke-linecap="round" stroke-linejoin="round"/>',
+}
+
+
+def ecrire(chemin, taille, corps):
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                % (taille, taille, taille, taille) + corps + '</svg>\n')
+
+
 def main():
     ici = os.path.dirname(os.path.abspath(__file__))
+    for jeu, palette in PALETTES.items():
+        dossier = os.path.join(ici, "theme", jeu)
+        os.makedirs(dossier, exist_ok=True)
+        for nom, corps in MARQUES.items():
+            ecrire(os.path.join(dossier, nom + ".svg"), 16, corps.format(**palette))
     for jeu, palette in PALETTES.items():
         dossier = os.path.join(ici, jeu)
         os.makedirs(dossier, exist_ok=True)
         for nom, corps in ICONES.items():
-            svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">'
-                   + corps.format(**palette) + '</svg>\n')
-            with open(os.path.join(dossier, nom + ".svg"), "w", encoding="utf-8") as f:
-                f.write(svg)
+            ecrire(os.path.join(dossier, nom + ".svg"), 32, corps.format(**palette))
 
 
 if __name__ == "__main__":
