@@ -1,9 +1,60 @@
 #pragma once
 
-// The document's formula evaluator.
+#include "UOperateur.h"
+#include "UPile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// Priority of each operator during the conversion to postfix order, and the
+// number of values it takes from the value stack (-1: counted at run time).
+std::uint8_t PrioriteOperateur(TOpType op);
+std::int8_t AriteOperateur(TOpType op);
+// The operator or function of a lower-case name, OpNull when none.
+TOpType OperateurDuNom(const QString &nom);
+
+// The French message of an evaluator error code; empty for an unknown code.
+QString ExprErrorText(std::int32_t code);
+
+// The formula evaluator: reads one line of the formula language, checks it,
+// turns it into postfix order and computes it in double precision.
+// Errors are codes in LastExprError (see ExprErrorText); arithmetic faults
+// without a code (overflow, zero to a negative power, rounding position out
+// of range) throw FauteArithmetique.
 class TExpression
 {
 public:
     TExpression();
     ~TExpression();
+    TExpression(const TExpression &) = delete;
+    TExpression &operator=(const TExpression &) = delete;
+
+    bool DefineExpression(const QString &expr);
+    double Eval();
+    double Resultat() const;
+    static QString ExprErrorText(std::int32_t code) { return ::ExprErrorText(code); }
+
+    // The token list (postfix after a successful definition) and the value stack.
+    const TPile &Expression() const { return FExpression; }
+    const TPile &PileResultat() const { return Fresultat; }
+
+    TConstante constantes;
+    std::int32_t LastExprError = 0;
+
+private:
+    void Tokenize(const QString &expr);
+    bool CheckSyntax();
+    void ToPostfix();
+    void RunPostfix();
+    void Appliquer(const TNiveau &niv);
+    void Somme();
+
+    TPile Fresultat;
+    TPile FExpression;
+    // Scratch storage reused from one formula to the next.
+    TPile FSortie;
+    TPile FOperateurs;
+    std::string FNombre;
 };
