@@ -273,6 +273,32 @@ public:
     void DescendreUnite(int TheIndex, bool Modifiant);
 
     // --- Computation and checks (formula/ToisageCalcul.cpp) ----------------
+    // The three expression services over the document's evaluator. Arithmetic
+    // faults without a code (FauteArithmetique) are not caught by any of these
+    // operations: they end the computation where they happen.
+    QString ExpressionTest(const QString &Expression);
+    bool ExpressionVerif(const QString &Expression);
+    double ExpressionExecute(const QString &Expression);
+    // Anomaly text of one calculation; empty when it has none.
+    QString ControlerCalcul(const TMinutes *TheMinutes, const TCalcul *TheCalcul);
+    bool ControlerMinute(QStringList &TheResult, const TMinutes *TheMinute);
+    bool ControlerModele(QStringList &TheResult);
+    void CalculerToisage(QStringList &TheListError, bool Controler);
+    void CalculerMinute(const TMinutes *TheMinute);
+    void CalculerTotalGeneral();
+    void ViderCalculsUtilisateur(bool Modifiant);
+    // The formula with the minute's parameter values put in place of the codes.
+    QString SubstituerValeurs(const QString &Formule, const TMinutes *TheMinute) const;
+
+private:
+    QString RenvoiValeurParametre(const TMinutes *TheMinute, const QString &Code) const;
+    static bool ValeurComposee(const QString &Valeur);
+    QString ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const;
+    QString EvaluerFormule(const QString &Formule, const TMinutes *TheMinute, int Cible);
+    void RazQuantites();
+    void AjouterDecompte(int Cible, double Valeur, const QString &Localisation, const QString &Texte);
+
+public:
 
     // --- Trees as plain data (ToisageArbres.cpp) ---------------------------
     // Both replace the whole content of TheTV.

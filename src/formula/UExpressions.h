@@ -4,6 +4,7 @@
 #include "UPile.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,10 @@ std::uint8_t PrioriteOperateur(TOpType op);
 std::int8_t AriteOperateur(TOpType op);
 // The operator or function of a lower-case name, OpNull when none.
 TOpType OperateurDuNom(const QString &nom);
+
+// Rounds at a decimal position, ties to even: -2 keeps two decimals, 2 gives
+// a multiple of 100. A position outside -20..20 throws FauteArithmetique.
+double ArrondirPosition(double valeur, qint64 position);
 
 // The French message of an evaluator error code; empty for an unknown code.
 QString ExprErrorText(std::int32_t code);

@@ -73,8 +73,9 @@ double puissance(double a, double b)
     return std::exp(produit);
 }
 
-// Rounds at decimal position n (-2 keeps two decimals), ties to even.
-double arrondirA(double a, qint64 n)
+} // namespace
+
+double ArrondirPosition(double a, qint64 n)
 {
     static constexpr double Puissances[41] = {
         1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
@@ -90,8 +91,6 @@ double arrondirA(double a, qint64 n)
         p = std::nearbyint(p);
     return p * Puissances[20 + n];
 }
-
-} // namespace
 
 void TExpression::RunPostfix()
 {
@@ -250,14 +249,14 @@ void TExpression::Appliquer(const TNiveau &niv)
     case OpRoundTo:
         if (!versEntier(b, entier))
             return erreur(104);
-        r = arrondirA(a, entier);
+        r = ArrondirPosition(a, entier);
         break;
     case OpSign: r = a < 0.0 ? -1.0 : (a > 0.0 ? 1.0 : 0.0); break;
     case OpPente: {
         if (a <= 0.0)
             return erreur(103);
         const double montee = (b * a) * 0.01;
-        r = arrondirA(std::sqrt(a * a + montee * montee), -3);
+        r = ArrondirPosition(std::sqrt(a * a + montee * montee), -3);
         break;
     }
     default:
