@@ -1,0 +1,104 @@
+// init-workspace: creates the workspace tree under the documents folder with the sample
+// models, never replacing a file that exists, and prints what it created.
+#include "Commandes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString dossierDocuments()
+{
+    const QString force = qEnvironmentVariable("QUANTELIO_DOCUMENTS");
+    if (!force.isEmpty())
+        return force;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+class Installation
+{
+public:
+    explicit Installation(const QString &racine) : m_racine(racine) {}
+
+    // Creates the folder (and its parents) when absent.
+    bool dossier(const QString &relatif)
+    {
+        const QString chemin = m_racine.filePath(relatif);
+        if (QFileInfo(chemin).isDir())
+            return true;
+        if (!QDir().mkpath(chemin)) {
+            m_erreur = QStringLiteral("impossible de créer le dossier « %1 »").arg(QDir::toNativeSeparators(chemin));
+            return false;
+        }
+        m_crees << chemin;
+        return true;
+    }
+
+    // Copies a file of the program's resources when no file of that name exists.
+    bool fichier(const QString &source, const QString &relatif)
+    {
+        const QString chemin = m_racine.filePath(relatif);
+        if (QFileInfo::exists(chemin))
+            return true;
+        QFile entree(source);
+        QFile sortie(chemin);
+        if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::NewOnly)
+            || sortie.write(entree.readAll()) != entree.size() || !sortie.flush()) {
+            sortie.remove();
+            m_erreur = QStringLiteral("impossible d'écrire le fichier « %1 »").arg(QDir::toNativeSeparators(chemin));
+            return false;
+        }
+        sortie.close();
+        // Resource files are read-only; the user's copy must not be.
+        sortie.setPermissions(sortie.permissions() | QFile::WriteOwner | QFile::WriteUser);
+        m_crees << chemin;
+        return true;
+    }
+
+    const QStringList &crees() const { return m_crees; }
+    const QString &erreur() const { return m_erreur; }
+
+private:
+    QDir m_racine;
+    QStringList m_crees;
+    QString m_erreur;
+};
+
+int executerInitWorkspace(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        return ErreurUsage(QStringLiteral("usage : init-workspace"));
+    const QString documents = dossierDocuments();
+    if (documents.isEmpty())
+        return ErreurUsage(QStringLiteral("dossier des documents introuvable (définissez QUANTELIO_DOCUMENTS)"));
+
+    Installation installation(QDir(documents).filePath(QStringLiteral("Quantelio 2")));
+    bool ok = installation.dossier(QStringLiteral("."));
+    for (const char *dossier : {"Dossiers", "Dossiers/Modeles", "Dossiers/Metres", "Dossiers/Exportations",
+                                "Etats", "Secours"}) {
+        if (ok)
+            ok = installation.dossier(QLatin1String(dossier));
+    }
+
+    const QDir modeles(QStringLiteral(":/modeles"));
+    for (const QString &nom : modeles.entryList(QDir::Files, QDir::Name)) {
+        if (ok)
+            ok = installation.fichier(modeles.filePath(nom), QStringLiteral("Dossiers/Modeles/") + nom);
+    }
+
+    for (const QString &chemin : installation.crees())
+        Ecrire(QDir::toNativeSeparators(QDir::cleanPath(chemin)) + QLatin1Char('\n'));
+    if (!ok)
+        return ErreurUsage(installation.erreur());
+    return SortieSucces;
+}
+
+const EnregistrementCommande enregistrement({
+    QStringLiteral("init-workspace"),
+    QStringLiteral("init-workspace    crée l'espace de travail « Quantelio 2 » et ses exemples (sans rien remplacer)"),
+    executerInitWorkspace,
+});
+
+} // namespace
