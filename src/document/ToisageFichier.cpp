@@ -1,7 +1,39 @@
-// Reading and writing the project file.
+// The project file as a whole: existence, read, write, backup copy.
 #include "document/ClassesToisage.h"
 
+#include "common/FichierTexte.h"
+
 #include <QFileInfo>
+
+// ToisageLecture.cpp and ToisageEcriture.cpp.
+void LireLignesToisage(TToisage &doc, const QStringList &lignes);
+QStringList LignesToisage(const TToisage &doc);
+
+namespace {
+
+TEncodageTexte versTexte(TToisage::TEncodageToisage e)
+{
+    switch (e) {
+    case TToisage::TEncodageToisage::Utf8: return TEncodageTexte::Utf8;
+    case TToisage::TEncodageToisage::Utf16LE: return TEncodageTexte::Utf16LE;
+    case TToisage::TEncodageToisage::Utf16BE: return TEncodageTexte::Utf16BE;
+    case TToisage::TEncodageToisage::Ansi: break;
+    }
+    return TEncodageTexte::Windows1252;
+}
+
+TToisage::TEncodageToisage versToisage(TEncodageTexte e)
+{
+    switch (e) {
+    case TEncodageTexte::Utf8: return TToisage::TEncodageToisage::Utf8;
+    case TEncodageTexte::Utf16LE: return TToisage::TEncodageToisage::Utf16LE;
+    case TEncodageTexte::Utf16BE: return TToisage::TEncodageToisage::Utf16BE;
+    case TEncodageTexte::Windows1252: break;
+    }
+    return TToisage::TEncodageToisage::Ansi;
+}
+
+} // namespace
 
 bool TToisage::FileToisageExist(QString &MessageRetour) const
 {
@@ -14,12 +46,42 @@ bool TToisage::FileToisageExist(QString &MessageRetour) const
 
 void TToisage::Charger()
 {
-    throw Erreur(QStringLiteral("Lecture du fichier non disponible."));
+    QString message;
+    if (!FileToisageExist(message))
+        return;
+    TEncodageTexte encodage;
+    const QStringList lignes = DecouperLignes(DecoderTexte(LireFichier(FChemin), encodage));
+    // The encoding follows the file last read: a marked file is written back the same way.
+    FEncodage = versToisage(encodage);
+    FListToisage.clear();
+    FTexteInfo.clear();
+    ListRubMin.Clear();
+    LireLignesToisage(*this, lignes);
+    FIsModified = false;
 }
 
 void TToisage::Sauver()
 {
-    throw Erreur(QStringLiteral("Enregistrement du fichier non disponible."));
+    FListToisage.clear();
+    if (FVersion.isEmpty())
+        FVersion = QStringLiteral("00100");
+    const QStringList lignes = LignesToisage(*this);
+    QString texte;
+    qsizetype taille = 0;
+    for (const QString &l : lignes)
+        taille += l.size() + 2;
+    texte.reserve(taille);
+    for (const QString &l : lignes) {
+        texte += l;
+        texte += QLatin1String("\r\n");
+    }
+    bool complet = true;
+    QByteArray octets = EncoderTexte(texte, versTexte(FEncodage), &complet);
+    // A character the ANSI code page cannot hold is never lost: the file goes to UTF-8 with a mark.
+    if (!complet)
+        octets = EncoderTexte(texte, TEncodageTexte::Utf8);
+    EcrireFichier(FChemin, octets);
+    FIsModified = false;
 }
 
 void TToisage::ExecBackup(const QString &PathBackup)

@@ -1,0 +1,26 @@
+// resave IN OUT: an empty document reads IN and is written to OUT.
+#include "Commandes.h"
+
+#include "document/ClassesToisage.h"
+
+namespace {
+
+int executer(const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        return ErreurUsage(QStringLiteral("usage : resave IN OUT"));
+    TToisage doc;
+    doc.Vider();
+    doc.setChemin(arguments.at(0));
+    QString message;
+    if (!doc.FileToisageExist(message))
+        return ErreurUsage(message);
+    doc.Charger();
+    doc.setChemin(arguments.at(1));
+    doc.Sauver();
+    return SortieSucces;
+}
+
+const EnregistrementCommande enregistrement({QStringLiteral("resave"), QStringLiteral("resave IN OUT"), executer});
+
+} // namespace
