@@ -160,6 +160,303 @@ private slots:
         doc.Sauver();
         QCOMPARE(lire(doc.Chemin()), attendu);
     }
+
+    void lectureErronee_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<bool>("horsLimites");
+        QTest::addColumn<int>("rubriquesLues");
+        const QByteArray minute = "0500000000000100003MurCuisine\r\n";
+        QTest::newRow("ligne vide") << QByteArray("04A\r\n\r\n04B\r\n") << 2 << false << 1;
+        QTest::newRow("code non numerique") << QByteArray("04A\r\nx1abc\r\n") << 2 << false << 1;
+        QTest::newRow("code d'un caractere") << QByteArray("04A\r\n04B\r\n-\r\n") << 3 << false << 2;
+        QTest::newRow("champ d'en-tete") << QByteArray("04A\r\n03x1Durand\r\n") << 2 << false << 1;
+        QTest::newRow("type de minute") << QByteArray("04A\r\n05000000000x0100003MurCuisine\r\n") << 2 << false << 1;
+        QTest::newRow("longueur du texte") << QByteArray("04A\r\n0500000000000100a03MurCuisine\r\n") << 2 << false << 1;
+        QTest::newRow("longueur du nom de parametre") << QByteArray("04A\r\n" + minute + "06    L    m000x8Longueur3,5\r\n") << 3 << false << 1;
+        QTest::newRow("prestation visee") << QByteArray("04A\r\n" + minute + "07   x1OO00007SurfaceL*H\r\n") << 3 << false << 1;
+        QTest::newRow("identifiant de prestation") << QByteArray("04A\r\n08T\r\n090a001   m200000012,50000000008,75000000007,000P\r\n") << 3 << false << 1;
+        QTest::newRow("identifiant trop grand") << QByteArray("04A\r\n08T\r\n0970000   m200000012,50000000008,75000000007,000P\r\n") << 3 << false << 1;
+        QTest::newRow("decimales de l'unite") << QByteArray("04A\r\n10    mx\r\n") << 2 << false << 1;
+        QTest::newRow("unite sans decimales") << QByteArray("04A\r\n10    m\r\n") << 2 << false << 1;
+        QTest::newRow("date impossible") << QByteArray("04A\r\n031731022024\r\n") << 2 << false << 1;
+        QTest::newRow("date non numerique") << QByteArray("04A\r\n0317 a 32024\r\n") << 2 << false << 1;
+        QTest::newRow("minute sans rubrique") << QByteArray("01a\r\n" + minute) << 2 << true << 0;
+        QTest::newRow("parametre apres une rubrique vide")
+            << QByteArray("04A\r\n" + minute + "04B\r\n06    L    m00008Longueur3,5\r\n") << 4 << true << 2;
+        QTest::newRow("calcul sans minute") << QByteArray("07    1OO00007SurfaceL*H\r\n") << 1 << true << 0;
+        QTest::newRow("prestation sans rubrique") << QByteArray("04A\r\n0900001   m200000012,50000000008,75000000007,000P\r\n") << 2 << true << 1;
+    }
+    void lectureErronee()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, ligne);
+        QFETCH(bool, horsLimites);
+        QFETCH(int, rubriquesLues);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("casse.ql2"));
+        ecrire(chemin, contenu);
+        TToisage doc;
+        doc.Vider();
+        doc.setChemin(chemin);
+        doc.setIsModified(true);
+        const QString prefixe = QStringLiteral("Ligne %1 : ").arg(ligne);
+        try {
+            doc.Charger();
+            QFAIL("la lecture aurait dû échouer");
+        } catch (const ErreurListe &e) {
+            QVERIFY2(horsLimites, qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(prefixe + QStringLiteral("Argument hors limites")), qPrintable(e.message()));
+        } catch (const ErreurConversion &e) {
+            QVERIFY2(!horsLimites, qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(prefixe), qPrintable(e.message()));
+            QVERIFY(e.message().size() > prefixe.size() + 10);
+        }
+        // What was read before the faulty line stays; the document is still marked modified.
+        QCOMPARE(doc.ListRubMin.Count(), rubriquesLues);
+        QVERIFY(doc.IsModified());
+    }
+
+    // One file read, then checked field by field.
+    void lectureIndulgente_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("attendu");
+        const QLocale fr(QLocale::French, QLocale::France);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("montant a point, locale virgule") << QByteArray("031800001234.500\r\n") << fr << "ht" << "12345000";
+        QTest::newRow("montant a virgule, locale point") << QByteArray("031800001234,500\r\n") << en << "ht" << "12345000";
+        QTest::newRow("montant negatif") << QByteArray("032000000-12,300\r\n") << fr << "pourcent" << "-123000";
+        QTest::newRow("montant illisible") << QByteArray("0319abc\r\n") << fr << "tva" << "0";
+        QTest::newRow("formule a point, locale virgule") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1OO00007SurfaceL*1.5\r\n") << fr << "formule" << "L*1,5";
+        QTest::newRow("formule a virgule, locale point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1NN00007SurfaceL*1,5\r\n") << en << "formule" << "L*1.5";
+        QTest::newRow("valeur a point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n06    L    m00008Longueur3.5\r\n") << fr << "valeur" << "3,5";
+        QTest::newRow("champ 32 et code 11 ignores") << QByteArray("0332Rien\r\n11xyz\r\n00\r\n99\r\n0302Durand\r\n") << fr << "nom" << "Durand";
+        QTest::newRow("en-tete coupe et sans blancs") << QByteArray("0302  " + QByteArray(300, 'x') + "\r\n") << fr << "nom" << QString(248, QLatin1Char('x'));
+        QTest::newRow("prestation coupee a 250") << QByteArray("08T\r\n0900001   m200000012,50000000008,75000000007,000" + QByteArray(300, 'p') + "\r\n") << fr << "prestation" << QString(250, QLatin1Char('p'));
+        QTest::newRow("rubrique non coupee de ses blancs") << QByteArray("04  A  \r\n") << fr << "rubrique" << "  A  ";
+        QTest::newRow("ligne de CGV coupee a 2500") << QByteArray("01" + QByteArray(3000, 'c') + "\r\n") << fr << "info" << QString(2500, QLatin1Char('c'));
+        QTest::newRow("date de modele") << QByteArray("0317\r\n") << fr << "date" << QDate::currentDate().toString(Qt::ISODate);
+        QTest::newRow("date") << QByteArray("0317 5 32024\r\n") << fr << "date" << "2024-03-05";
+        QTest::newRow("decimales") << QByteArray("10  Kms1\r\n") << fr << "unite" << "Kms 1";
+    }
+    void lectureIndulgente()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, champ);
+        QFETCH(QString, attendu);
+        QLocale::setDefault(locale);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("f.ql2"));
+        ecrire(chemin, contenu);
+        TToisage doc;
+        doc.Vider();
+        doc.setDateProjet(QDate(2000, 1, 1));
+        doc.setChemin(chemin);
+        doc.Charger();
+        QString lu;
+        if (champ == QLatin1String("ht")) lu = QString::number(doc.HtProjet().raw());
+        else if (champ == QLatin1String("tva")) lu = QString::number(doc.TvaProjet().raw());
+        else if (champ == QLatin1String("pourcent")) lu = QString::number(doc.PourcentProjet().raw());
+        else if (champ == QLatin1String("formule")) lu = doc.ListRubMin.at(0)->ListMinutes.at(0)->ListCalcul.at(0)->Formule;
+        else if (champ == QLatin1String("valeur")) lu = doc.ListRubMin.at(0)->ListMinutes.at(0)->ListParam.at(0)->Valeur;
+        else if (champ == QLatin1String("nom")) lu = doc.NomClient();
+        else if (champ == QLatin1String("prestation")) lu = doc.ListRubPres.at(0)->ListPrestation.at(0)->Texte;
+        else if (champ == QLatin1String("rubrique")) lu = doc.ListRubMin.at(0)->Texte;
+        else if (champ == QLatin1String("info")) lu = doc.TexteInfo().value(0);
+        else if (champ == QLatin1String("date")) lu = doc.DateProjet().toString(Qt::ISODate);
+        else if (champ == QLatin1String("unite")) lu = doc.ListUnite.at(0)->Nom + QLatin1Char(' ') + QString::number(doc.ListUnite.at(0)->Decimale);
+        QCOMPARE(lu, attendu);
+    }
+
+    void ecritureDesChamps_data()
+    {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("document jamais vide: version") << 0 << QStringLiteral("030000100");
+        QTest::newRow("document jamais vide: date zero") << 0 << QStringLiteral("031730121899");
+        QTest::newRow("modele: date absente") << 1 << QStringLiteral("0317");
+        QTest::newRow("prix arrondi a trois decimales") << 2 << QStringLiteral("0900001   m200000012,34600000000,00000000000,000P");
+        QTest::newRow("quantite trop grande") << 3 << QStringLiteral("0900001   m200000000,00099999999,99900000001,000P");
+        QTest::newRow("quantite trop negative") << 4 << QStringLiteral("0900001   m200000000,000-9999999,99900000001,000P");
+        QTest::newRow("unite et code coupes a 5") << 5 << QStringLiteral("06LONGUmètre00008Longueur3,5");
+        QTest::newRow("nom d'unite coupe") << 5 << QStringLiteral("10mètre2");
+        QTest::newRow("sauts de ligne en blancs") << 6 << QStringLiteral("0500000000000100008M u r  xCui sine");
+        QTest::newRow("sauts de ligne des CGV") << 6 << QStringLiteral("01a b c d");
+    }
+    void ecritureDesChamps()
+    {
+        QFETCH(int, cas);
+        QFETCH(QString, ligne);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(cas == 1 ? QStringLiteral("m.qlm") : QStringLiteral("p.ql2"));
+        TToisage doc(chemin);
+        if (cas >= 2) {
+            doc.Vider();
+            doc.AjouterRubriquePrestations(QStringLiteral("T"), false);
+            const Currency prix = cas == 2 ? Currency::fromDouble(12.3456) : Currency();
+            const float qte = cas == 3 ? 1.0e9f : cas == 4 ? -1.0e9f : 0.0f;
+            doc.AjouterPrestations(0, QStringLiteral("P"), QStringLiteral("m2"), prix,
+                                   cas == 3 || cas == 4 ? Currency::fromInt(1) : Currency(), qte, false);
+        }
+        if (cas == 5) {
+            doc.AjouterRubriqueMinutes(QStringLiteral("R"), false);
+            doc.AjouterMinute(0, QStringLiteral("Mur"), QString(), 1, false);
+            doc.AjouterParametre(0, 0, QStringLiteral("Longueur"), QStringLiteral("LONGUEUR"), QStringLiteral("mètres"), QStringLiteral("3,5"), false);
+            doc.AjouterUnite(QStringLiteral("mètres"), 2, false);
+        }
+        if (cas == 6) {
+            doc.MajInformations({QStringLiteral("a\r\nb\nc\rd")});
+            doc.AjouterRubriqueMinutes(QStringLiteral("R"), false);
+            doc.AjouterMinute(0, QStringLiteral("M\nu\r\nr\r\n\nx"), QStringLiteral("Cui\rsine"), 1, false);
+        }
+        doc.setChemin(chemin);
+        doc.Sauver();
+        const QByteArray octets = lire(chemin);
+        QVERIFY(octets.endsWith("\r\n"));
+        const QStringList lignes = DecoderWindows1252(octets).split(QStringLiteral("\r\n"));
+        QVERIFY2(lignes.contains(ligne), qPrintable(lignes.join(QLatin1Char('|'))));
+
+        // And what is written always reads back, into the same number of records.
+        TToisage relu;
+        relu.Vider();
+        relu.setChemin(chemin);
+        relu.Charger();
+        relu.setChemin(dir.filePath(QStringLiteral("relu.ql2")));
+        relu.Sauver();
+        if (cas != 1)
+            QCOMPARE(lire(relu.Chemin()), octets);
+        if (cas == 3 || cas == 4) {
+            const TPrestation *p = relu.ListRubPres.at(0)->ListPrestation.at(0);
+            QCOMPARE(p->PrixR, Currency::fromInt(1));
+            QCOMPARE(p->Texte, QStringLiteral("P"));
+            QVERIFY(cas == 3 ? p->Qte > 9.9e7f : p->Qte < -9.9e6f);
+        }
+    }
+
+    // A character the ANSI code page lacks sends the file to UTF-8 with its mark; nothing is lost.
+    void caractereHorsCodePage()
+    {
+        QTemporaryDir dir;
+        TToisage doc;
+        construireExemple(doc);
+        doc.setNomClient(QStringLiteral("Dupont ≤ 中 😀"));
+        doc.setChemin(dir.filePath(QStringLiteral("u.ql2")));
+        doc.Sauver();
+        const QByteArray octets = lire(doc.Chemin());
+        QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
+        TToisage relu;
+        relu.Vider();
+        relu.setChemin(doc.Chemin());
+        relu.Charger();
+        QCOMPARE(relu.NomClient(), QStringLiteral("Dupont ≤ 中 😀"));
+        QCOMPARE(relu.TexteInfo(), doc.TexteInfo());
+        // Read from a marked file, it stays in that encoding even without such a character.
+        relu.setNomClient(QStringLiteral("Dupont"));
+        relu.Sauver();
+        QVERIFY(lire(relu.Chemin()).startsWith("\xEF\xBB\xBF"));
+    }
+
+    void fichierAbsent()
+    {
+        TToisage doc;
+        doc.Vider();
+        doc.AjouterRubriqueMinutes(QStringLiteral("reste"), false);
+        doc.setChemin(QStringLiteral("/nulle/part/x.ql2"));
+        QString message = QStringLiteral("ancien");
+        QVERIFY(!doc.FileToisageExist(message));
+        QCOMPARE(message, QStringLiteral("Fichier  /nulle/part/x.ql2  est introuvable!"));
+        doc.Charger();
+        QCOMPARE(doc.ListRubMin.Count(), 1);
+        doc.setChemin(exemple());
+        QVERIFY(doc.FileToisageExist(message));
+        QVERIFY(message.isEmpty());
+    }
+
+    // Reading does not empty what the file does not hold: callers read into an emptied document.
+    void chargerSurDocumentNonVide()
+    {
+        TToisage doc;
+        doc.Vider();
+        doc.MajInformations({QStringLiteral("ancienne CGV")});
+        doc.MajBlocNote({QStringLiteral("note")});
+        doc.AjouterRubriqueMinutes(QStringLiteral("ancienne"), false);
+        doc.AjouterRubriquePrestations(QStringLiteral("gardee"), false);
+        doc.setChemin(exemple());
+        doc.Charger();
+        QCOMPARE(doc.TexteInfo().size(), 1);
+        QCOMPARE(doc.TexteBlocNote(), QStringList{QStringLiteral("note")});
+        QCOMPARE(doc.ListRubMin.Count(), 1);
+        QCOMPARE(doc.ListRubPres.Count(), 2);
+    }
+
+    void echecsEcriture()
+    {
+        QTemporaryDir dir;
+        TToisage doc;
+        construireExemple(doc);
+
+        // No file name.
+        doc.setChemin(QString());
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, doc.Sauver());
+        QVERIFY(doc.IsModified());
+
+        // A folder that cannot exist (its parent is a file).
+        ecrire(dir.filePath(QStringLiteral("fichier")), "x");
+        doc.setChemin(dir.filePath(QStringLiteral("fichier/p.ql2")));
+        try {
+            doc.Sauver();
+            QFAIL("l'enregistrement aurait dû échouer");
+        } catch (const ErreurFichier &e) {
+            QVERIFY2(e.message().contains(doc.Chemin()), qPrintable(e.message()));
+        }
+        QVERIFY(doc.IsModified());
+
+        // The target cannot be replaced: what was there stays, no temporary file is left.
+        const QString cible = dir.filePath(QStringLiteral("cible.ql2"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cible.ql2/dedans")));
+        doc.setChemin(cible);
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, doc.Sauver());
+        QVERIFY(QFileInfo(cible + QStringLiteral("/dedans")).isDir());
+        QVERIFY(doc.IsModified());
+
+        // A failed backup restores the path and leaves the document modified.
+        doc.setChemin(dir.filePath(QStringLiteral("p.ql2")));
+        doc.Sauver();
+        const QByteArray avant = lire(doc.Chemin());
+        QVERIFY(!doc.IsModified());
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, doc.ExecBackup(dir.filePath(QStringLiteral("fichier/b.bak"))));
+        QCOMPARE(doc.Chemin(), dir.filePath(QStringLiteral("p.ql2")));
+        QVERIFY(doc.IsModified());
+        QCOMPARE(lire(doc.Chemin()), avant);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void sauvegardeDeSecours_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::newRow("modifie") << true;
+        QTest::newRow("non modifie") << false;
+    }
+    void sauvegardeDeSecours()
+    {
+        QFETCH(bool, modifie);
+        QTemporaryDir dir;
+        TToisage doc;
+        construireExemple(doc);
+        doc.setChemin(dir.filePath(QStringLiteral("p.ql2")));
+        doc.setIsModified(modifie);
+        const QString secours = dir.filePath(QStringLiteral("BackupQL2.bak"));
+        doc.ExecBackup(secours);
+        QCOMPARE(doc.Chemin(), dir.filePath(QStringLiteral("p.ql2")));
+        QVERIFY(doc.IsModified());
+        QVERIFY(!QFileInfo::exists(doc.Chemin()));
+        QCOMPARE(lire(secours), lire(exemple()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFichier)
