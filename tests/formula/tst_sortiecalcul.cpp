@@ -1,0 +1,104 @@
+#include "document/ClassesToisage.h"
+#include "formula/SortieCalcul.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+// Two prestation sections; only the counted prestations appear.
+void remplir(TToisage &doc)
+{
+    doc.ListUnite.Emplace(QStringLiteral("m2"), 2);
+    TRubriquePrestation *vide = doc.ListRubPres.Emplace(QStringLiteral("Démolition"));
+    vide->ListPrestation.Emplace(quint16(3), QStringLiteral("Dépose"), QStringLiteral("u"),
+                                 Currency::fromInt(50), Currency(), Currency());
+    TRubriquePrestation *peinture = doc.ListRubPres.Emplace(QStringLiteral("Peinture \"mate\""));
+    peinture->ListPrestation.Emplace(quint16(4), QStringLiteral("Non comptée"), QStringLiteral("m2"),
+                                     Currency::fromInt(1), Currency(), Currency());
+    peinture->ListPrestation.Emplace(quint16(7), QStringLiteral("Murs\\plafonds"), QStringLiteral("m2"),
+                                     Currency::fromInt(10), Currency::fromRaw(61234), Currency());
+    TMinutes *m = doc.ListRubMin.Emplace(QStringLiteral("Murs"))->ListMinutes.Emplace(
+        QStringLiteral("Mur"), QStringLiteral("Séjour"), 1);
+    m->ListParam.Emplace(QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"), QStringLiteral("2,5"));
+    m->ListParam.Emplace(QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("m"), QStringLiteral("1+0,5"));
+    m->ListCalcul.Emplace(QStringLiteral("Surface"), QStringLiteral("L*H"), 7, false, true);
+    m->ListCalcul.Emplace(QStringLiteral("Surface bis"), QStringLiteral("0,00005+L"), 7, false, true);
+}
+
+} // namespace
+
+class TestSortieCalcul : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void json()
+    {
+        TToisage doc;
+        remplir(doc);
+        doc.setTvaProjet(Currency::fromInt(20));
+        doc.setPourcentProjet(Currency::fromInt(10));
+        QStringList anomalies;
+        doc.CalculerToisage(anomalies, false);
+        doc.CalculerTotalGeneral();
+        const QString texte = TexteCalculJson(doc);
+        QCOMPARE(texte, QStringLiteral(
+            "{\n"
+            "  \"ht\": 68.7500,\n"
+            "  \"tva_taux\": 20.0000,\n"
+            "  \"pourcent\": 10.0000,\n"
+            "  \"tva\": 13.75,\n"
+            "  \"ttc\": 82.50,\n"
+            "  \"rubriques\": [\n"
+            "    {\"index\": 1, \"texte\": \"Peinture \\\"mate\\\"\",\n"
+            "     \"prestations\": [\n"
+            "        {\"index\": 1, \"id\": 7, \"texte\": \"Murs\\\\plafonds\", \"unite\": \"m2\", \"decimales\": 2, "
+            "\"qte\": 6.250050067901611, \"prixV\": 10.0000, \"prixR\": 6.1234,\n"
+            "         \"decomptes\": [\n"
+            "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500},\n"
+            "           {\"localisation\": \"Séjour\", \"decompte\": \"0,00005+2,5\", \"qte\": 2.5000}]}]}\n"
+            "  ]\n"
+            "}\n"));
+        QJsonParseError erreur;
+        const QJsonDocument lu = QJsonDocument::fromJson(texte.toUtf8(), &erreur);
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        QCOMPARE(lu.object().value(QStringLiteral("rubriques")).toArray().size(), 1);
+    }
+
+    void jsonSansPrestation()
+    {
+        TToisage doc;
+        const QString texte = TexteCalculJson(doc);
+        QJsonParseError erreur;
+        const QJsonObject o = QJsonDocument::fromJson(texte.toUtf8(), &erreur).object();
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        QCOMPARE(o.value(QStringLiteral("ht")).toDouble(), 0.0);
+        QVERIFY(o.value(QStringLiteral("rubriques")).toArray().isEmpty());
+    }
+
+    void tva_data()
+    {
+        QTest::addColumn<qint64>("ht");
+        QTest::addColumn<qint64>("taux");
+        QTest::addColumn<qint64>("tva");
+        QTest::newRow("cent") << qint64(1000000) << qint64(200000) << qint64(200000);
+        QTest::newRow("demi vers pair") << qint64(1250) << qint64(200000) << qint64(200);
+        QTest::newRow("demi vers pair haut") << qint64(1750) << qint64(200000) << qint64(400);
+        QTest::newRow("negatif") << qint64(-1250) << qint64(200000) << qint64(-200);
+        QTest::newRow("taux reduit") << qint64(123456789) << qint64(55000) << qint64(6790100);
+    }
+    void tva()
+    {
+        QFETCH(qint64, ht);
+        QFETCH(qint64, taux);
+        QFETCH(qint64, tva);
+        QCOMPARE(TvaDuTotal(Currency::fromRaw(ht), Currency::fromRaw(taux)).raw(), tva);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortieCalcul)
+#include "tst_sortiecalcul.moc"
