@@ -11,6 +11,9 @@ int executerCheck(const QStringList &arguments)
     if (arguments.size() != 1 || arguments.first().startsWith(QLatin1String("--")))
         return ErreurUsage(QStringLiteral("usage : check FICHIER"));
     TToisage doc(arguments.first());
+    QString message;
+    if (!doc.FileToisageExist(message))
+        return ErreurUsage(message);
     doc.Charger();
 
     QStringList lignes;

@@ -23,6 +23,9 @@ int executerCompute(const QStringList &arguments)
         return ErreurUsage(QStringLiteral("usage : compute FICHIER [--json]"));
 
     TToisage doc(chemin);
+    QString message;
+    if (!doc.FileToisageExist(message))
+        return ErreurUsage(message);
     doc.Charger();
     try {
         QStringList anomalies;

@@ -1,0 +1,135 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Resultat
+{
+    int code = -1;
+    QString sortie;
+    QString erreur;
+};
+
+Resultat lancer(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUANTELIO_CLI), QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString Fixture = QStringLiteral(QUANTELIO_FIXTURES "/formula/calcul.ql2");
+
+// A measured minute with L worth 1000 whose formulas are given.
+QString projetAvecFormules(const QTemporaryDir &dir, const QStringList &formules)
+{
+    QByteArray contenu = "04Murs\r\n0500000000000100003MurCuisine\r\n06    L    m00008Longueur1000\r\n";
+    for (const QString &f : formules)
+        contenu += "07    7NO00001C" + f.toLatin1() + "\r\n";
+    contenu += "08Peinture\r\n0900007   m200000010,00000000000,00000000006,000Murs\r\n10   m22\r\n";
+    const QString chemin = dir.filePath(QStringLiteral("faute.ql2"));
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contenu);
+    return chemin;
+}
+
+} // namespace
+
+class TestCalcul : public QObject
+{
+    Q_OBJECT
+private slots:
+    void computeJson()
+    {
+        const Resultat r = lancer({QStringLiteral("compute"), Fixture, QStringLiteral("--json")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.sortie, QStringLiteral(
+            "{\n"
+            "  \"ht\": 41.2500,\n"
+            "  \"tva_taux\": 20.0000,\n"
+            "  \"pourcent\": 10.0000,\n"
+            "  \"tva\": 8.25,\n"
+            "  \"ttc\": 49.50,\n"
+            "  \"rubriques\": [\n"
+            "    {\"index\": 0, \"texte\": \"Peinture\",\n"
+            "     \"prestations\": [\n"
+            "        {\"index\": 0, \"id\": 7, \"texte\": \"Peinture des murs\", \"unite\": \"m2\", \"decimales\": 2, "
+            "\"qte\": 3.75, \"prixV\": 10.0000, \"prixR\": 6.0000,\n"
+            "         \"decomptes\": [\n"
+            "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500}]}]}\n"
+            "  ]\n"
+            "}\n"));
+        QJsonParseError erreur;
+        QJsonDocument::fromJson(r.sortie.toUtf8(), &erreur);
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+    }
+
+    void computeTableau()
+    {
+        const Resultat r = lancer({QStringLiteral("compute"), Fixture});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.sortie.contains(QStringLiteral("Séjour | 2,5*(1+0,5) | 3.7500\n")));
+        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 41.2500\n")));
+        QVERIFY(r.sortie.contains(QStringLiteral("Total TTC : 49.50\n")));
+    }
+
+    void check()
+    {
+        const Resultat r = lancer({QStringLiteral("check"), Fixture});
+        QCOMPARE(r.sortie, QStringLiteral("Rubrique : Murs\n Minutes : Mur\n  Calcul : Cible absente\n"
+                                          "  Anomalie(s) : Prestation cible non defini. - \n"
+                                          "Rubrique : Murs\n Minutes : Plafond\n  Calcul : Double\n"
+                                          "  Anomalie(s) :  \"X\" est inconnu dans le calcul - \n"));
+        QCOMPARE(r.code, 1);
+    }
+
+    void checkSansAnomalie()
+    {
+        QTemporaryDir dir;
+        const Resultat r = lancer({QStringLiteral("check"), projetAvecFormules(dir, {QStringLiteral("L*2")})});
+        QCOMPARE(r.sortie, QString());
+        QCOMPARE(r.code, 0);
+    }
+
+    // An arithmetic fault ends the run: the check prints what it found before it.
+    void fautes()
+    {
+        QTemporaryDir dir;
+        const QString chemin = projetAvecFormules(dir, {QStringLiteral("L*"), QStringLiteral("exp(L)"),
+                                                        QStringLiteral("X")});
+        const Resultat c = lancer({QStringLiteral("check"), chemin});
+        QCOMPARE(c.code, 1);
+        QVERIFY(c.sortie.startsWith(QStringLiteral("Rubrique : Murs\n Minutes : Mur\n  Calcul : C\n"
+                                                   "  Anomalie(s) : Symbole non permis en fin ou en début\n"
+                                                   "faute : Dépassement de capacité")));
+        const Resultat r = lancer({QStringLiteral("compute"), chemin, QStringLiteral("--json")});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.sortie, QString());
+        QVERIFY(r.erreur.contains(QStringLiteral("faute : Dépassement de capacité")));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("check sans fichier") << QStringList{QStringLiteral("check")};
+        QTest::newRow("compute sans fichier") << QStringList{QStringLiteral("compute"), QStringLiteral("--json")};
+        QTest::newRow("option inconnue") << QStringList{QStringLiteral("compute"), Fixture, QStringLiteral("--xml")};
+        QTest::newRow("fichier absent") << QStringList{QStringLiteral("compute"), QStringLiteral("/nulle/part.ql2")};
+        QTest::newRow("check absent") << QStringList{QStringLiteral("check"), QStringLiteral("/nulle/part.ql2")};
+    }
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        const Resultat r = lancer(arguments);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.erreur.contains(QStringLiteral("erreur : ")));
+        QCOMPARE(r.sortie, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalcul)
+#include "tst_calcul.moc"
