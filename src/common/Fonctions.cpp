@@ -139,7 +139,7 @@ QFileInfoList fichiersDuDossier(const QString &dossier)
     QDir dir(dossier);
     if (dossier.isEmpty() || !dir.exists())
         throw ErreurFichier(QStringLiteral("Le dossier « %1 » est introuvable.").arg(dossier));
-    return dir.entryInfoList(QDir::Files, QDir::Name);
+    return dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace
