@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class TToisage;
+
+// Large projects for the benchmarks, built the same way every time: a catalogue of three
+// sections of prestations (ten prestations, ids 1 to 10) and three sections of minutes, then
+// `nbMinutes` measured minutes spread over those sections, each with three parameters
+// (L, H, NB; values written with the locale's decimal separator) and three calculations
+// targeting the prestations.
+
+// Fills an emptied document.
+void RemplirProjet(TToisage &doc, int nbMinutes);
+// A new document holding such a project.
+std::unique_ptr<TToisage> ConstruireProjet(int nbMinutes);
+// Writes it to `dossier`/projet_<nbMinutes>.ql2 and returns that path.
+QString GenererProjet(int nbMinutes, const QString &dossier);
