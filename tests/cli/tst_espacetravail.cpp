@@ -1,0 +1,129 @@
+// quantelio2-cli init-workspace: the tree and the sample models are created where absent,
+// and nothing the user already has is ever replaced.
+#include <QtTest>
+
+namespace {
+
+struct Resultat
+{
+    int code = -1;
+    QStringList lignes;
+    QString erreurs;
+};
+
+Resultat initialiser(const QString &documents)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUANTELIO_DOCUMENTS"), documents);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(QUANTELIO_CLI), {QStringLiteral("init-workspace")});
+    Resultat r;
+    if (!cli.waitForFinished(60000))
+        return r;
+    r.code = cli.exitCode();
+    r.lignes = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    r.erreurs = QString::fromUtf8(cli.readAllStandardError());
+    return r;
+}
+
+const QStringList Dossiers = {
+    QStringLiteral("Quantelio 2"),
+    QStringLiteral("Quantelio 2/Dossiers"),
+    QStringLiteral("Quantelio 2/Dossiers/Modeles"),
+    QStringLiteral("Quantelio 2/Dossiers/Metres"),
+    QStringLiteral("Quantelio 2/Dossiers/Exportations"),
+    QStringLiteral("Quantelio 2/Etats"),
+    QStringLiteral("Quantelio 2/Secours"),
+};
+
+QStringList modeles(const QString &documents)
+{
+    return QDir(documents + QStringLiteral("/Quantelio 2/Dossiers/Modeles"))
+        .entryList({QStringLiteral("*.qlm")}, QDir::Files, QDir::Name);
+}
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEspaceTravail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void premierLancement()
+    {
+        QTemporaryDir documents;
+        const Resultat r = initialiser(documents.path());
+        QCOMPARE(r.code, 0);
+        for (const QString &d : Dossiers) {
+            QVERIFY2(QFileInfo(documents.filePath(d)).isDir(), qPrintable(d));
+            QVERIFY2(r.lignes.contains(QDir::toNativeSeparators(documents.filePath(d))), qPrintable(d));
+        }
+        const QStringList samples = modeles(documents.path());
+        QVERIFY(samples.size() >= 2);
+        for (const QString &m : samples) {
+            const QString chemin = documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Modeles/") + m);
+            QVERIFY(r.lignes.contains(QDir::toNativeSeparators(chemin)));
+            QVERIFY(QFileInfo(chemin).size() > 1000);
+            QVERIFY2(QFileInfo(chemin).isWritable(), qPrintable(m));
+        }
+        // Only what was created is printed.
+        QCOMPARE(r.lignes.size(), Dossiers.size() + samples.size() + QDir(documents.filePath(QStringLiteral("Quantelio 2/Etats"))).entryList(QDir::Files).size());
+    }
+
+    // A second run creates nothing; a changed model stays as the user left it, a deleted one comes back.
+    void relanceNeRemplaceRien()
+    {
+        QTemporaryDir documents;
+        QCOMPARE(initialiser(documents.path()).code, 0);
+        const QStringList samples = modeles(documents.path());
+        QVERIFY(samples.size() >= 2);
+        const QString dossier = documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Modeles/"));
+
+        const Resultat deuxieme = initialiser(documents.path());
+        QCOMPARE(deuxieme.code, 0);
+        QCOMPARE(deuxieme.lignes, QStringList());
+
+        {
+            QFile modifie(dossier + samples.at(0));
+            QVERIFY(modifie.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            modifie.write("01Mes conditions\r\n");
+        }
+        QVERIFY(QFile::remove(dossier + samples.at(1)));
+        const QByteArray projetUtilisateur = "01Projet\r\n";
+        {
+            QFile projet(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2")));
+            QVERIFY(projet.open(QIODevice::WriteOnly));
+            projet.write(projetUtilisateur);
+        }
+
+        const Resultat troisieme = initialiser(documents.path());
+        QCOMPARE(troisieme.code, 0);
+        QCOMPARE(troisieme.lignes, QStringList {QDir::toNativeSeparators(dossier + samples.at(1))});
+        QCOMPARE(lire(dossier + samples.at(0)), QByteArray("01Mes conditions\r\n"));
+        QVERIFY(QFileInfo(dossier + samples.at(1)).size() > 1000);
+        QCOMPARE(lire(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2"))), projetUtilisateur);
+    }
+
+    // A documents folder that cannot hold the tree: a clear error, status 2.
+    void dossierImpossible()
+    {
+        QTemporaryDir documents;
+        QFile bloquant(documents.filePath(QStringLiteral("Quantelio 2")));
+        QVERIFY(bloquant.open(QIODevice::WriteOnly));
+        bloquant.close();
+        const Resultat r = initialiser(documents.path());
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreurs.startsWith(QLatin1String("erreur : ")), qPrintable(r.erreurs));
+        QVERIFY(r.erreurs.contains(QLatin1String("Quantelio 2")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEspaceTravail)
+#include "tst_espacetravail.moc"
