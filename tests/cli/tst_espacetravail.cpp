@@ -120,8 +120,9 @@ private slots:
         bloquant.close();
         const Resultat r = initialiser(documents.path());
         QCOMPARE(r.code, 2);
-        QVERIFY2(r.erreurs.startsWith(QLatin1String("erreur : ")), qPrintable(r.erreurs));
-        QVERIFY(r.erreurs.contains(QLatin1String("Quantelio 2")));
+        const QString derniere = r.erreurs.trimmed().section(QLatin1Char('\n'), -1);
+        QVERIFY2(derniere.startsWith(QLatin1String("erreur : ")), qPrintable(r.erreurs));
+        QVERIFY(derniere.contains(QLatin1String("Quantelio 2")));
     }
 };
 
