@@ -63,20 +63,22 @@ QString FormatDate(const QDate &date)
         + CadrerDroite(4, QString::number(d.year()));
 }
 
-qint64 ConvertirEntier(const QString &texte)
+qint64 ConvertirEntier(QStringView texte)
 {
-    bool ok = !texte.isEmpty();
     qsizetype i = 0;
-    if (ok && (texte.at(0) == QLatin1Char('-') || texte.at(0) == QLatin1Char('+')))
+    const bool negatif = !texte.isEmpty() && texte.at(0) == QLatin1Char('-');
+    if (!texte.isEmpty() && (negatif || texte.at(0) == QLatin1Char('+')))
         i = 1;
-    if (i == texte.size())
-        ok = false;
-    for (qsizetype j = i; ok && j < texte.size(); ++j)
-        ok = texte.at(j) >= QLatin1Char('0') && texte.at(j) <= QLatin1Char('9');
-    qint64 valeur = ok ? texte.toLongLong(&ok) : 0;
+    bool ok = i < texte.size();
+    quint64 valeur = 0;
+    for (; ok && i < texte.size(); ++i) {
+        const char16_t c = texte.at(i).unicode();
+        ok = c >= u'0' && c <= u'9' && valeur <= (quint64(1) << 62) / 10;
+        valeur = valeur * 10 + (c - u'0');
+    }
     if (!ok)
         throw ErreurConversion(QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(texte));
-    return valeur;
+    return negatif ? -qint64(valeur) : qint64(valeur);
 }
 
 QDate LireDate(const QString &texte)
@@ -86,7 +88,7 @@ QDate LireDate(const QString &texte)
     };
     const int jour = partie(0, 2);
     const int mois = partie(2, 2);
-    const int annee = int(ConvertirEntier(texte.mid(4, 4)));
+    const int annee = int(ConvertirEntier(QStringView(texte).mid(4, 4)));
     const QDate date(annee, mois, jour);
     if (!date.isValid())
         throw ErreurConversion(QStringLiteral("« %1 » n'est pas une date valide").arg(texte));
@@ -102,14 +104,8 @@ QString FormatDecimal(double valeur, int decimales)
     return locale.toString(arrondi, 'f', decimales);
 }
 
-double TexteEnNombre(const QString &texte)
+double TexteEnNombre(QStringView texte)
 {
-    return TexteEnNombre(texte, separateurDecimal());
-}
-
-double TexteEnNombre(const QString &texte, QChar separateur)
-{
-    Q_UNUSED(separateur); // both marks stand for it; the digits are read the same way
     std::string nombre;
     nombre.reserve(size_t(texte.size()));
     for (QChar c : texte) {

@@ -18,7 +18,7 @@ QString FormatMontant(Currency valeur);
 // D: day and month right-aligned in 2, year in 4. An invalid date stands for the zero date 30/12/1899.
 QString FormatDate(const QDate &date);
 // Strict integer reading (optional sign, digits only). Throws ErreurConversion.
-qint64 ConvertirEntier(const QString &texte);
+qint64 ConvertirEntier(QStringView texte);
 // Reverse of FormatDate. Throws ErreurConversion when a part is not an integer or no date.
 QDate LireDate(const QString &texte);
 // Fixed-point text with `decimales` decimals, at most 10 significant digits, no grouping.
@@ -26,9 +26,8 @@ QString FormatDecimal(double valeur, int decimales);
 
 // Lenient reading of a typed number: keeps "-0123456789.,", both "," and "." are the decimal
 // mark, leading zeros dropped; anything that does not convert gives 0.
-double TexteEnNombre(const QString &texte);
-// The same reading with the decimal separator already known (hot paths).
-double TexteEnNombre(const QString &texte, QChar separateur);
+// The result does not depend on the locale's separator, so no locale is consulted.
+double TexteEnNombre(QStringView texte);
 
 // Pick lists of files. Both throw ErreurFichier when the folder does not exist.
 // "Aucun" then the theme names (files *.style whose name holds no "MAC").

@@ -55,83 +55,119 @@ class TEcrivainToisage
 public:
     explicit TEcrivainToisage(const TToisage &doc) : d(doc) {}
 
-    QStringList lignes() const
+    // The whole file as text, every line ended by CR LF.
+    QString texte()
     {
-        QStringList l;
+        m_t.reserve(estimation());
         for (const QString &info : d.FTexteInfo)
-            l.append(QStringLiteral("01") + surUneLigne(info));
+            ligne(u"01", surUneLigne(info));
         for (const QString &note : d.FTexteBlocNote)
-            l.append(QStringLiteral("02") + surUneLigne(note));
-        entete(l);
+            ligne(u"02", surUneLigne(note));
+        entete();
         for (const TRubriqueMinutes *rubrique : d.ListRubMin) {
-            l.append(QStringLiteral("04") + surUneLigne(rubrique->Texte));
+            ligne(u"04", surUneLigne(rubrique->Texte));
             for (const TMinutes *minute : rubrique->ListMinutes) {
                 const QString texte = surUneLigne(minute->Texte).left(LongueurMaxL);
-                l.append(QStringLiteral("05") + FormatEntier(12, minute->Modele)
-                         + FormatEntier(5, texte.size()) + texte + surUneLigne(minute->Localisation));
+                m_t += u"05";
+                // Twelve characters, a sign included, so that a negative type reads back too.
+                m_t += FormatEntier(minute->Modele < 0 ? 11 : 12, minute->Modele);
+                m_t += FormatEntier(5, texte.size());
+                m_t += texte;
+                ligne(u"", surUneLigne(minute->Localisation));
                 for (const TParametre *p : minute->ListParam) {
                     const QString nom = surUneLigne(p->Nom).left(LongueurMaxL);
-                    l.append(QStringLiteral("06") + champCourt(p->Code) + champCourt(p->Unite)
-                             + FormatEntier(5, nom.size()) + nom + surUneLigne(p->Valeur));
+                    m_t += u"06";
+                    m_t += champCourt(p->Code);
+                    m_t += champCourt(p->Unite);
+                    m_t += FormatEntier(5, nom.size());
+                    m_t += nom;
+                    ligne(u"", surUneLigne(p->Valeur));
                 }
                 for (const TCalcul *c : minute->ListCalcul) {
                     const QString nom = surUneLigne(c->Nom).left(LongueurMaxL);
                     // Ids are 16-bit: a value outside five characters targets nothing either way.
                     const int id = std::clamp(c->IdPrest, -9999, 99999);
-                    l.append(QStringLiteral("07") + CadrerDroite(5, QString::number(id))
-                             + booleen(c->Obligatoire) + booleen(c->Actif)
-                             + FormatEntier(5, nom.size()) + nom + surUneLigne(c->Formule));
+                    m_t += u"07";
+                    m_t += CadrerDroite(5, QString::number(id));
+                    m_t += booleen(c->Obligatoire);
+                    m_t += booleen(c->Actif);
+                    m_t += FormatEntier(5, nom.size());
+                    m_t += nom;
+                    ligne(u"", surUneLigne(c->Formule));
                 }
             }
         }
         for (const TRubriquePrestation *rubrique : d.ListRubPres) {
-            l.append(QStringLiteral("08") + surUneLigne(rubrique->Texte));
-            for (const TPrestation *p : rubrique->ListPrestation)
-                l.append(QStringLiteral("09") + FormatEntier(5, p->Id) + champCourt(p->Unite)
-                         + montantBorne(p->PrixV) + montantBorne(quantite(p->Qte))
-                         + montantBorne(p->PrixR) + surUneLigne(p->Texte));
+            ligne(u"08", surUneLigne(rubrique->Texte));
+            for (const TPrestation *p : rubrique->ListPrestation) {
+                m_t += u"09";
+                m_t += FormatEntier(5, p->Id);
+                m_t += champCourt(p->Unite);
+                m_t += montantBorne(p->PrixV);
+                m_t += montantBorne(quantite(p->Qte));
+                m_t += montantBorne(p->PrixR);
+                ligne(u"", surUneLigne(p->Texte));
+            }
         }
         for (const TUnite *u : d.ListUnite)
-            l.append(QStringLiteral("10") + champCourt(u->Nom)
-                     + QString::number(std::clamp(u->Decimale, 0, 9)));
-        return l;
+            ligne(u"10", champCourt(u->Nom) + QString::number(std::clamp(u->Decimale, 0, 9)));
+        return std::move(m_t);
     }
 
 private:
-    static QString booleen(bool b) { return b ? QStringLiteral("O") : QStringLiteral("N"); }
+    static QStringView booleen(bool b) { return b ? QStringView(u"O") : QStringView(u"N"); }
 
-    static void texte(QStringList &l, int code, const QString &valeur)
+    void ligne(QStringView debut, const QString &reste)
     {
-        l.append(QStringLiteral("03") + FormatEntier(2, code) + surUneLigne(valeur));
+        m_t += debut;
+        m_t += reste;
+        m_t += u"\r\n";
     }
 
-    void entete(QStringList &l) const
+    // About 60 characters a record, enough to avoid most reallocations.
+    qsizetype estimation() const
     {
-        const QString version = d.FVersion.isEmpty() ? QStringLiteral("00100") : d.FVersion;
-        texte(l, 0, version);
+        qsizetype n = 64;
+        for (const TRubriqueMinutes *rubrique : d.ListRubMin)
+            for (const TMinutes *minute : rubrique->ListMinutes)
+                n += 1 + minute->ListParam.Count() + minute->ListCalcul.Count();
+        return n * 64 + 4096;
+    }
+
+    void texteEntete(int code, const QString &valeur)
+    {
+        m_t += u"03";
+        ligne(FormatEntier(2, code), surUneLigne(valeur));
+    }
+
+    void entete()
+    {
+        texteEntete(0, d.FVersion.isEmpty() ? QStringLiteral("00100") : d.FVersion);
         const QString *clients[] = {&d.FTitreClient, &d.FNomClient, &d.FAdr1Client, &d.FAdr2Client,
                                     &d.FAdr3Client, &d.FCodPostClient, &d.FVilleClient,
                                     &d.FTelFixeClient, &d.FTelPortableClient, &d.FMailClient,
                                     &d.FNatureProjet, &d.FAdr1Projet, &d.FAdr2Projet,
                                     &d.FAdr3Projet, &d.FCodPostProjet, &d.FVilleProjet};
         for (int i = 0; i < 16; ++i)
-            texte(l, i + 1, *clients[i]);
-        texte(l, 33, d.FTitreImpression);
-        l.append(d.FIsModele ? QStringLiteral("0317") : QStringLiteral("0317") + FormatDate(d.FDateProjet));
-        l.append(QStringLiteral("0318") + FormatMontant(d.FHtProjet));
-        l.append(QStringLiteral("0319") + FormatMontant(d.FTvaProjet));
-        l.append(QStringLiteral("0320") + FormatMontant(d.FPourcentProjet));
+            texteEntete(i + 1, *clients[i]);
+        texteEntete(33, d.FTitreImpression);
+        // A model carries no date.
+        ligne(u"0317", d.FIsModele ? QString() : FormatDate(d.FDateProjet));
+        ligne(u"0318", FormatMontant(d.FHtProjet));
+        ligne(u"0319", FormatMontant(d.FTvaProjet));
+        ligne(u"0320", FormatMontant(d.FPourcentProjet));
         const QString *entreprise[] = {&d.FNomEnt, &d.FAdr1Ent, &d.FAdr2Ent, &d.FCpEnt,
                                        &d.FVilleEnt, &d.FMailEnt, &d.FAct1Ent, &d.FAct2Ent,
                                        &d.FSiretEnt, &d.FTelFixeEnt, &d.FTelPortableEnt};
         for (int i = 0; i < 11; ++i)
-            texte(l, i + 21, *entreprise[i]);
+            texteEntete(i + 21, *entreprise[i]);
     }
 
     const TToisage &d;
+    QString m_t;
 };
 
-QStringList LignesToisage(const TToisage &doc)
+QString TexteToisage(const TToisage &doc)
 {
-    return TEcrivainToisage(doc).lignes();
+    return TEcrivainToisage(doc).texte();
 }

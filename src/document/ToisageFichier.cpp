@@ -7,7 +7,7 @@
 
 // ToisageLecture.cpp and ToisageEcriture.cpp.
 void LireLignesToisage(TToisage &doc, const QStringList &lignes);
-QStringList LignesToisage(const TToisage &doc);
+QString TexteToisage(const TToisage &doc);
 
 namespace {
 
@@ -65,16 +65,7 @@ void TToisage::Sauver()
     FListToisage.clear();
     if (FVersion.isEmpty())
         FVersion = QStringLiteral("00100");
-    const QStringList lignes = LignesToisage(*this);
-    QString texte;
-    qsizetype taille = 0;
-    for (const QString &l : lignes)
-        taille += l.size() + 2;
-    texte.reserve(taille);
-    for (const QString &l : lignes) {
-        texte += l;
-        texte += QLatin1String("\r\n");
-    }
+    const QString texte = TexteToisage(*this);
     bool complet = true;
     QByteArray octets = EncoderTexte(texte, versTexte(FEncodage), &complet);
     // A character the ANSI code page cannot hold is never lost: the file goes to UTF-8 with a mark.

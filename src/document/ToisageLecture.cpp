@@ -26,18 +26,18 @@ public:
     void lire(const QStringList &lignes)
     {
         for (m_numero = 1; m_numero <= lignes.size(); ++m_numero) {
-            const QString &ligne = lignes.at(m_numero - 1);
+            const QStringView ligne = lignes.at(m_numero - 1);
             if (ligne.isEmpty())
                 throw ErreurConversion(prefixe() + QStringLiteral("ligne vide, code d'enregistrement absent"));
             switch (entier(ligne.left(2), QStringLiteral("code d'enregistrement"))) {
-            case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue)); break;
-            case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue)); break;
+            case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue).toString()); break;
+            case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue).toString()); break;
             case 3: lireEntete(ligne); break;
-            case 4: d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte)); break;
+            case 4: d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
             case 5: lireMinute(ligne); break;
             case 6: lireParametre(ligne); break;
             case 7: lireCalcul(ligne); break;
-            case 8: d.ListRubPres.Emplace(ligne.mid(2, LongueurCourte)); break;
+            case 8: d.ListRubPres.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
             case 9: lirePrestation(ligne); break;
             case 10: lireUnite(ligne); break;
             default: break; // other codes are not ours: ignored
@@ -48,7 +48,7 @@ public:
 private:
     QString prefixe() const { return QStringLiteral("Ligne %1 : ").arg(m_numero); }
 
-    qint64 entier(const QString &texte, const QString &champ) const
+    qint64 entier(QStringView texte, const QString &champ) const
     {
         try {
             return ConvertirEntier(texte);
@@ -57,7 +57,7 @@ private:
         }
     }
 
-    int longueur(const QString &texte, const QString &champ) const
+    int longueur(QStringView texte, const QString &champ) const
     {
         const qint64 n = entier(texte, champ);
         if (n < 0)
@@ -65,16 +65,17 @@ private:
         return int(std::min<qint64>(n, 1 << 30));
     }
 
-    Currency montant(const QString &texte) const
+    static Currency montant(QStringView texte)
     {
         // Beyond what a Currency holds the text is damaged anyway: keep the largest value.
-        const double v = std::clamp(TexteEnNombre(texte, m_separateur), -9.0e14, 9.0e14);
+        const double v = std::clamp(TexteEnNombre(texte), -9.0e14, 9.0e14);
         return Currency::fromDouble(v);
     }
 
     // After reading, "." and "," only ever stand for the running system's decimal separator.
-    QString avecSeparateur(QString texte) const
+    QString avecSeparateur(QStringView vue) const
     {
+        QString texte = vue.toString();
         for (QChar &c : texte)
             if (c == QLatin1Char('.') || c == QLatin1Char(','))
                 c = m_separateur;
@@ -94,10 +95,10 @@ private:
         return minutes.at(minutes.Count() - 1);
     }
 
-    void lireEntete(const QString &ligne)
+    void lireEntete(QStringView ligne)
     {
         const int code = int(entier(ligne.mid(2, 2), QStringLiteral("code du champ d'en-tête")));
-        const QString texte = ligne.mid(4, LongueurCourte).trimmed();
+        const QString texte = ligne.mid(4, LongueurCourte).trimmed().toString();
         switch (code) {
         case 0: d.FVersion = texte; break;
         case 1: d.FTitreClient = texte; break;
@@ -136,68 +137,68 @@ private:
         }
     }
 
-    QDate date(const QString &ligne) const
+    QDate date(QStringView ligne) const
     {
         // A model carries no date: the line is just its codes.
         if (ligne.size() <= 4)
             return QDate::currentDate();
         try {
-            return LireDate(ligne.mid(4, 8));
+            return LireDate(ligne.mid(4, 8).toString());
         } catch (const ErreurConversion &e) {
             throw ErreurConversion(prefixe() + QStringLiteral("date du projet : ") + e.message());
         }
     }
 
-    void lireMinute(const QString &ligne)
+    void lireMinute(QStringView ligne)
     {
         const int modele = int(entier(ligne.mid(2, 12), QStringLiteral("type de la minute")));
         const int n = longueur(ligne.mid(14, 5), QStringLiteral("longueur du texte de la minute"));
         if (d.ListRubMin.isEmpty())
             horsLimites(QStringLiteral("minute sans rubrique de minutes avant elle"));
         d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.Emplace(
-            ligne.mid(19, n), ligne.mid(19 + qsizetype(n), LongueurLongue), modele);
+            ligne.mid(19, n).toString(), ligne.mid(19 + qsizetype(n), LongueurLongue).toString(), modele);
     }
 
-    void lireParametre(const QString &ligne)
+    void lireParametre(QStringView ligne)
     {
-        const QString code = ligne.mid(2, 5).trimmed();
-        const QString unite = ligne.mid(7, 5).trimmed();
+        const QString code = ligne.mid(2, 5).trimmed().toString();
+        const QString unite = ligne.mid(7, 5).trimmed().toString();
         const int n = longueur(ligne.mid(12, 5), QStringLiteral("longueur du nom du paramètre"));
         TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
-        minute->ListParam.Emplace(ligne.mid(17, n), code, unite,
+        minute->ListParam.Emplace(ligne.mid(17, n).toString(), code, unite,
                                   avecSeparateur(ligne.mid(17 + qsizetype(n), LongueurLongue)));
     }
 
-    void lireCalcul(const QString &ligne)
+    void lireCalcul(QStringView ligne)
     {
         const int id = int(entier(ligne.mid(2, 5).trimmed(), QStringLiteral("prestation visée par le calcul")));
-        const bool obligatoire = ligne.mid(7, 1) == QLatin1String("O");
-        const bool actif = ligne.mid(8, 1) == QLatin1String("O");
+        const bool obligatoire = ligne.mid(7, 1) == u"O";
+        const bool actif = ligne.mid(8, 1) == u"O";
         const int n = longueur(ligne.mid(9, 5), QStringLiteral("longueur du nom du calcul"));
         TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
-        minute->ListCalcul.Emplace(ligne.mid(14, n),
+        minute->ListCalcul.Emplace(ligne.mid(14, n).toString(),
                                    avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)), id,
                                    obligatoire, actif);
     }
 
-    void lirePrestation(const QString &ligne)
+    void lirePrestation(QStringView ligne)
     {
         const qint64 id = entier(ligne.mid(2, 5), QStringLiteral("identifiant de la prestation"));
         if (id < 0 || id > 65535)
             throw ErreurConversion(prefixe() + QStringLiteral("identifiant de la prestation : %1 hors de 0 à 65535").arg(id));
-        const QString unite = ligne.mid(7, 5).trimmed();
+        const QString unite = ligne.mid(7, 5).trimmed().toString();
         const Currency prixV = montant(ligne.mid(12, 12));
         const Currency qte = montant(ligne.mid(24, 12));
         const Currency prixR = montant(ligne.mid(36, 12));
         if (d.ListRubPres.isEmpty())
             horsLimites(QStringLiteral("prestation sans rubrique de prestations avant elle"));
         d.ListRubPres.at(d.ListRubPres.Count() - 1)->ListPrestation.Emplace(
-            quint16(id), ligne.mid(48, LongueurCourte), unite, prixV, prixR, qte);
+            quint16(id), ligne.mid(48, LongueurCourte).toString(), unite, prixV, prixR, qte);
     }
 
-    void lireUnite(const QString &ligne)
+    void lireUnite(QStringView ligne)
     {
-        const QString nom = ligne.mid(2, 5).trimmed();
+        const QString nom = ligne.mid(2, 5).trimmed().toString();
         const int decimale = int(entier(ligne.mid(7, 1), QStringLiteral("décimales de l'unité")));
         d.ListUnite.Emplace(nom, decimale);
     }

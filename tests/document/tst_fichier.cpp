@@ -287,6 +287,7 @@ private slots:
         QTest::newRow("nom d'unite coupe") << 5 << QStringLiteral("10mètre2");
         QTest::newRow("sauts de ligne en blancs") << 6 << QStringLiteral("0500000000000100008M u r  xCui sine");
         QTest::newRow("sauts de ligne des CGV") << 6 << QStringLiteral("01a b c d");
+        QTest::newRow("type de minute negatif") << 7 << QStringLiteral("05-0000000000200001MLieu");
     }
     void ecritureDesChamps()
     {
@@ -313,6 +314,10 @@ private slots:
             doc.MajInformations({QStringLiteral("a\r\nb\nc\rd")});
             doc.AjouterRubriqueMinutes(QStringLiteral("R"), false);
             doc.AjouterMinute(0, QStringLiteral("M\nu\r\nr\r\n\nx"), QStringLiteral("Cui\rsine"), 1, false);
+        }
+        if (cas == 7) {
+            doc.AjouterRubriqueMinutes(QStringLiteral("R"), false);
+            doc.AjouterMinute(0, QStringLiteral("M"), QStringLiteral("Lieu"), -2, false);
         }
         doc.setChemin(chemin);
         doc.Sauver();
