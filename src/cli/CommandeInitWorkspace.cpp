@@ -1,5 +1,6 @@
 // init-workspace: creates the workspace tree under the documents folder with the sample
-// models, never replacing a file that exists, and prints what it created.
+// models, the sample project and the report templates, never replacing a file that exists,
+// and prints what it created.
 #include "Commandes.h"
 
 #include <QDir>
@@ -82,10 +83,17 @@ int executerInitWorkspace(const QStringList &arguments)
             ok = installation.dossier(QLatin1String(dossier));
     }
 
-    const QDir modeles(QStringLiteral(":/modeles"));
-    for (const QString &nom : modeles.entryList(QDir::Files, QDir::Name)) {
-        if (ok)
-            ok = installation.fichier(modeles.filePath(nom), QStringLiteral("Dossiers/Modeles/") + nom);
+    // The sample models, and a sample project measured from one of them.
+    const struct { const char *source, *cible; } exemples[] = {
+        {":/modeles", "Dossiers/Modeles/"},
+        {":/metres", "Dossiers/Metres/"},
+    };
+    for (const auto &exemple : exemples) {
+        const QDir source(QLatin1String(exemple.source));
+        for (const QString &nom : source.entryList(QDir::Files, QDir::Name)) {
+            if (ok)
+                ok = installation.fichier(source.filePath(nom), QLatin1String(exemple.cible) + nom);
+        }
     }
 
     for (const QString &chemin : installation.crees())

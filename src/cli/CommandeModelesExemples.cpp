@@ -1,5 +1,5 @@
-// modeles-exemples DOSSIER: writes the sample models again from their description
-// (how resources/modeles/*.qlm are produced).
+// modeles-exemples DOSSIER: writes the sample models and project again from their description
+// (how resources/modeles/*.qlm and resources/metres/*.ql2 are produced).
 #include "Commandes.h"
 #include "ModelesExemples.h"
 
@@ -12,8 +12,6 @@ int executerModelesExemples(const QStringList &arguments)
 {
     if (arguments.size() != 1)
         return ErreurUsage(QStringLiteral("usage : modeles-exemples DOSSIER"));
-    if (!QDir().mkpath(arguments.first()))
-        return ErreurUsage(QStringLiteral("impossible de créer le dossier « %1 »").arg(arguments.first()));
     // The samples are French files: prices and decimal values are written with the comma
     // whatever the locale of the machine that produces them.
     const QLocale avant;
@@ -33,7 +31,7 @@ int executerModelesExemples(const QStringList &arguments)
 
 const EnregistrementCommande enregistrement({
     QStringLiteral("modeles-exemples"),
-    QStringLiteral("modeles-exemples DOSSIER    écrit les modèles d'exemple dans DOSSIER"),
+    QStringLiteral("modeles-exemples DOSSIER    écrit les modèles et le métré d'exemple dans DOSSIER/Modeles et DOSSIER/Metres"),
     executerModelesExemples,
 });
 

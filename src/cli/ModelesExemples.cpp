@@ -96,15 +96,29 @@ void ConstruireModele(const ModeleExemple &modele, TToisage &document)
     document.AjouterUnite(QStringLiteral("h"), 2, false);
 }
 
+QString NomProjetExemple()
+{
+    return QStringLiteral("Exemple - Appartement Durand.ql2");
+}
+
 QStringList EcrireModelesExemples(const QString &dossier)
 {
+    const QDir racine(dossier);
+    for (const char *sous : {"Modeles", "Metres"})
+        if (!racine.mkpath(QLatin1String(sous)))
+            throw ErreurFichier(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(racine.filePath(QLatin1String(sous))));
     QStringList ecrits;
     for (const ModeleExemple *modele : ModelesExemples()) {
-        const QString chemin = QDir(dossier).filePath(texte(modele->fichier));
+        const QString chemin = racine.filePath(QStringLiteral("Modeles/") + texte(modele->fichier));
         TToisage document(chemin);
         ConstruireModele(*modele, document);
         document.Sauver();
         ecrits << chemin;
     }
+    const QString chemin = racine.filePath(QStringLiteral("Metres/") + NomProjetExemple());
+    TToisage projet(chemin);
+    ConstruireProjetExemple(projet);
+    projet.Sauver();
+    ecrits << chemin;
     return ecrits;
 }

@@ -84,5 +84,12 @@ std::vector<const char *> ConditionsGeneralesExemple();
 // prestation key the model does not hold.
 void ConstruireModele(const ModeleExemple &modele, TToisage &document);
 
-// Writes every sample model into the folder, replacing files of the same name; answers the paths.
+// Fills an empty document with the sample project: the painting model measured in a flat.
+void ConstruireProjetExemple(TToisage &document);
+
+// File name of the sample project in the projects folder.
+QString NomProjetExemple();
+
+// Writes the sample models into dossier/Modeles and the sample project into dossier/Metres,
+// replacing files of the same name; answers the paths written.
 QStringList EcrireModelesExemples(const QString &dossier);

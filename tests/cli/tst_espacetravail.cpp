@@ -73,8 +73,15 @@ private slots:
             QVERIFY(QFileInfo(chemin).size() > 1000);
             QVERIFY2(QFileInfo(chemin).isWritable(), qPrintable(m));
         }
-        // Only what was created is printed.
-        QCOMPARE(r.lignes.size(), Dossiers.size() + samples.size() + QDir(documents.filePath(QStringLiteral("Quantelio 2/Etats"))).entryList(QDir::Files).size());
+        const QString projet = documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Exemple - Appartement Durand.ql2"));
+        QVERIFY(r.lignes.contains(QDir::toNativeSeparators(projet)));
+        // Only what was created is printed: every folder and file of the new tree, once.
+        int crees = 0;
+        for (QDirIterator it(documents.filePath(QStringLiteral("Quantelio 2")), QDir::AllEntries | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories); it.hasNext(); it.next())
+            ++crees;
+        QCOMPARE(r.lignes.size(), crees + 1);
+        QCOMPARE(QSet<QString>(r.lignes.cbegin(), r.lignes.cend()).size(), r.lignes.size());
     }
 
     // A second run creates nothing; a changed model stays as the user left it, a deleted one comes back.

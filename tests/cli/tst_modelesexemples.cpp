@@ -1,10 +1,12 @@
-// The sample models of the workspace: each reads back and writes the very same bytes,
-// passes the check of its calculations, and is what its description produces today.
+// The sample models and project of the workspace: each reads back and writes the very same
+// bytes, passes the check of its calculations, and is what its description produces today.
 #include <QtTest>
 
 namespace {
 
 const QString DossierModeles = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/modeles");
+const QString DossierMetres = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/metres");
+const QString ProjetExemple = DossierMetres + QStringLiteral("/Exemple - Appartement Durand.ql2");
 
 struct Resultat
 {
@@ -113,10 +115,41 @@ private slots:
         const Resultat r = cli({QStringLiteral("--locale"), QStringLiteral("en_US"),
                                 QStringLiteral("modeles-exemples"), dossier.path()});
         QVERIFY2(r.code == 0, qPrintable(r.erreurs));
-        const QStringList generes = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(generes, QDir(DossierModeles).entryList({QStringLiteral("*.qlm")}, QDir::Files, QDir::Name));
-        for (const QString &nom : generes)
-            QVERIFY2(lire(dossier.filePath(nom)) == lire(DossierModeles + QLatin1Char('/') + nom), qPrintable(nom));
+        for (const auto &[genere, engage] : {std::pair {QStringLiteral("Modeles"), DossierModeles},
+                                            std::pair {QStringLiteral("Metres"), DossierMetres}}) {
+            const QDir sortie(dossier.filePath(genere));
+            const QStringList noms = sortie.entryList(QDir::Files, QDir::Name);
+            QCOMPARE(noms, QDir(engage).entryList(QDir::Files, QDir::Name));
+            for (const QString &nom : noms)
+                QVERIFY2(lire(sortie.filePath(nom)) == lire(engage + QLatin1Char('/') + nom), qPrintable(nom));
+        }
+    }
+
+    // The sample project reads back byte for byte and its total is the one worked out by hand:
+    // 3 F x 95 + 47,43 m2 x (3,5 + 6,8) + 106,97 m2 x (5,4 + 17,5) + 42,12 m2 x (6,2 + 19,8)
+    // + 16,8 ml x 9,8 + 4 U x (145 + 55) + 3 U x 85 + 150 + 120 = 5 807,902 before tax.
+    void projetExemple()
+    {
+        QTemporaryDir dossier;
+        const QString copie = dossier.filePath(QStringLiteral("copie.ql2"));
+        const Resultat relu = cli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("resave"),
+                                   ProjetExemple, copie});
+        QVERIFY2(relu.code == 0, qPrintable(relu.erreurs));
+        QCOMPARE(lire(copie), lire(ProjetExemple));
+
+        const Resultat controle = cli({QStringLiteral("check"), ProjetExemple});
+        QCOMPARE(controle.code, 0);
+        QCOMPARE(controle.sortie, QString());
+
+        const Resultat calcul = cli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("compute"),
+                                     ProjetExemple, QStringLiteral("--json")});
+        QVERIFY2(calcul.code == 0, qPrintable(calcul.erreurs));
+        // Amounts are written as exact decimals: read them as text, not as doubles.
+        QVERIFY2(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"ht\":\\s*5807\\.9020[,\\s]"))),
+                 qPrintable(calcul.sortie.left(200)));
+        QVERIFY(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"tva_taux\":\\s*10\\.0000[,\\s]"))));
+        const QJsonObject total = QJsonDocument::fromJson(calcul.sortie.toUtf8()).object();
+        QCOMPARE(total.value(QLatin1String("rubriques")).toArray().size(), 5);
     }
 };
 
