@@ -1,0 +1,56 @@
+#pragma once
+
+#include "EtatModele.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <vector>
+
+// A laid-out report: pages of positioned items, text already wrapped into lines.
+// Coordinates are millimetres from the top-left corner of the printable area.
+
+struct ElementPrepare
+{
+    TypeElement type = TypeElement::Texte;
+    QString nom;       // the template object it comes from
+    QString bande;     // the template band it comes from
+    QRectF rect;
+    QStringList lignes;
+    QFont police;
+    double interligne = 0.0;  // millimetres between two baselines
+    double ascendante = 0.0;  // millimetres from a line's top to its baseline
+    Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop;
+    QColor couleurTexte = Qt::black;
+    QColor fond;
+    bool cadre = false;
+    double epaisseur = 0.2;
+    QColor couleurTrait = Qt::black;
+    bool masque = false;  // text coloured as its fill: keeps its place, shows nothing
+    QImage image;
+
+    QString texte() const { return lignes.join(QLatin1Char('\n')); }
+};
+
+struct PagePreparee
+{
+    std::vector<ElementPrepare> elements;
+};
+
+struct EtatPrepare
+{
+    QString nom;
+    PageModele page;
+    std::vector<PagePreparee> pages;
+    std::vector<QStringList> lignesDonnees;  // the text cells of each printed data band, left to right
+
+    // Lookups for checks and tests.
+    std::vector<const ElementPrepare *> elementsNommes(const QString &nom) const;
+    int pageDe(const ElementPrepare *e) const;
+};
+
+struct SourceEtat;
+
+// Lays the template out over the data. Text is measured on one 1200 dpi reference image so
+// that preview, PDF and print give the same pages.
+EtatPrepare PreparerEtat(const ModeleEtat &modele, const SourceEtat &source);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "EtatPrepare.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints pages first..last (1-based, inclusive; last < 1 means the last page) on a paged device.
+// Millimetres are mapped to device units from the device's own resolution; the painter is not scaled.
+void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premiere = 1, int derniere = -1);
+void PeindrePage(const EtatPrepare &etat, int page, QPainter &peintre);
+
+// Writes the report as PDF at 1200 dpi, author and creator "Quantelio 2", title = report name.
+// Throws ErreurFichier when the file cannot be written.
+void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin);
+
+// The data cells of the report, one line per printed data band, separated by ";".
+QString EtatEnCsv(const EtatPrepare &etat);
+void EcrireEtatCsv(const EtatPrepare &etat, const QString &chemin);
+
+// Appends an incremental update giving the PDF a new Info dictionary. False when the
+// file does not look like a PDF we can update (it is then left unchanged).
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur);

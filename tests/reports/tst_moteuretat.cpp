@@ -1,0 +1,266 @@
+#include "reports/EtatDonnees.h"
+#include "reports/EtatModele.h"
+#include "reports/EtatPrepare.h"
+#include "reports/EtatRendu.h"
+
+#include "common/Erreurs.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The banded engine on small hand-written templates, checked on the prepared pages.
+class TestMoteurEtat : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QByteArray gabarit(const QByteArray &bandes, const QByteArray &page = "height=\"120\" top=\"10\" bottom=\"10\"")
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report name=\"Essai\">\n<page " + page + "/>\n" + bandes
+            + "</report>\n";
+    }
+
+    // Sections (Num, Nom) and lines (Key_F, Texte, Montant); money kept exact.
+    static SourceEtat source(int sections, int lignesParSection, qint64 montantBrut = 1000)
+    {
+        SourceEtat s;
+        TableEtat r{QStringLiteral("Rubriques"), {QStringLiteral("Num"), QStringLiteral("Nom")}, {}};
+        TableEtat l{QStringLiteral("Lignes"), {QStringLiteral("Key_F"), QStringLiteral("Texte"), QStringLiteral("Montant")}, {}};
+        for (int i = 0; i < sections; ++i) {
+            r.lignes.push_back({ValeurEtat::deNombre(i), ValeurEtat::deTexte(QStringLiteral("Section %1").arg(i))});
+            for (int j = 0; j < lignesParSection; ++j)
+                l.lignes.push_back({ValeurEtat::deNombre(i), ValeurEtat::deTexte(QStringLiteral("L%1.%2").arg(i).arg(j)),
+                                    ValeurEtat::deMonnaie(Currency::fromRaw(montantBrut))});
+        }
+        s.tables = {r, l};
+        return s;
+    }
+
+    static const QByteArray maitreDetail;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void modeleInvalide_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("extrait");
+        QTest::newRow("nom en double, casse ignorée")
+            << gabarit("<band type=\"title\" name=\"T\" height=\"5\">\n<text name=\"A\"/>\n<text name=\"a\"/>\n</band>\n")
+            << 6 << QStringLiteral("déjà employé ligne 5");
+        QTest::newRow("type de bande inconnu") << gabarit("<band type=\"titre\" name=\"T\"/>\n") << 4
+                                               << QStringLiteral("titre");
+        QTest::newRow("entête hors données") << gabarit("<band type=\"header\" name=\"H\"/>\n") << 4
+                                             << QStringLiteral("bande de données");
+        QTest::newRow("mesure illisible")
+            << gabarit("<band type=\"title\" name=\"T\" height=\"dix\"/>\n") << 4 << QStringLiteral("dix");
+        QTest::newRow("expression illisible")
+            << gabarit("<band type=\"title\" name=\"T\" height=\"5\">\n<text name=\"A\">Total [SUM(3 +)]</text>\n</band>\n")
+            << 5 << QStringLiteral("SUM(3 +)");
+        QTest::newRow("données sans table") << gabarit("<band type=\"data\" name=\"D\" height=\"5\"/>\n") << 4
+                                            << QStringLiteral("pas de table");
+        QTest::newRow("XML tronqué") << QByteArray("<report name=\"x\">\n<band type=\"title\" name=\"T\">\n") << 3
+                                     << QString();
+    }
+    void modeleInvalide()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, ligne);
+        QFETCH(QString, extrait);
+        try {
+            LireModeleEtat(xml, QStringLiteral("essai.Fr3"));
+            QFAIL("le modèle aurait dû être refusé");
+        } catch (const ErreurFichier &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("ligne %1 :").arg(ligne)), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("essai.Fr3")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(extrait), qPrintable(e.message()));
+        }
+    }
+
+    void sautsDePageEtNumeros_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("pieds");
+        // Printable height 100: header 10, footer 10, rows 10 -> 8 rows per page.
+        QTest::newRow("une page") << 8 << 1 << QStringList{QStringLiteral("Page 1/1")};
+        QTest::newRow("neuf lignes") << 9 << 2 << QStringList{QStringLiteral("Page 1/2"), QStringLiteral("Page 2/2")};
+        QTest::newRow("trois pages") << 20 << 3
+                                     << QStringList{QStringLiteral("Page 1/3"), QStringLiteral("Page 2/3"),
+                                                    QStringLiteral("Page 3/3")};
+    }
+    void sautsDePageEtNumeros()
+    {
+        QFETCH(int, lignes);
+        QFETCH(int, pages);
+        QFETCH(QStringList, pieds);
+        const ModeleEtat m = LireModeleEtat(gabarit(
+            "<band type=\"pageHeader\" name=\"EP\" height=\"10\"><text name=\"Titre\" w=\"50\" h=\"5\">En-tête</text></band>\n"
+            "<band type=\"pageFooter\" name=\"PP\" height=\"10\"><text name=\"Num\" w=\"50\" h=\"5\">Page [PAGE]/[PAGES]</text></band>\n"
+            "<band type=\"data\" name=\"D\" table=\"Lignes\" height=\"10\"><text name=\"T\" w=\"50\" h=\"5\">[Lignes.\"Texte\"]</text></band>\n"),
+            QStringLiteral("e"));
+        const EtatPrepare e = PreparerEtat(m, source(1, lignes));
+        QCOMPARE(static_cast<int>(e.pages.size()), pages);
+        QStringList vus;
+        for (const ElementPrepare *p : e.elementsNommes(QStringLiteral("Num"))) {
+            vus << p->texte();
+            QCOMPARE(p->rect.top(), 90.0);  // at the foot of the printable area
+        }
+        QCOMPARE(vus, pieds);
+        QCOMPARE(static_cast<int>(e.elementsNommes(QStringLiteral("Titre")).size()), pages);
+        const auto rangs = e.elementsNommes(QStringLiteral("T"));
+        QCOMPARE(static_cast<int>(rangs.size()), lignes);
+        for (const ElementPrepare *r : rangs)
+            QVERIFY(r->rect.top() >= 10.0 && r->rect.bottom() <= 90.0);
+        QCOMPARE(e.pageDe(rangs.back()), pages);
+    }
+
+    void pageDeGardeEtEnteteAvecPremiereLigne_data()
+    {
+        QTest::addColumn<bool>("pageDeGarde");
+        QTest::addColumn<int>("hauteurTitre");
+        QTest::addColumn<int>("pageEntete");
+        QTest::newRow("sans page de garde") << false << 20 << 1;
+        QTest::newRow("page de garde") << true << 20 << 2;
+        // 95 of title leave 5 mm: the header fits alone, not with its first row.
+        QTest::newRow("entête qui emmène sa ligne") << false << 95 << 2;
+    }
+    void pageDeGardeEtEnteteAvecPremiereLigne()
+    {
+        QFETCH(bool, pageDeGarde);
+        QFETCH(int, hauteurTitre);
+        QFETCH(int, pageEntete);
+        ModeleEtat m = LireModeleEtat(gabarit(
+            "<band type=\"title\" name=\"Titre1\" height=\"" + QByteArray::number(hauteurTitre) + "\"><text name=\"TT\" w=\"50\" h=\"5\">Titre</text></band>\n"
+            "<band type=\"data\" name=\"D\" table=\"Rubriques\" height=\"6\"><text name=\"Nom\" w=\"50\" h=\"5\">[Rubriques.\"Nom\"]</text>\n"
+            "<band type=\"header\" name=\"Header1\" height=\"5\"><text name=\"H\" w=\"50\" h=\"5\">Colonnes</text></band>\n"
+            "</band>\n"), QStringLiteral("e"));
+        m.trouverBande(QStringLiteral("HEADER1"), TypeBande::Entete)->nouvellePage = pageDeGarde;
+        const EtatPrepare e = PreparerEtat(m, source(2, 0));
+        const auto entete = e.elementsNommes(QStringLiteral("H"));
+        QCOMPARE(static_cast<int>(entete.size()), 1);
+        QCOMPARE(e.pageDe(entete.front()), pageEntete);
+        QCOMPARE(e.pageDe(e.elementsNommes(QStringLiteral("Nom")).front()), pageEntete);
+        QCOMPARE(e.pageDe(e.elementsNommes(QStringLiteral("TT")).front()), 1);
+        if (pageEntete == 2)
+            for (const ElementPrepare &x : e.pages[0].elements)
+                QCOMPARE(x.bande, QStringLiteral("Titre1"));
+    }
+
+    void sousTotauxExacts_data()
+    {
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<qint64>("montant");
+        QTest::addColumn<QString>("sousTotal");
+        QTest::addColumn<QString>("total");
+        // 0,1 added ten thousand times stays 1 000 exactly.
+        QTest::newRow("dixièmes") << 2 << 10000 << qint64(1000) << QStringLiteral("1 000,00 €") << QStringLiteral("2 000,00 €");
+        QTest::newRow("demi-centimes") << 1 << 3 << qint64(50) << QStringLiteral("0,02 €") << QStringLiteral("0,02 €");
+        QTest::newRow("une ligne") << 3 << 1 << qint64(123456) << QStringLiteral("12,35 €") << QStringLiteral("37,04 €");
+    }
+    void sousTotauxExacts()
+    {
+        QFETCH(int, sections);
+        QFETCH(int, lignes);
+        QFETCH(qint64, montant);
+        QFETCH(QString, sousTotal);
+        QFETCH(QString, total);
+        const ModeleEtat m = LireModeleEtat(gabarit(maitreDetail), QStringLiteral("e"));
+        const EtatPrepare e = PreparerEtat(m, source(sections, lignes, montant));
+        const auto st = e.elementsNommes(QStringLiteral("SousTotal"));
+        QCOMPARE(static_cast<int>(st.size()), sections);
+        for (const ElementPrepare *p : st)
+            QCOMPARE(p->texte().replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')), sousTotal);
+        QCOMPARE(e.elementsNommes(QStringLiteral("Total")).front()->texte().replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')),
+                 total);
+    }
+
+    void bandeCacheeEtCelluleMasquee()
+    {
+        ModeleEtat m = LireModeleEtat(gabarit(maitreDetail), QStringLiteral("e"));
+        m.trouverTexte(QStringLiteral("montant"))->masquer();
+        EtatPrepare e = PreparerEtat(m, source(2, 2));
+        const auto montants = e.elementsNommes(QStringLiteral("Montant"));
+        QCOMPARE(static_cast<int>(montants.size()), 4);
+        for (const ElementPrepare *p : montants) {
+            QVERIFY(p->masque);
+            QVERIFY(p->cadre);                    // the cell keeps its frame
+            QCOMPARE(p->rect.width(), 30.0);      // and its place
+        }
+        QCOMPARE(EtatEnCsv(e), QStringLiteral("Section 0\r\nL0.0;\r\nL0.1;\r\nSection 1\r\nL1.0;\r\nL1.1;\r\n"));
+
+        // A hidden detail band prints nothing and counts in no total.
+        m.trouverBande(QStringLiteral("Detail"), TypeBande::Donnees)->visible = false;
+        e = PreparerEtat(m, source(2, 2));
+        QVERIFY(e.elementsNommes(QStringLiteral("Montant")).empty());
+        QCOMPARE(e.elementsNommes(QStringLiteral("Total")).front()->texte(), QStringLiteral("0,00\u00A0€"));
+    }
+
+    void texteDuProgrammeNonInterprete()
+    {
+        ModeleEtat m = LireModeleEtat(gabarit(maitreDetail), QStringLiteral("e"));
+        m.trouverTexte(QStringLiteral("Total"))->definirTexte(QStringLiteral("[PAGE] [Lignes.\"Texte\"]"));
+        const EtatPrepare e = PreparerEtat(m, source(1, 1));
+        QCOMPARE(e.elementsNommes(QStringLiteral("Total")).front()->texte(), QStringLiteral("[PAGE] [Lignes.\"Texte\"]"));
+    }
+
+    void texteTropLongPourUnePage()
+    {
+        ModeleEtat m = LireModeleEtat(gabarit(
+            "<band type=\"title\" name=\"T\" height=\"5\" grow=\"true\"><text name=\"Memo\" w=\"100\" h=\"5\" grow=\"true\"/></band>\n"),
+            QStringLiteral("e"));
+        QStringList lignes;
+        for (int i = 0; i < 60; ++i)
+            lignes << QStringLiteral("Ligne %1 des conditions").arg(i);
+        m.trouverTexte(QStringLiteral("Memo"))->definirTexte(lignes.join(QLatin1Char('\n')));
+        const EtatPrepare e = PreparerEtat(m, SourceEtat());
+        QVERIFY(e.pages.size() >= 2);
+        QStringList relues;
+        for (const ElementPrepare *p : e.elementsNommes(QStringLiteral("Memo"))) {
+            QVERIFY(p->rect.bottom() <= 100.0 + 1e-6);
+            relues << p->lignes;
+        }
+        QCOMPARE(relues, lignes);  // nothing lost at the page break
+    }
+
+    void pdfAvecAuteurEtTitre()
+    {
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo absent");
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("essai.pdf"));
+        ModeleEtat m = LireModeleEtat(gabarit(maitreDetail), QStringLiteral("e"));
+        EtatPrepare e = PreparerEtat(m, source(3, 12));
+        e.nom = QStringLiteral("Chantier Dupré.pdf");
+        EcrireEtatPdf(e, chemin);
+        QProcess p;
+        p.start(pdfinfo, {chemin});
+        QVERIFY(p.waitForFinished());
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(p.exitCode() == 0, qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        QVERIFY2(info.contains(QStringLiteral("Author:          Quantelio 2")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Creator:         Quantelio 2")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Title:           Chantier Dupré.pdf")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1").arg(e.pages.size())), qPrintable(info));
+        QVERIFY(info.contains(QStringLiteral("210 x 120 pts")) == false);
+    }
+};
+
+const QByteArray TestMoteurEtat::maitreDetail =
+    "<band type=\"data\" name=\"Maitre\" table=\"Rubriques\" height=\"6\"><text name=\"Nom\" w=\"50\" h=\"5\">[Rubriques.\"Nom\"]</text>\n"
+    "<band type=\"data\" name=\"Detail\" table=\"Lignes\" key=\"Key_F\" masterKey=\"Num\" height=\"5\">\n"
+    "  <text name=\"Texte\" w=\"50\" h=\"5\">[Lignes.\"Texte\"]</text>\n"
+    "  <text name=\"Montant\" x=\"60\" w=\"30\" h=\"5\" frame=\"true\" fill=\"#ffffff\" format=\"monnaie\">[Lignes.\"Montant\"]</text>\n"
+    "  <band type=\"footer\" name=\"Pied\" height=\"6\"><text name=\"SousTotal\" w=\"50\" h=\"5\" format=\"monnaie\">[SUM(Lignes.\"Montant\")]</text></band>\n"
+    "</band>\n"
+    "</band>\n"
+    "<band type=\"summary\" name=\"Resume\" height=\"6\"><text name=\"Total\" w=\"50\" h=\"5\" format=\"monnaie\">[SUM(Lignes.\"Montant\")]</text></band>\n";
+
+QTEST_MAIN(TestMoteurEtat)
+#include "tst_moteuretat.moc"
