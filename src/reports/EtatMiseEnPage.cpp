@@ -180,7 +180,7 @@ private:
             p.alignement = e.alignement;
             p.couleurTexte = e.couleurTexte;
             p.fond = e.fond;
-            p.cadre = e.cadre || e.type == TypeElement::Rectangle;
+            p.cadre = e.cadre;
             p.epaisseur = e.epaisseur;
             p.couleurTrait = e.couleurTrait;
             p.image = e.image;

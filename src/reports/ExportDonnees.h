@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TToisage;
+
+// Field bits of the delimited export.
+enum ChampExport {
+    CeRubriques = 1, CeLibelle = 2, CeQuantite = 4, CeUnite = 8, CePrixVente = 16, CePrixRevient = 32, CeTotal = 64
+};
+// The export dialog's initial choice: every field except the cost price.
+constexpr int ChampsExportParDefaut = CeRubriques | CeLibelle | CeQuantite | CeUnite | CePrixVente | CeTotal;
+
+// Clears TheListe and fills it with the export lines of the counted prestations: an optional
+// section line, then one line per prestation, each field followed by TheSepChamp.
+// Reads the document as the last computation left it.
+void ChargerExport(const TToisage &document, QStringList &TheListe, const QString &TheSepChamp,
+                   const QString &TheSepDecimal, int TheChamps);
+
+// The lines as the export file holds them: Windows-1252, each line ended by CR LF.
+QByteArray EncoderExport(const QStringList &lignes);
+// Writes the file atomically; throws ErreurFichier.
+void EcrireExport(const QString &chemin, const QStringList &lignes);

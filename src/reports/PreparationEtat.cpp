@@ -1,0 +1,224 @@
+#include "PreparationEtat.h"
+
+#include "common/Erreurs.h"
+#include "document/ClassesToisage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+QString TPreparationEtat::MessageEtatCorrompu()
+{
+    return QStringLiteral("L'état Résultat métré semble corrumpu. Il est conseillé de le restaurer");
+}
+
+TPreparationEtat::TPreparationEtat(const TToisage &document) : m_document(document) {}
+
+void TPreparationEtat::ChargerModele(const QString &chemin)
+{
+    Modele.vider();
+    Modele = ChargerModeleEtat(chemin);
+}
+
+void TPreparationEtat::ViderDatasets()
+{
+    Tables.vider();
+}
+
+void TPreparationEtat::ChargerDataResultatToisage()
+{
+    ViderDatasets();
+    Tables.charger(m_document);
+}
+
+void TPreparationEtat::signaler()
+{
+    Erreurs << MessageEtatCorrompu();
+    if (SignalerErreur)
+        SignalerErreur(MessageEtatCorrompu());
+}
+
+void TPreparationEtat::RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle)
+{
+    if (ElementModele *champ = Modele.trouverTexte(Nom))
+        champ->definirTexte(Valeur);
+    if (Valeur.trimmed().isEmpty() && !NomLibelle.isEmpty())
+        if (ElementModele *libelle = Modele.trouverTexte(NomLibelle))
+            libelle->visible = false;
+}
+
+namespace {
+
+// Lines 3 and 4 of an address: the third line when there is one, then postcode and town.
+void lignes34(const QString &adr3, const QString &codePostal, const QString &ville, QString &l3, QString &l4)
+{
+    const QString commune = codePostal + QLatin1Char(' ') + ville;
+    if (!adr3.trimmed().isEmpty()) {
+        l3 = adr3;
+        l4 = commune;
+    } else {
+        l3 = commune;
+        l4.clear();
+    }
+}
+
+} // namespace
+
+void TPreparationEtat::ChargerEnteteClient()
+{
+    const TToisage &d = m_document;
+    RemplirChampEtat(QStringLiteral("NomClient"), d.TitreClient() + QLatin1Char(' ') + d.NomClient(), QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse1Client"), d.Adr1Client(), QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse2Client"), d.Adr2Client(), QString());
+    QString l3, l4;
+    lignes34(d.Adr3Client(), d.CodPostClient(), d.VilleClient(), l3, l4);
+    RemplirChampEtat(QStringLiteral("LigneAdresse3Client"), l3, QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse4Client"), l4, QString());
+    RemplirChampEtat(QStringLiteral("NatureProjet"), d.NatureProjet(), QString());
+    const QDate date = d.DateProjet().isValid() ? d.DateProjet() : QDate(1899, 12, 30);
+    RemplirChampEtat(QStringLiteral("DateProjet"), QLocale().toString(date, QLocale::ShortFormat), QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse1Projet"), d.Adr1Projet(), QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse2Projet"), d.Adr2Projet(), QString());
+    lignes34(d.Adr3Projet(), d.CodPostProjet(), d.VilleProjet(), l3, l4);
+    RemplirChampEtat(QStringLiteral("LigneAdresse3Projet"), l3, QString());
+    RemplirChampEtat(QStringLiteral("LigneAdresse4Projet"), l4, QString());
+}
+
+void TPreparationEtat::ChargerEnteteEntreprise()
+{
+    const TToisage &d = m_document;
+    RemplirChampEtat(QStringLiteral("ChampNomEntreprise"), d.NomEntreprise(), QString());
+    RemplirChampEtat(QStringLiteral("ChampAdresse"), d.AdresseEntreprise(), QString());
+    RemplirChampEtat(QStringLiteral("ChampComplementAdresse"), d.ComplAdrEntreprise(), QString());
+    RemplirChampEtat(QStringLiteral("ChampCommune"), d.CodePostalEntreprise() + QLatin1Char(' ') + d.VilleEntreprise(),
+                     QString());
+    RemplirChampEtat(QStringLiteral("CommuneLe"), d.VilleEntreprise().trimmed() + QStringLiteral(", Le"), QString());
+    RemplirChampEtat(QStringLiteral("ChampEmail"), d.MailEntreprise(), QStringLiteral("TxtEmail"));
+    RemplirChampEtat(QStringLiteral("ChampPortable"), d.PortableEntreprise(), QStringLiteral("TxtPortable"));
+    RemplirChampEtat(QStringLiteral("ChampTelephone"), d.TelFixeEntreprise(), QStringLiteral("TxtTelephone"));
+    RemplirChampEtat(QStringLiteral("ChampSiret"), d.SiretEntreprise(), QStringLiteral("TxtSiret"));
+    RemplirChampEtat(QStringLiteral("ChampActivite1"), d.Activite1Entreprise(), QString());
+    RemplirChampEtat(QStringLiteral("ChampActivite2"), d.Activite2Entreprise(), QString());
+}
+
+void TPreparationEtat::masquer(const QString &nom)
+{
+    if (ElementModele *e = Modele.trouverTexte(nom))
+        e->masquer();
+    else
+        signaler();
+}
+
+void TPreparationEtat::ConfigEtat(bool SwDcpt, bool SwQte, bool SwUnit, bool SwPU, bool SwTotalLigne, bool SwSTot,
+                                  bool SwCVG, bool SwPGarde, bool SwTotal, const QString &TVA, const QString &Titre,
+                                  const QString &NomFichier)
+{
+    if (SwCVG) {
+        if (ElementModele *cgv = Modele.trouverTexte(QStringLiteral("MemoCGV")))
+            cgv->definirTexte(m_document.TexteInfo().join(QLatin1Char('\n')));
+        else
+            signaler();
+    }
+    if (BandeModele *entete = Modele.trouverBande(QStringLiteral("Header1"), TypeBande::Entete))
+        entete->nouvellePage = SwPGarde;
+    else
+        signaler();
+    RemplirChampEtat(QStringLiteral("TitreDocument"), Titre, QString());
+    if (!SwDcpt) {
+        if (BandeModele *decomptes = Modele.trouverBande(QStringLiteral("SubdetailData1"), TypeBande::Donnees))
+            decomptes->visible = false;
+        else
+            signaler();
+    }
+    if (!SwQte)
+        masquer(QStringLiteral("PrestationsQte"));
+    if (!SwUnit)
+        masquer(QStringLiteral("PrestationsUnite"));
+    if (!SwPU)
+        masquer(QStringLiteral("PrestationsPrixV"));
+    if (!SwTotalLigne)
+        masquer(QStringLiteral("TotalLigne"));
+    if (!SwSTot)
+        masquer(QStringLiteral("TotalRubrique"));
+    if (!SwTotal) {
+        masquer(QStringLiteral("TotGenHT"));
+        masquer(QStringLiteral("TotTVA"));
+        masquer(QStringLiteral("TotGenTTC"));
+    }
+    Valeurs.valeurs.clear();
+    Valeurs.definirValeur(QStringLiteral("TxtTVA"), ValeurEtat::deTexte(TVA));
+    Modele.nom = NomFichier;
+}
+
+void TPreparationEtat::ConfigEtat(const InterrupteursEtat &s, const QString &TVA, const QString &Titre,
+                                  const QString &NomFichier)
+{
+    ConfigEtat(s.SwDcpt, s.SwQte, s.SwUnit, s.SwPU, s.SwTotalLigne, s.SwSTot, s.SwCVG, s.SwPGarde, s.SwTotal, TVA, Titre,
+               NomFichier);
+}
+
+EtatPrepare TPreparationEtat::Preparer() const
+{
+    SourceEtat source = Valeurs;
+    source.tables = Tables.versTablesEtat();
+    return PreparerEtat(Modele, source);
+}
+
+QString TexteTauxTVA(Currency taux)
+{
+    return QLocale().toString(taux.toDouble(), 'g', QLocale::FloatingPointShortest);
+}
+
+QString NomEtatPourChemin(const QString &chemin)
+{
+    const QString nom = chemin.trimmed().isEmpty() ? QStringLiteral("Sans Nom") : QFileInfo(chemin).completeBaseName();
+    return (nom + QStringLiteral(".pdf")).trimmed();
+}
+
+EtatPrepare ExecuterEtatMetre(const TToisage &document, const QString &dossierEtats, const InterrupteursEtat &sw,
+                              const QString &titre, const QString &nomFichier,
+                              const std::function<void(const QString &)> &signalerErreur)
+{
+    TPreparationEtat p(document);
+    p.SignalerErreur = signalerErreur;
+    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
+    p.ChargerDataResultatToisage();
+    p.ChargerEnteteEntreprise();
+    p.ChargerEnteteClient();
+    p.ConfigEtat(sw, TexteTauxTVA(document.TvaProjet()), titre.trimmed(), nomFichier);
+    return p.Preparer();
+}
+
+EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEtats)
+{
+    TPreparationEtat p(document);
+    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMarge.Fr3")));
+    p.ChargerDataResultatToisage();
+    p.ChargerEnteteEntreprise();
+    p.ChargerEnteteClient();
+    return p.Preparer();
+}
+
+QStringList InstallerEtatsParDefaut(const QString &dossierEtats)
+{
+    Q_INIT_RESOURCE(etats);
+    QStringList ecrits;
+    if (!QDir().mkpath(dossierEtats))
+        throw ErreurFichier(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(dossierEtats));
+    for (const QString &nom : {QStringLiteral("ResultatMetre.Fr3"), QStringLiteral("ResultatMarge.Fr3")}) {
+        const QString cible = QDir(dossierEtats).filePath(nom);
+        if (QFileInfo::exists(cible))
+            continue;
+        QFile source(QStringLiteral(":/etats/") + nom);
+        if (!source.open(QIODevice::ReadOnly))
+            throw ErreurFichier(QStringLiteral("Le modèle d'état « %1 » manque au programme.").arg(nom));
+        QFile sortie(cible);
+        const QByteArray octets = source.readAll();
+        if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size())
+            throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(cible));
+        sortie.setPermissions(sortie.permissions() | QFileDevice::WriteOwner);
+        ecrits << cible;
+    }
+    return ecrits;
+}

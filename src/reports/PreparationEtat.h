@@ -1,0 +1,70 @@
+#pragma once
+
+#include "EtatModele.h"
+#include "EtatPrepare.h"
+#include "TablesResultat.h"
+
+#include <functional>
+
+class TToisage;
+
+// The nine switches of the measured report, all on by default.
+struct InterrupteursEtat
+{
+    bool SwDcpt = true, SwQte = true, SwUnit = true, SwPU = true, SwTotalLigne = true, SwSTot = true,
+         SwCVG = true, SwPGarde = true, SwTotal = true;
+};
+
+// Fills the report tables and the named objects of a loaded template from the document.
+// No widget: the host gives a callback for the damaged-template message.
+class TPreparationEtat
+{
+public:
+    static QString MessageEtatCorrompu();  // "L'état Résultat métré semble corrumpu. ..."
+
+    explicit TPreparationEtat(const TToisage &document);
+
+    // Called once per missing required object; by default the messages are only kept.
+    std::function<void(const QString &)> SignalerErreur;
+    QStringList Erreurs;
+
+    TablesResultat Tables;
+    ModeleEtat Modele;
+    SourceEtat Valeurs;  // the named values (TxtTVA); the tables are added when preparing
+
+    // Clears the definition, then loads the template. Throws ErreurFichier (missing or damaged file).
+    void ChargerModele(const QString &chemin);
+
+    void ViderDatasets();
+    void ChargerDataResultatToisage();
+    void ChargerEnteteClient();
+    void ChargerEnteteEntreprise();
+    void ConfigEtat(bool SwDcpt, bool SwQte, bool SwUnit, bool SwPU, bool SwTotalLigne, bool SwSTot,
+                    bool SwCVG, bool SwPGarde, bool SwTotal, const QString &TVA, const QString &Titre,
+                    const QString &NomFichier);
+    void ConfigEtat(const InterrupteursEtat &sw, const QString &TVA, const QString &Titre, const QString &NomFichier);
+
+    EtatPrepare Preparer() const;
+
+private:
+    void RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle);
+    void signaler();
+    void masquer(const QString &nom);
+
+    const TToisage &m_document;
+};
+
+// The VAT rate as the report receives it: shortest decimal form in the user's locale ("20", "5,5").
+QString TexteTauxTVA(Currency taux);
+// The report name from the document path: file name with ".pdf"; "Sans Nom.pdf" when never saved.
+QString NomEtatPourChemin(const QString &chemin);
+
+// The two report runs. Throw ErreurFichier when the template is missing or damaged.
+EtatPrepare ExecuterEtatMetre(const TToisage &document, const QString &dossierEtats, const InterrupteursEtat &sw,
+                              const QString &titre, const QString &nomFichier,
+                              const std::function<void(const QString &)> &signalerErreur = {});
+EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEtats);
+
+// Copies the default templates "ResultatMetre.Fr3" and "ResultatMarge.Fr3" into the folder,
+// never overwriting a file that exists. Gives the paths written.
+QStringList InstallerEtatsParDefaut(const QString &dossierEtats);

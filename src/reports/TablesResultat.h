@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EtatDonnees.h"
+
+#include <vector>
+
+class TToisage;
+
+// The three report tables of the results, filled from the document as the last computation left it.
+// Rubriques -> Prestations by Key_F = NumRubPrest; Prestations -> Decomptes by Key_F = Id.
+
+struct LigneRubPrest
+{
+    int NumRubPrest = 0;
+    QString NomRubPrest;  // at most 200 characters
+};
+
+struct LignePrest
+{
+    int Id = 0;
+    int Key_F = 0;
+    QString Texte;        // at most 250 characters
+    QString Unite;        // at most 10 characters
+    Currency PrixV;       // sale price times the project coefficient
+    Currency PrixR;
+    float Qte = 0.0f;     // rounded to the unit's decimals
+};
+
+struct LigneDecompte
+{
+    int Key_F = 0;
+    QString Localisation;  // "Localisation : ...", at most 200 characters
+    QString Calcul;        // "Calcul : ...", at most 200 characters
+    float Qte = 0.0f;
+};
+
+struct TablesResultat
+{
+    std::vector<LigneRubPrest> CdsRubPrest;
+    std::vector<LignePrest> CdsPrest;
+    std::vector<LigneDecompte> CdsDecompte;
+
+    void vider();
+    void charger(const TToisage &document);
+    // The tables under their report names "Rubriques", "Prestations" and "Decomptes".
+    std::vector<TableEtat> versTablesEtat() const;
+};
