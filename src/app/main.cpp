@@ -1,7 +1,31 @@
-#include <QApplication>
+#include "shell/UApplication.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/USplash.h"
+
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    TApplicationQL2 app(argc, argv);
+    TApplicationQL2::setApplicationName(QStringLiteral("Quantelio 2"));
+    TApplicationQL2::setWindowIcon(ImageRessource(QStringLiteral(":/images/Quantelio2.svg")));
+
+    {
+        TFormSplash splash;
+        splash.exec();
+    }
+
+    // The data module object exists first because the tabs keep a pointer to it; it starts
+    // (paths, settings, theme, document) after the main window was built.
+    TFormDM dm;
+    TFormMain2 fenetre(&dm);
+    dm.FormCreate();
+    if (!dm.EspaceTravailPresent())
+        return 1;
+    fenetre.FormShow();
+    fenetre.show();
+    const int resultat = TApplicationQL2::exec();
+    return resultat;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class TToisage;
 
@@ -16,5 +17,29 @@ public:
 
     // --- Document, anomalies, theme and picture sets (UFormDm.cpp) --------
 
+    // Workspace paths, settings theme, empty document. dossierDocuments and dossierExe
+    // default to the user's documents folder and the executable's folder.
+    void FormCreate(const QString &dossierDocuments = QString(), const QString &dossierExe = QString());
+    void FormDestroy();
+
+    // False when the documents folder holds no "Quantelio 2" (the error was shown and the
+    // application asked to quit).
+    bool EspaceTravailPresent() const { return FEspaceTravail; }
+
+    // Filled by the computation, shown by the results tab.
+    QStringList ListAnomalies;
+
+    // The theme every window uses: a Qt style sheet, empty for the toolkit's own look.
+    QString SBMain;
+    void ViderTheme() { SBMain.clear(); }
+    // Loads a style file into SBMain; false (theme unchanged) when it cannot be read.
+    bool ChargerTheme(const QString &fichierStyle);
+    // Reads a style file; an empty text when it cannot be read.
+    static QString LireTheme(const QString &fichierStyle);
+
+private:
+    bool FEspaceTravail = true;
+
+public:
     // --- Report tables and report runs (UFormDmEtats.cpp) -----------------
 };

@@ -1,0 +1,85 @@
+#include "UGlobales.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString CheminExe;
+QString CheminDonnees;
+QString CheminDossiers;
+QString CheminModeles;
+QString CheminMetres;
+QString CheminExportations;
+QString CheminStyles;
+QString CheminEtats;
+QString CheminSecours;
+QString FichierBackup;
+QString FichierSettings;
+QString FichierStyle = QStringLiteral("Aucun");
+
+QString SiteEditeur()
+{
+    return QStringLiteral("https://www.quantelio.example");
+}
+
+QString DossierDocuments()
+{
+    const QString impose = qEnvironmentVariable("QUANTELIO_DOCUMENTS");
+    if (!impose.isEmpty())
+        return QDir::cleanPath(impose);
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+static QString Dossier(const QString &chemin)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(chemin)) + QDir::separator();
+}
+
+void CalculerChemins(const QString &dossierDocuments, const QString &dossierExe)
+{
+    CheminExe = Dossier(dossierExe);
+    CheminDonnees = Dossier(dossierDocuments + QStringLiteral("/Quantelio 2"));
+    CheminDossiers = CheminDonnees + QStringLiteral("Dossiers") + QDir::separator();
+    CheminModeles = CheminDossiers + QStringLiteral("Modeles") + QDir::separator();
+    CheminMetres = CheminDossiers + QStringLiteral("Metres") + QDir::separator();
+    CheminExportations = CheminDossiers + QStringLiteral("Exportations") + QDir::separator();
+    CheminStyles = CheminExe + QStringLiteral("Styles") + QDir::separator();
+    CheminEtats = CheminDonnees + QStringLiteral("Etats") + QDir::separator();
+    CheminSecours = CheminDonnees + QStringLiteral("Secours") + QDir::separator();
+    FichierBackup = CheminSecours + QStringLiteral("BackupQL2.bak");
+    FichierSettings = CheminSecours + QStringLiteral("Settings.ini");
+}
+
+QIcon ImageJeu(const QString &role, TJeuImage jeu)
+{
+    const QString fichier = QStringLiteral(":/images/%1/%2.svg")
+                                .arg(jeu == TjFonce ? QStringLiteral("F") : QStringLiteral("C"), role);
+    return ImageRessource(fichier);
+}
+
+QIcon ImageRessource(const QString &chemin)
+{
+    // A picture missing from the resources shows nothing rather than a warning per button.
+    return QFile::exists(chemin) ? QIcon(chemin) : QIcon();
+}
+
+QIcon ImageJeu(const QString &role)
+{
+    return ImageJeu(role, JeuImageCourant);
+}
+
+QString CheminReel(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.isFile())
+        return chemin;
+    const QDir dossier = info.dir();
+    if (!dossier.exists())
+        return QString();
+    const QStringList fichiers = dossier.entryList(QDir::Files);
+    for (const QString &nom : fichiers)
+        if (nom.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dossier.filePath(nom);
+    return QString();
+}

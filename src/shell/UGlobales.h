@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include "common/Enumerations.h"
+
+// Workspace paths, computed once by the data module at start and read-only afterwards.
+// Every folder path ends with the platform's separator.
+extern QString CheminExe;
+extern QString CheminDonnees;
+extern QString CheminDossiers;
+extern QString CheminModeles;
+extern QString CheminMetres;
+extern QString CheminExportations;
+extern QString CheminStyles;
+extern QString CheminEtats;
+extern QString CheminSecours;
+extern QString FichierBackup;
+extern QString FichierSettings;
+// Full path of the current style file, or "Aucun". (JeuImageCourant: common/Enumerations.h.)
+extern QString FichierStyle;
+
+// The product name shown after every message title.
+inline QString NomProduit() { return QStringLiteral("Quantelio 2"); }
+
+// The maker's web site: the one place that names it (a placeholder until a real one exists).
+QString SiteEditeur();
+
+// Documents folder of the user; QUANTELIO_DOCUMENTS overrides it (tests, portable use).
+QString DossierDocuments();
+
+// Fills the workspace paths from the documents folder and the executable's folder.
+void CalculerChemins(const QString &dossierDocuments, const QString &dossierExe);
+
+// The file as named, or, where the file system tells case apart, the file of that folder
+// whose name differs only by case ("Dark.STYLE" finds "Dark.style"). Empty when none.
+QString CheminReel(const QString &chemin);
+
+// Picture of a role ("IValide", "ImgAjouter", ...) in the given set, or in the current one.
+QIcon ImageJeu(const QString &role, TJeuImage jeu);
+QIcon ImageJeu(const QString &role);
+// A picture of the resources by path; empty when it is not there.
+QIcon ImageRessource(const QString &chemin);

@@ -1,0 +1,307 @@
+#include "UMainQL2.h"
+
+#include "UArbres.h"
+#include "UFormDm.h"
+#include "UGlobales.h"
+#include "UOngletResultat.h"
+#include "UOngletSaisie.h"
+#include "document/ClassesToisage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pictures of the window's buttons, by button name (the tabs' buttons included).
+struct ImageBouton { const char *bouton; const char *role; };
+constexpr ImageBouton ImagesFenetre[] = {
+    {"Btn_Ajouter", "ImgAjouter"},       {"Btn_Creer", "ImgCreer"},
+    {"Btn_Copier", "ImgCopier"},         {"Btn_Supprimer", "ImgSupprimer"},
+    {"Btn_Cartouche", "ImgCartouche"},   {"Btn_CGV", "ImgCgv"},
+    {"Btn_BlocNote", "ImgBlocNote"},     {"Btn_Editer", "IEdite"},
+    {"Btn_EditePrest", "IEdite"},        {"Btn_Ok", "IValide"},
+    {"Btn_Ok_Prest", "IValide"},         {"Btn_Annule", "IAnnule"},
+    {"Btn_Annule_Prest", "IAnnule"},     {"Btn_MonterPrest", "IHaut"},
+    {"Btn_DescendrePrest", "IBas"},      {"Bt_Preview", "IPrevisu"},
+    {"Btn_Exporter", "ImgExporter"},
+};
+
+const char *const ProprieteAide = "quantelioAide";
+
+} // namespace
+
+TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(dm)
+{
+    setObjectName(QStringLiteral("FormMain2"));
+    setWindowTitle(QStringLiteral("Quantelio 2"));
+
+    CreerMenus();
+
+    // Everything below the menu bar is one panel, so that it can be dimmed as a whole.
+    Pnl_Principal = new QWidget(this);
+    Pnl_Principal->setObjectName(QStringLiteral("Pnl_Principal"));
+    auto *colonne = new QVBoxLayout(Pnl_Principal);
+    colonne->setContentsMargins(4, 4, 4, 2);
+    CreerBarreOutils(Pnl_Principal);
+
+    TabControl = new QTabWidget(Pnl_Principal);
+    TabControl->setObjectName(QStringLiteral("TabControl"));
+    TabSaisie = new TOngletSaisie(FDM, this);
+    TabSaisie->setObjectName(QStringLiteral("TabSaisie"));
+    TabResultat = new TOngletResultat(FDM, this);
+    TabResultat->setObjectName(QStringLiteral("TabResultat"));
+    TabControl->addTab(TabSaisie, QStringLiteral("Saisie"));
+    TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
+    colonne->addWidget(TabControl, 1);
+
+    CreerBarreEtat(Pnl_Principal);
+    setCentralWidget(Pnl_Principal);
+
+    TimerBackup = new QTimer(this);
+    TimerBackup->setObjectName(QStringLiteral("TimerBackup"));
+    TimerBackup->setInterval(60000);
+    connect(TimerBackup, &QTimer::timeout, this, &TFormMain2::TimerBackupTimer);
+
+    FormCreate();
+}
+
+TFormMain2::~TFormMain2() = default;
+
+void TFormMain2::CreerMenus()
+{
+    auto ajouter = [this](QMenu *menu, const QString &nom, const QString &texte, const QKeySequence &raccourci,
+                          void (TFormMain2::*commande)()) {
+        QAction *action = menu->addAction(texte);
+        action->setObjectName(nom);
+        action->setShortcut(raccourci);
+        connect(action, &QAction::triggered, this, commande);
+        return action;
+    };
+    QMenu *fichiers = menuBar()->addMenu(QStringLiteral("Fichiers"));
+    fichiers->setObjectName(QStringLiteral("MenuFichiers"));
+    MenuNouveau = ajouter(fichiers, QStringLiteral("MenuNouveau"), QStringLiteral("Nouveau"),
+                          QKeySequence(Qt::CTRL | Qt::Key_N), &TFormMain2::Nouveau);
+    MenuOuvrir = ajouter(fichiers, QStringLiteral("MenuOuvrir"), QStringLiteral("&Ouvrir"),
+                         QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain2::Ouvrir);
+    MenuEnregistrer = fichiers->addAction(QStringLiteral("Enregistrer"));
+    MenuEnregistrer->setObjectName(QStringLiteral("MenuEnregistrer"));
+    MenuEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(MenuEnregistrer, &QAction::triggered, this, [this] { Enregistrer(); });
+    MenuEnregistrerSous = fichiers->addAction(QStringLiteral("Enregistrer Sous"));
+    MenuEnregistrerSous->setObjectName(QStringLiteral("MenuEnregistrerSous"));
+    MenuEnregistrerSous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(MenuEnregistrerSous, &QAction::triggered, this, [this] { EnregistrerSous(); });
+    fichiers->addSeparator();
+    MenuFermer = ajouter(fichiers, QStringLiteral("MenuFermer"), QStringLiteral("Fermer"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain2::Fermer);
+    fichiers->addSeparator();
+    MenuQuitter = fichiers->addAction(QStringLiteral("Quitter"));
+    MenuQuitter->setObjectName(QStringLiteral("MenuQuitter"));
+    MenuQuitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *outils = menuBar()->addMenu(QStringLiteral("Outils"));
+    outils->setObjectName(QStringLiteral("MenuOutils"));
+    MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("Thèmes graphiques"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y), &TFormMain2::ChangerTheme);
+
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->setObjectName(QStringLiteral("MenuAide"));
+    MenuContact = ajouter(aide, QStringLiteral("MenuContact"), QStringLiteral("Contactez-nous"), QKeySequence(),
+                          &TFormMain2::Contact);
+    MenuDocumentation = ajouter(aide, QStringLiteral("MenuDocumentation"), QStringLiteral("Documentation en ligne"),
+                                QKeySequence(), &TFormMain2::Documentation);
+}
+
+void TFormMain2::CreerBarreOutils(QWidget *panneau)
+{
+    auto *barre = new QWidget(panneau);
+    barre->setObjectName(QStringLiteral("ToolBar"));
+    auto *ligne = new QHBoxLayout(barre);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->setSpacing(2);
+    auto creer = [&](const QString &nom, const QString &texte) {
+        auto *bouton = new QToolButton(barre);
+        bouton->setObjectName(nom);
+        bouton->setText(texte);
+        bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        bouton->setIconSize(QSize(32, 32));
+        bouton->setMinimumWidth(78);
+        bouton->setAutoRaise(true);
+        ligne->addWidget(bouton);
+        return bouton;
+    };
+    Btn_Ajouter = creer(QStringLiteral("Btn_Ajouter"), QStringLiteral("Ajouter"));
+    Btn_Creer = creer(QStringLiteral("Btn_Creer"), QStringLiteral("Créer"));
+    Btn_Copier = creer(QStringLiteral("Btn_Copier"), QStringLiteral("Copier"));
+    Btn_Supprimer = creer(QStringLiteral("Btn_Supprimer"), QStringLiteral("Supprimer"));
+    auto *separateur = new QFrame(barre);
+    separateur->setFrameShape(QFrame::VLine);
+    separateur->setFrameShadow(QFrame::Sunken);
+    ligne->addWidget(separateur);
+    Btn_Cartouche = creer(QStringLiteral("Btn_Cartouche"), QStringLiteral("Cartouche"));
+    Btn_CGV = creer(QStringLiteral("Btn_CGV"), QStringLiteral("CGV"));
+    Btn_BlocNote = creer(QStringLiteral("Btn_BlocNote"), QStringLiteral("Bloc Note"));
+    ligne->addStretch();
+    connect(Btn_Cartouche, &QToolButton::clicked, this, &TFormMain2::Cartouche);
+    connect(Btn_CGV, &QToolButton::clicked, this, &TFormMain2::CGV);
+    connect(Btn_BlocNote, &QToolButton::clicked, this, &TFormMain2::BlocNote);
+    panneau->layout()->addWidget(barre);
+}
+
+void TFormMain2::CreerBarreEtat(QWidget *panneau)
+{
+    auto *barre = new QFrame(panneau);
+    barre->setObjectName(QStringLiteral("StatusBar"));
+    barre->setFrameShape(QFrame::StyledPanel);
+    auto *grille = new QGridLayout(barre);
+    grille->setContentsMargins(6, 2, 6, 2);
+    grille->setVerticalSpacing(1);
+    auto *titre1 = new QLabel(QStringLiteral("Métré actuel :"), barre);
+    auto *titre2 = new QLabel(QStringLiteral("Action/Info : "), barre);
+    LbNomMetre = new QLabel(barre);
+    LbNomMetre->setObjectName(QStringLiteral("NomMetre"));
+    Lb_Action = new QLabel(barre);
+    Lb_Action->setObjectName(QStringLiteral("Lb_Action"));
+    for (QLabel *l : {LbNomMetre, Lb_Action})
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grille->addWidget(titre1, 0, 0);
+    grille->addWidget(LbNomMetre, 0, 1);
+    grille->addWidget(titre2, 1, 0);
+    grille->addWidget(Lb_Action, 1, 1);
+    grille->setColumnStretch(1, 1);
+    panneau->layout()->addWidget(barre);
+}
+
+void TFormMain2::FormCreate()
+{
+    OD_Ouvrir = new QFileDialog(this, QStringLiteral("Ouvrir un fichier Quantelio 2"));
+    OD_Ouvrir->setObjectName(QStringLiteral("OD_Ouvrir"));
+    OD_Ouvrir->setAcceptMode(QFileDialog::AcceptOpen);
+    OD_Ouvrir->setFileMode(QFileDialog::ExistingFile);
+    SD_SauverSous = new QFileDialog(this, QStringLiteral("Enregistrer un projet Quantelio 2"));
+    SD_SauverSous->setObjectName(QStringLiteral("SD_SauverSous"));
+    SD_SauverSous->setAcceptMode(QFileDialog::AcceptSave);
+    SD_SauverSous->setFileMode(QFileDialog::AnyFile);
+    for (QFileDialog *d : {OD_Ouvrir, SD_SauverSous}) {
+        d->setNameFilter(QStringLiteral("Modèle Toisage(*.ql2)"));
+        d->setDefaultSuffix(QStringLiteral("ql2"));
+    }
+
+    DefinirNomMetre(QString());
+    InitialiserAides();
+    TabControl->setCurrentWidget(TabSaisie);
+    const QString symbole = QLocale().currencySymbol();
+    for (const QString &nom : {QStringLiteral("LbCurr1"), QStringLiteral("LbCurr2")})
+        if (auto *label = findChild<QLabel *>(nom))
+            label->setText(symbole);
+    TabControl->setEnabled(false);
+    ActiverCommandesDocument(false);
+}
+
+void TFormMain2::InitialiserAides()
+{
+    InstallerAide(Btn_Ajouter, QStringLiteral("Ajouter une nouvelle minute"));
+    InstallerAide(Btn_Creer, QStringLiteral("Créer une nouvelle minute"));
+    InstallerAide(Btn_Copier, QStringLiteral("Copier la minute selectionnée"));
+    InstallerAide(Btn_Supprimer, QStringLiteral("Supprimer la minute selectionnée"));
+    InstallerAide(Btn_Cartouche, QStringLiteral("Mise à jour du cartouche client"));
+    InstallerAide(Btn_CGV, QStringLiteral("Saisie des conditions générales de vente"));
+    InstallerAide(Btn_BlocNote, QStringLiteral("Bloc notes du projet(infos personnelles)"));
+}
+
+void TFormMain2::InstallerAide(QWidget *controle, const QString &texteAide)
+{
+    controle->setProperty(ProprieteAide, texteAide);
+    controle->installEventFilter(this);
+}
+
+bool TFormMain2::eventFilter(QObject *objet, QEvent *event)
+{
+    if (event->type() == QEvent::Enter)
+        AfficherAction(objet->property(ProprieteAide).toString());
+    else if (event->type() == QEvent::Leave)
+        AfficherAction(QString());
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void TFormMain2::AfficherAction(const QString &texte)
+{
+    Lb_Action->setText(texte);
+}
+
+QString TFormMain2::NomMetre() const
+{
+    return LbNomMetre->text();
+}
+
+void TFormMain2::DefinirNomMetre(const QString &texte)
+{
+    LbNomMetre->setText(texte);
+}
+
+void TFormMain2::Estomper(double opacite)
+{
+    if (opacite >= 1.0) {
+        Pnl_Principal->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *effet = new QGraphicsOpacityEffect(Pnl_Principal);
+    effet->setOpacity(opacite);
+    Pnl_Principal->setGraphicsEffect(effet);
+}
+
+void TFormMain2::ActiverCommandesDocument(bool documentOuvert)
+{
+    MenuNouveau->setEnabled(!documentOuvert);
+    MenuOuvrir->setEnabled(!documentOuvert);
+    MenuEnregistrer->setEnabled(documentOuvert);
+    MenuEnregistrerSous->setEnabled(documentOuvert);
+    MenuFermer->setEnabled(documentOuvert);
+    TabControl->setEnabled(documentOuvert);
+    Btn_Cartouche->setEnabled(documentOuvert);
+    Btn_CGV->setEnabled(documentOuvert);
+    Btn_BlocNote->setEnabled(documentOuvert);
+}
+
+void TFormMain2::AppliquerJeuImage()
+{
+    for (const ImageBouton &image : ImagesFenetre) {
+        const QIcon icone = ImageJeu(QLatin1String(image.role));
+        for (QAbstractButton *bouton : findChildren<QAbstractButton *>(QLatin1String(image.bouton)))
+            bouton->setIcon(icone);
+    }
+    emit JeuImageChange();
+}
+
+void TFormMain2::ChargerTvMinutes()
+{
+    auto *tv = findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
+    if (!tv || !FDM->MainToisage)
+        return;
+    TArbre arbre;
+    FDM->MainToisage->ChargerTVMinutesProjet(arbre);
+    RemplirArbre(tv, arbre);
+}
+
+void TFormMain2::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormDestroy();
+    event->accept();
+}

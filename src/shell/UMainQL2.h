@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class TFormDM;
+class TOngletResultat;
+class TOngletSaisie;
+
+// The main window "Quantelio 2": menus, toolbar, the two tabs and the status bar, and the
+// document commands. The tabs are built with this window as their parent and reach it with
+// qobject_cast<TFormMain2 *>(window()); what they need of it is public below.
+class TFormMain2 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Builds the window (the data module may not have started yet: paths are read later).
+    explicit TFormMain2(TFormDM *dm, QWidget *parent = nullptr);
+    ~TFormMain2() override;
+
+    TFormDM *DM() const { return FDM; }
+
+    // Restores the layout and settings, offers to reload the backup. Called once, after the
+    // data module has started, right before the window is shown.
+    void FormShow();
+    // Writes placement, layout and report switches to the settings (once).
+    void FormDestroy();
+
+    // --- Used by the tabs --------------------------------------------------
+    // Opacity of everything below the menu bar (0.2 while a dialog edits the document).
+    void Estomper(double opacite);
+    // Enables the commands and controls that need an open document (or the reverse).
+    void ActiverCommandesDocument(bool documentOuvert);
+    // Copies the pictures of the current set onto the window's buttons.
+    void AppliquerJeuImage();
+    // Second line of the status bar.
+    void AfficherAction(const QString &texte);
+    // The control shows its hint on the status bar while the mouse is over it.
+    void InstallerAide(QWidget *controle, const QString &texteAide = QString());
+    // First line of the status bar: "Sans Nom", the project's path, or empty.
+    QString NomMetre() const;
+    void DefinirNomMetre(const QString &texte);
+    // Reloads the minutes tree TvMinutes of the entry tab from the document.
+    void ChargerTvMinutes();
+
+    // Toolbar: the first four belong to the entry tab, the last three to the document.
+    QToolButton *Btn_Ajouter = nullptr;
+    QToolButton *Btn_Creer = nullptr;
+    QToolButton *Btn_Copier = nullptr;
+    QToolButton *Btn_Supprimer = nullptr;
+    QToolButton *Btn_Cartouche = nullptr;
+    QToolButton *Btn_CGV = nullptr;
+    QToolButton *Btn_BlocNote = nullptr;
+
+    QTabWidget *TabControl = nullptr;
+    TOngletSaisie *TabSaisie = nullptr;
+    TOngletResultat *TabResultat = nullptr;
+
+    QTimer *TimerBackup = nullptr;
+
+    // --- Document commands (UMainQL2Commandes.cpp) ---------------------------
+    void Nouveau();
+    void Ouvrir();
+    // Both answer whether the document was written (false: cancelled or failed, error shown).
+    bool Enregistrer();
+    bool EnregistrerSous();
+    void Fermer();
+    void ChangerTheme();
+    void Contact();
+    void Documentation();
+    void Cartouche();
+    void CGV();
+    void BlocNote();
+    void TimerBackupTimer();
+    // Backup recovery at start (step of FormShow).
+    void ProposerRecuperation();
+    // Answers whether the window may close, asking about unsaved changes.
+    bool FormCloseQuery();
+
+    // Tests choose files without a nested loop: when set, the open and save commands prepare
+    // their file dialog, then take this function's answer (empty: cancelled) instead of exec().
+    using ChoixFichier = std::function<QString(QFileDialog &)>;
+    static void DefinirChoixFichier(ChoixFichier choix);
+
+signals:
+    // A document became current (new, opened, recovered): the tabs show it.
+    void DocumentOuvert();
+    // The document was closed: the tabs empty their trees and panels and leave entry mode.
+    void DocumentFerme();
+    // The picture set changed: windows with their own pictures take the new ones.
+    void JeuImageChange();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void CreerMenus();
+    void CreerBarreOutils(QWidget *panneau);
+    void CreerBarreEtat(QWidget *panneau);
+    void InitialiserAides();
+    void LireDisposition();
+    void EcrireDisposition();
+    // Runs one step of a document command and shows its error, if any; false on error.
+    bool Proteger(const std::function<void()> &etape);
+    // Asks for a project file name; empty when cancelled.
+    QString DemanderFichier(QFileDialog *dialogue);
+    void SupprimerBackup();
+
+    TFormDM *FDM;
+    QWidget *Pnl_Principal = nullptr;
+    QLabel *LbNomMetre = nullptr;
+    QLabel *Lb_Action = nullptr;
+    QFileDialog *OD_Ouvrir = nullptr;
+    QFileDialog *SD_SauverSous = nullptr;
+    QAction *MenuNouveau = nullptr;
+    QAction *MenuOuvrir = nullptr;
+    QAction *MenuEnregistrer = nullptr;
+    QAction *MenuEnregistrerSous = nullptr;
+    QAction *MenuFermer = nullptr;
+    QAction *MenuQuitter = nullptr;
+    QAction *MenuThemes = nullptr;
+    QAction *MenuContact = nullptr;
+    QAction *MenuDocumentation = nullptr;
+    bool FDetruite = false;
+};

@@ -1,0 +1,291 @@
+// The document commands of the main window. This is the one place where their errors
+// become messages (Proteger); the document and the dialogs only raise them.
+#include "UMainQL2.h"
+
+#include "UFenetres.h"
+#include "UFormDm.h"
+#include "UGlobales.h"
+#include "UMessageDialogue.h"
+#include "UOngletSaisie.h"
+#include "common/Enumerations.h"
+#include "common/Erreurs.h"
+#include "dialogs/UCartouche.h"
+#include "dialogs/UFormStyle.h"
+#include "dialogs/UMemo.h"
+#include "document/ClassesToisage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString QuestionModifie()
+{
+    return QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?");
+}
+
+} // namespace
+
+bool TFormMain2::Proteger(const std::function<void()> &etape)
+{
+    try {
+        etape();
+        return true;
+    } catch (const Erreur &e) {
+        AfficherMessage(FDM->SBMain, TmErreur, e.message(), false, NomProduit());
+    } catch (const std::exception &e) {
+        AfficherMessage(FDM->SBMain, TmErreur, QString::fromLocal8Bit(e.what()), false, NomProduit());
+    }
+    return false;
+}
+
+namespace {
+
+TFormMain2::ChoixFichier &choixFichier()
+{
+    static TFormMain2::ChoixFichier choix;
+    return choix;
+}
+
+} // namespace
+
+void TFormMain2::DefinirChoixFichier(ChoixFichier choix)
+{
+    choixFichier() = std::move(choix);
+}
+
+QString TFormMain2::DemanderFichier(QFileDialog *dialogue)
+{
+    dialogue->setDirectory(CheminMetres);
+    if (choixFichier())
+        return QDir::toNativeSeparators(choixFichier()(*dialogue));
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dialogue->selectedFiles().constFirst());
+}
+
+void TFormMain2::SupprimerBackup()
+{
+    if (!FichierBackup.isEmpty() && QFile::exists(FichierBackup))
+        QFile::remove(FichierBackup);
+}
+
+void TFormMain2::Nouveau()
+{
+    TToisage *doc = FDM->MainToisage;
+    doc->Vider();
+    Estomper(0.2);
+    if (OuvrirCartouche(FDM, TModeAjout, this) == MrOk) {
+        ActiverCommandesDocument(true);
+        DefinirNomMetre(QStringLiteral("Sans Nom"));
+        ChargerTvMinutes();
+        emit DocumentOuvert();
+    }
+    Estomper(1);
+    TimerBackup->start();
+}
+
+void TFormMain2::Ouvrir()
+{
+    TToisage *doc = FDM->MainToisage;
+    doc->Vider();
+    const QString fichier = DemanderFichier(OD_Ouvrir);
+    if (fichier.isEmpty())
+        return;
+    doc->setChemin(fichier);
+    QString message;
+    if (!doc->FileToisageExist(message)) {
+        AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
+        doc->setChemin(QString());
+        DefinirNomMetre(QString());
+        return;
+    }
+    // A file that cannot be read leaves no half-loaded document behind.
+    if (!Proteger([doc] { doc->Charger(); })) {
+        doc->Vider();
+        DefinirNomMetre(QString());
+        ActiverCommandesDocument(false);
+        return;
+    }
+    ActiverCommandesDocument(true);
+    DefinirNomMetre(fichier);
+    ChargerTvMinutes();
+    emit DocumentOuvert();
+    TimerBackup->start();
+}
+
+bool TFormMain2::Enregistrer()
+{
+    TToisage *doc = FDM->MainToisage;
+    if (doc->Chemin().isEmpty())
+        return EnregistrerSous();
+    return Proteger([doc] { doc->Sauver(); });
+}
+
+bool TFormMain2::EnregistrerSous()
+{
+    TToisage *doc = FDM->MainToisage;
+    const QString fichier = DemanderFichier(SD_SauverSous);
+    if (fichier.isEmpty())
+        return false;
+    const QString ancien = doc->Chemin();
+    doc->setChemin(fichier);
+    if (!Proteger([doc] { doc->Sauver(); })) {
+        doc->setChemin(ancien);
+        return false;
+    }
+    DefinirNomMetre(fichier);
+    return true;
+}
+
+void TFormMain2::Fermer()
+{
+    TToisage *doc = FDM->MainToisage;
+    if (doc->IsModified()) {
+        const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation, QuestionModifie(), true, NomProduit());
+        if (reponse != MrOui && reponse != MrNon)
+            return;
+        // A save that was cancelled or failed stops the close: nothing is lost.
+        if (reponse == MrOui && !Enregistrer())
+            return;
+    }
+    TimerBackup->stop();
+    SupprimerBackup();
+
+    doc->Vider();
+    for (const QString &nom : {QStringLiteral("TvMinutes"), QStringLiteral("TvPrest")})
+        if (auto *arbre = findChild<QTreeWidget *>(nom))
+            arbre->clear();
+    TabControl->setCurrentWidget(TabSaisie);
+    emit DocumentFerme();
+    for (QToolButton *bouton : {Btn_Ajouter, Btn_Creer, Btn_Copier, Btn_Supprimer})
+        bouton->setEnabled(false);
+
+    OD_Ouvrir->selectFile(QString());
+    SD_SauverSous->selectFile(QString());
+    DefinirNomMetre(QString());
+    ActiverCommandesDocument(false);
+}
+
+bool TFormMain2::FormCloseQuery()
+{
+    bool peutFermer = true;
+    if (FDM->MainToisage && FDM->MainToisage->IsModified()) {
+        const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation, QuestionModifie(), true, NomProduit());
+        if (reponse == MrOui)
+            peutFermer = Enregistrer(); // cancelled or failed: the window stays, nothing is lost
+        else
+            peutFermer = reponse == MrNon;
+    }
+    SupprimerBackup();
+    return peutFermer;
+}
+
+void TFormMain2::TimerBackupTimer()
+{
+    TToisage *doc = FDM->MainToisage;
+    if (!doc || !doc->IsModified())
+        return;
+    // A failing backup must not interrupt the user every minute: it is retried at the next tick.
+    try {
+        doc->ExecBackup(FichierBackup);
+    } catch (const Erreur &) {
+    }
+}
+
+void TFormMain2::ProposerRecuperation()
+{
+    if (!QFile::exists(FichierBackup))
+        return;
+    const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation,
+                                        QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"),
+                                        false, NomProduit());
+    if (reponse != MrOui) {
+        SupprimerBackup();
+        return;
+    }
+    TToisage *doc = FDM->MainToisage;
+    doc->setChemin(FichierBackup);
+    try {
+        doc->Charger();
+    } catch (const Erreur &e) {
+        // The backup may be the only copy of the user's work: keep it aside, never delete it.
+        const QString aCote = FichierBackup + QStringLiteral(".")
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                              + QStringLiteral(".illisible");
+        const bool deplace = QFile::rename(FichierBackup, aCote);
+        doc->Vider();
+        AfficherMessage(FDM->SBMain, TmErreur,
+                        e.message() + QStringLiteral("\nLe fichier de sauvegarde a été conservé : ")
+                            + QDir::toNativeSeparators(deplace ? aCote : FichierBackup),
+                        false, NomProduit());
+        return;
+    }
+    ActiverCommandesDocument(true);
+    DefinirNomMetre(QStringLiteral("Sans Nom"));
+    doc->setChemin(QString());
+    doc->setIsModified(true);
+    ChargerTvMinutes();
+    emit DocumentOuvert();
+    TimerBackup->start();
+    SupprimerBackup();
+}
+
+void TFormMain2::ChangerTheme()
+{
+    if (OuvrirStyle(FDM, this)) {
+        setStyleSheet(QString());
+        FDM->ViderTheme();
+        if (FichierStyle != QLatin1String("Aucun"))
+            FDM->ChargerTheme(FichierStyle);
+        setStyleSheet(FDM->SBMain);
+        AppliquerJeuImage();
+    }
+    raise();
+    activateWindow();
+}
+
+void TFormMain2::Contact()
+{
+    if (ConnexionInternet())
+        TMisc::Open(SiteEditeur() + QStringLiteral("/redir/contact.php"));
+    else
+        AfficherMessage(QString(), TmAvertissement, QStringLiteral("Aucune connexion Internet !"), false, NomProduit());
+}
+
+void TFormMain2::Documentation()
+{
+    if (ConnexionInternet()) {
+        TMisc::Open(SiteEditeur() + QStringLiteral("/redir/DocQL2.php"));
+        return;
+    }
+    AfficherMessage(QString(), TmAvertissement,
+                    QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale"), false,
+                    NomProduit());
+    TMisc::Open(CheminExe + QStringLiteral("DocQL2.pdf"));
+}
+
+void TFormMain2::Cartouche()
+{
+    Estomper(0.2);
+    OuvrirCartouche(FDM, TModeModif, this);
+    Estomper(1);
+}
+
+void TFormMain2::CGV()
+{
+    OuvrirMemo(FDM, TMemoCGV, this);
+}
+
+void TFormMain2::BlocNote()
+{
+    Estomper(0.2);
+    OuvrirMemo(FDM, TMemoBlocNotes, this);
+    Estomper(1);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// Helpers shared by the window tests: a workspace in a temporary folder, automatic answers
+// to the message dialog, and actions on the next modal dialog.
+#include "shell/UMessageDialogue.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// Every message shown while it lives, answered with the given results in turn
+// (Annuler 2 once they run out).
+struct TMessagesEnregistres
+{
+    struct Message { int type; QString titre; QString texte; QStringList boutons; };
+    QList<Message> messages;
+    QList<int> reponses;
+
+    TMessagesEnregistres()
+    {
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &d) {
+            Message m{0, d.windowTitle(), d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text(), {}};
+            for (const char *nom : {"Btn_Yes", "Btn_Ok", "Btn_No", "Btn_Cancel"})
+                if (!d.findChild<QWidget *>(QLatin1String(nom))->isHidden())
+                    m.boutons << QLatin1String(nom);
+            messages << m;
+            return reponses.isEmpty() ? int(MrAnnuler) : reponses.takeFirst();
+        });
+    }
+    ~TMessagesEnregistres() { TFormDialogue::DefinirRepondeur({}); }
+    QStringList textes() const
+    {
+        QStringList t;
+        for (const Message &m : messages)
+            t << m.texte;
+        return t;
+    }
+};
+
+// Runs `action` on the next modal dialog of type T as soon as it is shown.
+template <class T>
+void QuandModal(std::function<void(T *)> action)
+{
+    auto *minuterie = new QTimer;
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
+        if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            minuterie->stop();
+            minuterie->deleteLater();
+            action(d);
+        }
+    });
+    minuterie->start();
+}
+
+// A workspace: documents folder holding "Quantelio 2" with its subfolders, and a program folder.
+struct TEspaceTest
+{
+    QTemporaryDir racine;
+    QString documents() const { return racine.filePath(QStringLiteral("Documents")); }
+    QString programme() const { return racine.filePath(QStringLiteral("Programme")); }
+    QString donnees() const { return documents() + QStringLiteral("/Quantelio 2"); }
+
+    explicit TEspaceTest(bool avecEspace = true)
+    {
+        QDir(racine.path()).mkpath(QStringLiteral("Programme/Styles"));
+        QDir(racine.path()).mkpath(QStringLiteral("Documents"));
+        if (avecEspace)
+            for (const char *d : {"Dossiers/Modeles", "Dossiers/Metres", "Dossiers/Exportations", "Etats", "Secours"})
+                QDir(donnees()).mkpath(QLatin1String(d));
+    }
+    void ecrire(const QString &chemin, const QByteArray &contenu) const
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+};

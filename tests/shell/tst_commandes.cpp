@@ -1,0 +1,513 @@
+// The document commands of the main window and the enabling that follows each of them.
+#include "AideTests.h"
+#include "common/Enumerations.h"
+#include "common/FichierIni.h"
+#include "dialogs/UCartouche.h"
+#include "dialogs/UFormStyle.h"
+#include "dialogs/UMemo.h"
+#include "document/ClassesToisage.h"
+#include "shell/UFenetres.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/UOngletSaisie.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// One started main window on a temporary workspace, with a stand-in minutes tree.
+struct TFenetreTest
+{
+    TEspaceTest espace;
+    TFormDM dm;
+    TFormMain2 w{&dm};
+    QTreeWidget *tv;
+
+    TFenetreTest()
+    {
+        tv = new QTreeWidget(w.TabSaisie);
+        tv->setObjectName(QStringLiteral("TvMinutes"));
+        (new QHBoxLayout(w.TabSaisie))->addWidget(tv);
+        dm.FormCreate(espace.documents(), espace.programme());
+        w.FormShow();
+    }
+    TToisage *doc() const { return dm.MainToisage; }
+    bool actif(const char *action) const { return w.findChild<QAction *>(QLatin1String(action))->isEnabled(); }
+    // A project file with the given sections of minutes.
+    QString projet(const QString &nom, const QStringList &rubriques) const
+    {
+        TToisage t;
+        for (const QString &r : rubriques)
+            t.ListRubMin.Emplace(r);
+        t.setChemin(CheminMetres + nom);
+        t.Sauver();
+        return t.Chemin();
+    }
+    void verifierSansDocument() const
+    {
+        QVERIFY(actif("MenuNouveau"));
+        QVERIFY(actif("MenuOuvrir"));
+        QVERIFY(!actif("MenuEnregistrer"));
+        QVERIFY(!actif("MenuEnregistrerSous"));
+        QVERIFY(!actif("MenuFermer"));
+        QVERIFY(!w.TabControl->isEnabled());
+        for (QToolButton *b : {w.Btn_Cartouche, w.Btn_CGV, w.Btn_BlocNote})
+            QVERIFY(!b->isEnabled());
+    }
+    void verifierDocumentOuvert() const
+    {
+        QVERIFY(!actif("MenuNouveau"));
+        QVERIFY(!actif("MenuOuvrir"));
+        QVERIFY(actif("MenuEnregistrer"));
+        QVERIFY(actif("MenuEnregistrerSous"));
+        QVERIFY(actif("MenuFermer"));
+        QVERIFY(w.TabControl->isEnabled());
+        for (QToolButton *b : {w.Btn_Cartouche, w.Btn_CGV, w.Btn_BlocNote})
+            QVERIFY(b->isEnabled());
+    }
+};
+
+// The next file dialogs answer `chemin` (empty: cancelled); `avant` runs on each answer.
+QStringList g_titresFichier;
+void ChoisirFichier(const QString &chemin, std::function<void()> avant = {})
+{
+    TFormMain2::DefinirChoixFichier([chemin, avant](QFileDialog &d) {
+        g_titresFichier << d.windowTitle();
+        if (QDir::toNativeSeparators(d.directory().absolutePath()) + QDir::separator() != CheminMetres)
+            g_titresFichier << QStringLiteral("mauvais dossier");
+        if (avant)
+            avant();
+        return chemin;
+    });
+}
+
+} // namespace
+
+class TestCommandes : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void urlOuverte(const QUrl &url) { m_urls << url; }
+
+private:
+    QList<QUrl> m_urls;
+
+private slots:
+    void init()
+    {
+        JeuImageCourant = TjClair;
+        m_urls.clear();
+        for (const char *schema : {"https", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(schema), this, "urlOuverte");
+    }
+    void cleanup()
+    {
+        DefinirTestConnexion({});
+        TFormMain2::DefinirChoixFichier({});
+        g_titresFichier.clear();
+        for (const char *schema : {"https", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+    }
+
+    void ouvrir_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("annule") << "annule";
+        QTest::newRow("fichier disparu") << "disparu";
+        QTest::newRow("fichier endommage") << "endommage";
+        QTest::newRow("fichier valide") << "valide";
+    }
+    void ouvrir()
+    {
+        QFETCH(QString, cas);
+        TFenetreTest f;
+        TMessagesEnregistres m;
+        QString chemin;
+        if (cas == QLatin1String("valide") || cas == QLatin1String("disparu"))
+            chemin = f.projet(QStringLiteral("Chantier.ql2"), {QStringLiteral("Murs"), QStringLiteral("Sols")});
+        if (cas == QLatin1String("endommage")) {
+            chemin = CheminMetres + QStringLiteral("Abime.ql2");
+            f.espace.ecrire(chemin, "XX\r\n");
+        }
+        if (cas == QLatin1String("disparu")) {
+            ChoisirFichier(chemin, [chemin] { QFile::remove(chemin); }); // removed between the dialog and the test
+        } else {
+            ChoisirFichier(chemin);
+        }
+        f.w.Ouvrir();
+        QCOMPARE(g_titresFichier, QStringList{QStringLiteral("Ouvrir un fichier Quantelio 2")});
+        if (cas == QLatin1String("valide")) {
+            QVERIFY(m.messages.isEmpty());
+            f.verifierDocumentOuvert();
+            QCOMPARE(f.w.NomMetre(), QDir::toNativeSeparators(chemin));
+            QCOMPARE(f.tv->topLevelItemCount(), 2);
+            QCOMPARE(f.tv->topLevelItem(1)->text(0), QStringLiteral("Sols"));
+            QVERIFY(f.w.TimerBackup->isActive());
+            return;
+        }
+        f.verifierSansDocument();
+        QVERIFY(f.w.NomMetre().isEmpty());
+        QVERIFY(f.doc()->Chemin().isEmpty());
+        QCOMPARE(f.doc()->ListRubMin.Count(), 0);
+        QVERIFY(!f.w.TimerBackup->isActive());
+        if (cas == QLatin1String("annule")) {
+            QVERIFY(m.messages.isEmpty());
+        } else if (cas == QLatin1String("disparu")) {
+            QCOMPARE(m.textes(), QStringList{QStringLiteral("Fichier  %1  est introuvable!")
+                                                 .arg(QDir::toNativeSeparators(chemin))});
+            QCOMPARE(m.messages[0].titre, QStringLiteral("Avertissement - Quantelio 2"));
+        } else {
+            QCOMPARE(m.messages.size(), 1);
+            QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
+            QVERIFY(m.messages[0].texte.contains(QStringLiteral("Ligne 1")));
+        }
+    }
+
+    void nouveau_data()
+    {
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("valide") << true;
+        QTest::newRow("annule") << false;
+    }
+    void nouveau()
+    {
+        QFETCH(bool, valide);
+        TFenetreTest f;
+        TToisage modele;
+        modele.ListRubMin.Emplace(QStringLiteral("Préparation"));
+        modele.setChemin(CheminModeles + QStringLiteral("Peinture.qlm"));
+        modele.Sauver();
+        QuandModal<TFormCartouche>([valide, &f](TFormCartouche *d) {
+            // The window is dimmed while the dialog is open.
+            QVERIFY(f.w.centralWidget()->graphicsEffect());
+            QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("Cb_Modele"))->currentText(), QStringLiteral("Peinture"));
+            d->findChild<QLineEdit *>(QStringLiteral("Ed_NomClient"))->setText(QStringLiteral("  Durand "));
+            d->findChild<QPushButton *>(valide ? QStringLiteral("Btn_Ok") : QStringLiteral("Btn_Annule"))->click();
+        });
+        f.w.Nouveau();
+        QVERIFY(!f.w.centralWidget()->graphicsEffect());
+        QVERIFY(f.w.TimerBackup->isActive()); // whatever the dialog's result
+        if (!valide) {
+            f.verifierSansDocument();
+            QVERIFY(f.w.NomMetre().isEmpty());
+            return;
+        }
+        f.verifierDocumentOuvert();
+        QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
+        QCOMPARE(f.doc()->NomClient(), QStringLiteral("Durand"));
+        QVERIFY(f.doc()->Chemin().isEmpty());
+        QCOMPARE(f.tv->topLevelItemCount(), 1);
+        QCOMPARE(f.tv->topLevelItem(0)->text(0), QStringLiteral("Préparation"));
+    }
+
+    // A document without a file asks for a name; the chosen file becomes its path.
+    void enregistrer_data()
+    {
+        QTest::addColumn<bool>("sous");
+        QTest::addColumn<bool>("annule");
+        QTest::newRow("Enregistrer sans nom") << false << false;
+        QTest::newRow("Enregistrer sans nom, annule") << false << true;
+        QTest::newRow("Enregistrer Sous") << true << false;
+    }
+    void enregistrer()
+    {
+        QFETCH(bool, sous);
+        QFETCH(bool, annule);
+        TFenetreTest f;
+        f.doc()->setNomClient(QStringLiteral("Martin"));
+        f.w.ActiverCommandesDocument(true);
+        f.w.DefinirNomMetre(QStringLiteral("Sans Nom"));
+        const QString chemin = CheminMetres + QStringLiteral("Martin.ql2");
+        ChoisirFichier(annule ? QString() : chemin);
+        const bool ecrit = sous ? f.w.EnregistrerSous() : f.w.Enregistrer();
+        QCOMPARE(ecrit, !annule);
+        QCOMPARE(g_titresFichier, QStringList{QStringLiteral("Enregistrer un projet Quantelio 2")});
+        QCOMPARE(QFile::exists(chemin), !annule);
+        QCOMPARE(f.doc()->IsModified(), annule);
+        QCOMPARE(f.doc()->Chemin(), annule ? QString() : QDir::toNativeSeparators(chemin));
+        QCOMPARE(f.w.NomMetre(), annule ? QStringLiteral("Sans Nom") : QDir::toNativeSeparators(chemin));
+        if (!annule) {
+            // Once it has a file, Enregistrer writes there without asking.
+            f.doc()->setNomClient(QStringLiteral("Martin et fils"));
+            QVERIFY(f.w.Enregistrer());
+            QVERIFY(!f.doc()->IsModified());
+        }
+    }
+
+    void enregistrerEchec()
+    {
+        TFenetreTest f;
+        TMessagesEnregistres m;
+        f.doc()->setChemin(f.espace.racine.filePath(QStringLiteral("absent/dossier/X.ql2")));
+        f.doc()->setIsModified(true);
+        QVERIFY(!f.w.Enregistrer());
+        QCOMPARE(m.messages.size(), 1);
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
+        QVERIFY(f.doc()->IsModified());
+    }
+
+    void fermer_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::addColumn<QList<int>>("reponses");
+        QTest::addColumn<bool>("ferme");
+        QTest::newRow("non modifie") << false << QList<int>{} << true;
+        QTest::newRow("Non") << true << QList<int>{MrNon} << true;
+        QTest::newRow("Annuler") << true << QList<int>{MrAnnuler} << false;
+        QTest::newRow("Oui puis nom annule") << true << QList<int>{MrOui} << false;
+    }
+    void fermer()
+    {
+        QFETCH(bool, modifie);
+        QFETCH(QList<int>, reponses);
+        QFETCH(bool, ferme);
+        TFenetreTest f;
+        const QString chemin = f.projet(QStringLiteral("A.ql2"), {QStringLiteral("Murs")});
+        ChoisirFichier(chemin);
+        f.w.Ouvrir();
+        f.w.Btn_Ajouter->setEnabled(true);
+        if (modifie) {
+            f.doc()->setChemin(QString());
+            f.doc()->setNomClient(QStringLiteral("Changé"));
+            ChoisirFichier(QString()); // the save dialog, if asked, is cancelled
+        }
+        f.w.TimerBackupTimer();
+        f.espace.ecrire(FichierBackup, "copie");
+        TMessagesEnregistres m;
+        m.reponses = reponses;
+        f.w.Fermer();
+        QCOMPARE(m.messages.size(), modifie ? 1 : 0);
+        if (modifie) {
+            QCOMPARE(m.messages[0].texte, QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?"));
+            QCOMPARE(m.messages[0].boutons.size(), 3);
+        }
+        if (!ferme) {
+            f.verifierDocumentOuvert();
+            QVERIFY(f.doc()->IsModified());
+            QVERIFY(f.w.TimerBackup->isActive());
+            QCOMPARE(f.tv->topLevelItemCount(), 1);
+            QVERIFY(QFile::exists(FichierBackup));
+            return;
+        }
+        f.verifierSansDocument();
+        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!f.w.TimerBackup->isActive());
+        QCOMPARE(f.tv->topLevelItemCount(), 0);
+        QVERIFY(f.w.NomMetre().isEmpty());
+        QCOMPARE(f.w.TabControl->currentWidget(), static_cast<QWidget *>(f.w.TabSaisie));
+        for (QToolButton *b : {f.w.Btn_Ajouter, f.w.Btn_Creer, f.w.Btn_Copier, f.w.Btn_Supprimer})
+            QVERIFY(!b->isEnabled());
+    }
+
+    void demandeFermeture_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::addColumn<bool>("avecChemin");
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("ferme");
+        QTest::newRow("non modifie") << false << false << 0 << true;
+        QTest::newRow("Non") << true << false << int(MrNon) << true;
+        QTest::newRow("Annuler") << true << false << int(MrAnnuler) << false;
+        QTest::newRow("Oui, nom annule") << true << false << int(MrOui) << false;
+        QTest::newRow("Oui, fichier connu") << true << true << int(MrOui) << true;
+    }
+    void demandeFermeture()
+    {
+        QFETCH(bool, modifie);
+        QFETCH(bool, avecChemin);
+        QFETCH(int, reponse);
+        QFETCH(bool, ferme);
+        TFenetreTest f;
+        const QString chemin = CheminMetres + QStringLiteral("B.ql2");
+        if (avecChemin)
+            f.doc()->setChemin(chemin);
+        if (modifie)
+            f.doc()->setNomClient(QStringLiteral("Client"));
+        f.espace.ecrire(FichierBackup, "copie");
+        ChoisirFichier(QString());
+        TMessagesEnregistres m;
+        m.reponses << reponse;
+        f.w.show();
+        QCOMPARE(f.w.close(), ferme);
+        QCOMPARE(m.messages.size(), modifie ? 1 : 0);
+        QVERIFY(!QFile::exists(FichierBackup)); // deleted in every case
+        QCOMPARE(QFile::exists(chemin), avecChemin && reponse == MrOui);
+        if (!ferme) {
+            // One minute later the backup is written again.
+            f.w.TimerBackupTimer();
+            QVERIFY(QFile::exists(FichierBackup));
+        }
+    }
+
+    void sauvegardeMinute()
+    {
+        TFenetreTest f;
+        f.w.TimerBackupTimer();
+        QVERIFY(!QFile::exists(FichierBackup));
+        f.doc()->setNomClient(QStringLiteral("X"));
+        f.w.TimerBackupTimer();
+        QVERIFY(QFile::exists(FichierBackup));
+        QVERIFY(f.doc()->IsModified());
+        QVERIFY(f.doc()->Chemin().isEmpty());
+    }
+
+    void aides_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("aide");
+        QTest::newRow("Ajouter") << "Btn_Ajouter" << "Ajouter une nouvelle minute";
+        QTest::newRow("Créer") << "Btn_Creer" << "Créer une nouvelle minute";
+        QTest::newRow("Copier") << "Btn_Copier" << "Copier la minute selectionnée";
+        QTest::newRow("Supprimer") << "Btn_Supprimer" << "Supprimer la minute selectionnée";
+        QTest::newRow("Cartouche") << "Btn_Cartouche" << "Mise à jour du cartouche client";
+        QTest::newRow("CGV") << "Btn_CGV" << "Saisie des conditions générales de vente";
+        QTest::newRow("Bloc Note") << "Btn_BlocNote" << "Bloc notes du projet(infos personnelles)";
+    }
+    void aides()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(QString, aide);
+        TFenetreTest f;
+        auto *b = f.w.findChild<QToolButton *>(bouton);
+        auto *action = f.w.findChild<QLabel *>(QStringLiteral("Lb_Action"));
+        QEnterEvent entree(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(b, &entree);
+        QCOMPARE(action->text(), aide);
+        QEvent sortie(QEvent::Leave);
+        QApplication::sendEvent(b, &sortie);
+        QVERIFY(action->text().isEmpty());
+    }
+
+    void raccourcis_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QKeySequence>("raccourci");
+        QTest::newRow("Nouveau") << "MenuNouveau" << "Nouveau" << QKeySequence(QStringLiteral("Ctrl+N"));
+        QTest::newRow("Ouvrir") << "MenuOuvrir" << "&Ouvrir" << QKeySequence(QStringLiteral("Ctrl+O"));
+        QTest::newRow("Enregistrer") << "MenuEnregistrer" << "Enregistrer" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::newRow("Enregistrer Sous") << "MenuEnregistrerSous" << "Enregistrer Sous" << QKeySequence(QStringLiteral("Ctrl+E"));
+        QTest::newRow("Fermer") << "MenuFermer" << "Fermer" << QKeySequence(QStringLiteral("Ctrl+F"));
+        QTest::newRow("Quitter") << "MenuQuitter" << "Quitter" << QKeySequence(QStringLiteral("Alt+F4"));
+        QTest::newRow("Thèmes") << "MenuThemes" << "Thèmes graphiques" << QKeySequence(QStringLiteral("Ctrl+Y"));
+        QTest::newRow("Contact") << "MenuContact" << "Contactez-nous" << QKeySequence();
+        QTest::newRow("Documentation") << "MenuDocumentation" << "Documentation en ligne" << QKeySequence();
+    }
+    void raccourcis()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, texte);
+        QFETCH(QKeySequence, raccourci);
+        TFenetreTest f;
+        auto *a = f.w.findChild<QAction *>(action);
+        QVERIFY(a);
+        QCOMPARE(a->text(), texte);
+        QCOMPARE(a->shortcut(), raccourci);
+    }
+
+    void aideEnLigne_data()
+    {
+        QTest::addColumn<bool>("documentation");
+        QTest::addColumn<bool>("connecte");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("ouverts");
+        const QString site = SiteEditeur();
+        QTest::newRow("contact connecte") << false << true << QStringList{}
+                                          << QStringList{site + QStringLiteral("/redir/contact.php")};
+        QTest::newRow("contact sans connexion") << false << false << QStringList{QStringLiteral("Aucune connexion Internet !")}
+                                                << QStringList{};
+        QTest::newRow("documentation connecte") << true << true << QStringList{}
+                                                << QStringList{site + QStringLiteral("/redir/DocQL2.php")};
+        QTest::newRow("documentation locale")
+            << true << false
+            << QStringList{QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale")}
+            << QStringList{QStringLiteral("DocQL2.pdf")};
+    }
+    void aideEnLigne()
+    {
+        QFETCH(bool, documentation);
+        QFETCH(bool, connecte);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, ouverts);
+        TFenetreTest f;
+        DefinirTestConnexion([connecte] { return connecte; });
+        TMessagesEnregistres m;
+        documentation ? f.w.Documentation() : f.w.Contact();
+        QCOMPARE(m.textes(), messages);
+        QCOMPARE(m_urls.size(), ouverts.size());
+        if (!ouverts.isEmpty()) {
+            if (m_urls[0].isLocalFile()) {
+                QCOMPARE(QDir::toNativeSeparators(m_urls[0].toLocalFile()), CheminExe + ouverts[0]);
+            } else {
+                QCOMPARE(m_urls[0].toString(), ouverts[0]);
+            }
+        }
+    }
+
+    // "Thèmes graphiques": the chosen theme goes to the window, the settings and the pictures.
+    void changerTheme()
+    {
+        TFenetreTest f;
+        f.espace.ecrire(f.espace.programme() + QStringLiteral("/Styles/Dark.style"), "QMainWindow { background: #111; }");
+        QuandModal<TFormStyle>([](TFormStyle *d) {
+            auto *liste = d->findChild<QListWidget *>(QStringLiteral("LbStyle"));
+            liste->setCurrentRow(liste->findItems(QStringLiteral("Dark"), Qt::MatchExactly).constFirst()->listWidget()->row(
+                liste->findItems(QStringLiteral("Dark"), Qt::MatchExactly).constFirst()));
+            d->findChild<QPushButton *>(QStringLiteral("Btn_Valide"))->click();
+        });
+        f.w.ChangerTheme();
+        QCOMPARE(f.w.styleSheet(), QStringLiteral("QMainWindow { background: #111; }"));
+        QCOMPARE(f.dm.SBMain, f.w.styleSheet());
+        QCOMPARE(JeuImageCourant, TjFonce);
+        QCOMPARE(FichierStyle, CheminStyles + QStringLiteral("Dark.STYLE"));
+
+        QuandModal<TFormStyle>([](TFormStyle *d) {
+            d->findChild<QListWidget *>(QStringLiteral("LbStyle"))->setCurrentRow(0);
+            d->findChild<QPushButton *>(QStringLiteral("Btn_Valide"))->click();
+        });
+        f.w.ChangerTheme();
+        QVERIFY(f.w.styleSheet().isEmpty());
+        QCOMPARE(JeuImageCourant, TjClair);
+    }
+
+    void commandesDuDocument()
+    {
+        TFenetreTest f;
+        QuandModal<TFormMemo>([&f](TFormMemo *d) {
+            QCOMPARE(d->TheTypeMemo, TMemoBlocNotes);
+            QVERIFY(f.w.centralWidget()->graphicsEffect());
+            d->reject();
+        });
+        f.w.BlocNote();
+        QVERIFY(!f.w.centralWidget()->graphicsEffect());
+        QuandModal<TFormMemo>([&f](TFormMemo *d) {
+            QCOMPARE(d->TheTypeMemo, TMemoCGV);
+            QVERIFY(!f.w.centralWidget()->graphicsEffect()); // no dimming for the terms of sale
+            d->reject();
+        });
+        f.w.CGV();
+        QuandModal<TFormCartouche>([&f](TFormCartouche *d) {
+            QCOMPARE(d->ModeCourant, TModeModif);
+            QVERIFY(f.w.centralWidget()->graphicsEffect());
+            d->reject();
+        });
+        f.w.Cartouche();
+        QVERIFY(!f.w.centralWidget()->graphicsEffect());
+    }
+};
+
+QTEST_MAIN(TestCommandes)
+#include "tst_commandes.moc"

@@ -1,0 +1,240 @@
+// Start-up of the main window: settings, theme, layout, backup recovery, writing back at exit.
+#include "AideTests.h"
+#include "common/Enumerations.h"
+#include "common/FichierIni.h"
+#include "document/ClassesToisage.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/UOngletResultat.h"
+#include "shell/UOngletSaisie.h"
+
+#include <QHBoxLayout>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Stands in for the entry tab's layout: the tree beside the parameter area, in splitters.
+void AjouterDispositionSaisie(TFormMain2 &w)
+{
+    auto *horizontal = new QSplitter(Qt::Horizontal, w.TabSaisie);
+    auto *tv = new QTreeWidget(horizontal);
+    tv->setObjectName(QStringLiteral("TvMinutes"));
+    auto *vertical = new QSplitter(Qt::Vertical, horizontal);
+    auto *param = new QWidget(vertical);
+    param->setObjectName(QStringLiteral("SB_Param"));
+    new QWidget(vertical);
+    auto *sw = new QCheckBox(w.TabResultat);
+    sw->setObjectName(QStringLiteral("SwitchCGV"));
+    auto *disposition = new QHBoxLayout(w.TabSaisie);
+    disposition->addWidget(horizontal);
+}
+
+QString Ini(const QString &section, const QString &cle)
+{
+    return TFichierIni(FichierSettings).Lire(section, cle, QStringLiteral("<absent>"));
+}
+
+} // namespace
+
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { JeuImageCourant = TjClair; }
+
+    void premierDemarrage()
+    {
+        TEspaceTest espace;
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        AjouterDispositionSaisie(w);
+        dm.FormCreate(espace.documents(), espace.programme());
+        QVERIFY(dm.EspaceTravailPresent());
+        w.FormShow();
+        QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
+        QCOMPARE(w.windowState(), Qt::WindowNoState);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quantelio 2"));
+        QCOMPARE(FichierStyle, QStringLiteral("Aucun"));
+        QCOMPARE(JeuImageCourant, TjClair);
+        QVERIFY(w.styleSheet().isEmpty());
+        QVERIFY(w.findChild<QCheckBox *>(QStringLiteral("SwitchCGV"))->isChecked());
+        // After the first showing the placement keys exist.
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosX")), QStringLiteral("100"));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosH")), QStringLiteral("400"));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2State")), QStringLiteral("0"));
+        // No document: only the commands that open one.
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("MenuNouveau"))->isEnabled());
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("MenuOuvrir"))->isEnabled());
+        for (const char *nom : {"MenuEnregistrer", "MenuEnregistrerSous", "MenuFermer"})
+            QVERIFY2(!w.findChild<QAction *>(QLatin1String(nom))->isEnabled(), nom);
+        for (const char *nom : {"MenuQuitter", "MenuThemes", "MenuContact", "MenuDocumentation"})
+            QVERIFY2(w.findChild<QAction *>(QLatin1String(nom))->isEnabled(), nom);
+        QVERIFY(!w.TabControl->isEnabled());
+        QVERIFY(!w.Btn_Cartouche->isEnabled() && !w.Btn_CGV->isEnabled() && !w.Btn_BlocNote->isEnabled());
+        QCOMPARE(w.TabControl->currentWidget(), static_cast<QWidget *>(w.TabSaisie));
+        QCOMPARE(w.TabControl->tabText(0), QStringLiteral("Saisie"));
+        QCOMPARE(w.TabControl->tabText(1), QStringLiteral("Résultat"));
+        QVERIFY(!w.TimerBackup->isActive());
+        QCOMPARE(w.TimerBackup->interval(), 60000);
+    }
+
+    // Settings read at show, then written back at exit (the parameter area at most 600 high).
+    void reglagesAllerRetour()
+    {
+        TEspaceTest espace;
+        espace.ecrire(espace.donnees() + QStringLiteral("/Secours/Settings.ini"),
+                      "[windows]\r\nformmain2posx=30\r\nFormMain2PosY=40\r\nFormMain2PosW=900\r\nFormMain2PosH=700\r\n"
+                      "[POSITION]\r\nSwitchCGV=0\r\nSB_ParamHeight=750\r\n");
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        AjouterDispositionSaisie(w);
+        dm.FormCreate(espace.documents(), espace.programme());
+        w.FormShow();
+        QCOMPARE(w.geometry(), QRect(30, 40, 900, 700));
+        QVERIFY(!w.findChild<QCheckBox *>(QStringLiteral("SwitchCGV"))->isChecked());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.findChild<QCheckBox *>(QStringLiteral("SwitchCGV"))->setChecked(true);
+        w.FormDestroy();
+        QCOMPARE(Ini(QStringLiteral("position"), QStringLiteral("SwitchCGV")), QStringLiteral("1"));
+        QVERIFY(Ini(QStringLiteral("position"), QStringLiteral("SB_ParamHeight")).toInt() <= 600);
+        QCOMPARE(Ini(QStringLiteral("position"), QStringLiteral("TvMinutesWidth")),
+                 QString::number(w.findChild<QWidget *>(QStringLiteral("TvMinutes"))->width()));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosW")), QStringLiteral("900"));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2State")), QStringLiteral("0"));
+    }
+
+    void theme_data()
+    {
+        QTest::addColumn<QString>("reglage");   // %1 = the styles folder
+        QTest::addColumn<bool>("themeCharge");
+        QTest::addColumn<int>("jeu");
+        QTest::newRow("absent") << QString() << false << int(TjClair);
+        QTest::newRow("Aucun") << "Aucun" << false << int(TjClair);
+        QTest::newRow("aucun en minuscules") << "aucun" << false << int(TjClair);
+        QTest::newRow("sombre") << "%1Dark.STYLE" << true << int(TjFonce);
+        QTest::newRow("clair") << "%1MonLight.STYLE" << true << int(TjClair);
+        QTest::newRow("fichier manquant") << "%1Absent.STYLE" << false << int(TjClair);
+    }
+    void theme()
+    {
+        QFETCH(QString, reglage);
+        QFETCH(bool, themeCharge);
+        QFETCH(int, jeu);
+        TEspaceTest espace;
+        espace.ecrire(espace.programme() + QStringLiteral("/Styles/Dark.style"), "QWidget { color: white; }");
+        espace.ecrire(espace.programme() + QStringLiteral("/Styles/MonLight.style"), "QWidget { color: black; }");
+        if (!reglage.isNull())
+            espace.ecrire(espace.donnees() + QStringLiteral("/Secours/Settings.ini"),
+                          "[Divers]\r\nFichierStyle="
+                              + reglage.arg(QDir::toNativeSeparators(espace.programme() + QStringLiteral("/Styles/")))
+                                    .toUtf8()
+                              + "\r\n");
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(espace.documents(), espace.programme());
+        w.FormShow();
+        QCOMPARE(!dm.SBMain.isEmpty(), themeCharge);
+        QCOMPARE(w.styleSheet(), dm.SBMain);
+        QCOMPARE(int(JeuImageCourant), jeu);
+    }
+
+    void espaceManquant()
+    {
+        TEspaceTest espace(false);
+        TMessagesEnregistres m;
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(espace.documents(), espace.programme());
+        QVERIFY(!dm.EspaceTravailPresent());
+        QCOMPARE(m.messages.size(), 1);
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
+        QCOMPARE(m.messages[0].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
+                                                     "maintenance sur ")
+                                          + SiteEditeur() + QStringLiteral(" ."));
+    }
+
+    void recuperation_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("endommage");
+        QTest::newRow("Non") << int(MrNon) << false;
+        QTest::newRow("fermee") << int(MrAnnuler) << false;
+        QTest::newRow("Oui") << int(MrOui) << false;
+        QTest::newRow("Oui, sauvegarde illisible") << int(MrOui) << true;
+    }
+    void recuperation()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, endommage);
+        TEspaceTest espace;
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        AjouterDispositionSaisie(w);
+        dm.FormCreate(espace.documents(), espace.programme());
+        if (endommage) {
+            espace.ecrire(FichierBackup, "XX n'est pas un projet\r\n");
+        } else {
+            TToisage source;
+            source.ListRubMin.Emplace(QStringLiteral("Murs"));
+            source.setChemin(FichierBackup);
+            source.Sauver();
+        }
+        TMessagesEnregistres m;
+        m.reponses << reponse;
+        w.FormShow();
+        QVERIFY(m.messages.size() >= 1);
+        QCOMPARE(m.messages[0].texte,
+                 QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"));
+        QCOMPARE(m.messages[0].boutons, (QStringList{QStringLiteral("Btn_Yes"), QStringLiteral("Btn_No")}));
+        QVERIFY(!QFile::exists(FichierBackup));
+        const bool recharge = reponse == MrOui && !endommage;
+        QCOMPARE(w.TabControl->isEnabled(), recharge);
+        QCOMPARE(w.TimerBackup->isActive(), recharge);
+        QCOMPARE(w.NomMetre(), recharge ? QStringLiteral("Sans Nom") : QString());
+        QCOMPARE(dm.MainToisage->IsModified(), recharge);
+        QVERIFY(dm.MainToisage->Chemin().isEmpty());
+        QCOMPARE(dm.MainToisage->ListRubMin.Count(), recharge ? 1 : 0);
+        QCOMPARE(w.findChild<QTreeWidget *>(QStringLiteral("TvMinutes"))->topLevelItemCount(), recharge ? 1 : 0);
+        if (endommage) {
+            // The unreadable backup is kept aside and the message says where.
+            QCOMPARE(m.messages.size(), 2);
+            QCOMPARE(m.messages[1].titre, QStringLiteral("Erreur - Quantelio 2"));
+            const QStringList aCote = QDir(CheminSecours).entryList({QStringLiteral("BackupQL2.bak.*")});
+            QCOMPARE(aCote.size(), 1);
+            QVERIFY2(m.messages[1].texte.contains(aCote.constFirst()), qPrintable(m.messages[1].texte));
+            QVERIFY(m.messages[1].texte.contains(QStringLiteral("Ligne 1")));
+        } else {
+            QCOMPARE(m.messages.size(), 1);
+        }
+    }
+
+    // A recovered document is modified: a close request asks whether to save it.
+    void recuperationPuisFermeture()
+    {
+        TEspaceTest espace;
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(espace.documents(), espace.programme());
+        TToisage source;
+        source.setChemin(FichierBackup);
+        source.Sauver();
+        TMessagesEnregistres m;
+        m.reponses << MrOui << MrAnnuler;
+        w.FormShow();
+        QVERIFY(!w.FormCloseQuery());
+        QCOMPARE(m.messages.size(), 2);
+        QCOMPARE(m.messages[1].texte, QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?"));
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
