@@ -3,6 +3,9 @@
 // and prints what it created.
 #include "Commandes.h"
 
+#include "common/Erreurs.h"
+#include "reports/PreparationEtat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +61,18 @@ public:
         return true;
     }
 
+    // The report templates come from the report engine, which knows their current form.
+    bool etats(const QString &relatif)
+    {
+        try {
+            m_crees << InstallerEtatsParDefaut(m_racine.filePath(relatif));
+        } catch (const Erreur &e) {
+            m_erreur = e.message();
+            return false;
+        }
+        return true;
+    }
+
     const QStringList &crees() const { return m_crees; }
     const QString &erreur() const { return m_erreur; }
 
@@ -95,6 +110,9 @@ int executerInitWorkspace(const QStringList &arguments)
                 ok = installation.fichier(source.filePath(nom), QLatin1String(exemple.cible) + nom);
         }
     }
+
+    if (ok)
+        ok = installation.etats(QStringLiteral("Etats"));
 
     for (const QString &chemin : installation.crees())
         Ecrire(QDir::toNativeSeparators(QDir::cleanPath(chemin)) + QLatin1Char('\n'));

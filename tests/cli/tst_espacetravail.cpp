@@ -73,6 +73,11 @@ private slots:
             QVERIFY(QFileInfo(chemin).size() > 1000);
             QVERIFY2(QFileInfo(chemin).isWritable(), qPrintable(m));
         }
+        for (const char *etat : {"ResultatMetre.Fr3", "ResultatMarge.Fr3"}) {
+            const QString chemin = documents.filePath(QStringLiteral("Quantelio 2/Etats/") + QLatin1String(etat));
+            QVERIFY2(QFileInfo(chemin).size() > 0, etat);
+            QVERIFY(r.lignes.contains(QDir::toNativeSeparators(chemin)));
+        }
         const QString projet = documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Exemple - Appartement Durand.ql2"));
         QVERIFY(r.lignes.contains(QDir::toNativeSeparators(projet)));
         // Only what was created is printed: every folder and file of the new tree, once.
@@ -110,10 +115,18 @@ private slots:
             projet.write(projetUtilisateur);
         }
 
+        const QString etat = documents.filePath(QStringLiteral("Quantelio 2/Etats/ResultatMetre.Fr3"));
+        {
+            QFile modele(etat);
+            QVERIFY(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            modele.write("<etat/>");
+        }
+
         const Resultat troisieme = initialiser(documents.path());
         QCOMPARE(troisieme.code, 0);
         QCOMPARE(troisieme.lignes, QStringList {QDir::toNativeSeparators(dossier + samples.at(1))});
         QCOMPARE(lire(dossier + samples.at(0)), QByteArray("01Mes conditions\r\n"));
+        QCOMPARE(lire(etat), QByteArray("<etat/>"));
         QVERIFY(QFileInfo(dossier + samples.at(1)).size() > 1000);
         QCOMPARE(lire(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2"))), projetUtilisateur);
     }
