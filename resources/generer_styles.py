@@ -122,6 +122,12 @@ QToolButton::menu-indicator {{
     width: 10px;
 }}
 
+/* The main window's own toolbar row */
+QWidget#ToolBar {{
+    background: {barre_outils};
+    border-bottom: 1px solid {bord};
+}}
+
 /* Tabs */
 QTabWidget::pane {{
     background: {panneau};
@@ -173,8 +179,16 @@ QGroupBox::title {{
     color: {accent_texte_fond};
     font-weight: bold;
 }}
-QFrame[frameShape="4"], QFrame[frameShape="5"] {{
-    color: {bord};
+QFrame[frameShape="4"] {{
+    border: none;
+    background: {bord_fort};
+    max-height: 1px;
+}}
+QFrame[frameShape="5"] {{
+    border: none;
+    background: {bord_fort};
+    max-width: 1px;
+    margin: 6px 4px;
 }}
 QScrollArea {{
     background: {panneau};
@@ -515,6 +529,15 @@ QStatusBar QLabel {{
     color: {barre_etat_texte};
     background: transparent;
     padding: 1px 6px;
+}}
+QFrame#StatusBar {{
+    background: {barre_etat};
+    border: none;
+    border-top: 1px solid {bord};
+}}
+QFrame#StatusBar QLabel {{
+    color: {barre_etat_texte};
+    background: transparent;
 }}
 QStatusBar::item {{
     border: none;
