@@ -70,7 +70,7 @@ void mesurer(TToisage &document, const Mesure &m)
 void ConstruireProjetExemple(TToisage &document)
 {
     ConstruireModele(ModelePeinture(), document);
-    document.setTitreClient(QStringLiteral("Monsieur et Madame"));
+    document.setTitreClient(QStringLiteral("M. et Mme"));
     document.setNomClient(QStringLiteral("Durand"));
     document.setAdr1Client(QStringLiteral("12 rue des Lilas"));
     document.setAdr2Client(QStringLiteral("Bâtiment B, 3e étage"));
