@@ -202,14 +202,10 @@ QSplitter::handle {{
     background: {bord};
 }}
 QSplitter::handle:horizontal {{
-    width: 5px;
-    margin: 2px 1px;
-    border-radius: 2px;
+    width: 3px;
 }}
 QSplitter::handle:vertical {{
-    height: 5px;
-    margin: 1px 2px;
-    border-radius: 2px;
+    height: 3px;
 }}
 QSplitter::handle:hover {{
     background: {accent};
