@@ -1,3 +1,424 @@
 #include "UOngletResultat.h"
 
-TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm) {}
+#include "UFormDm.h"
+#include "UGlobales.h"
+#include "UMessageDialogue.h"
+#include "UResultatFormat.h"
+#include "common/FichierIni.h"
+#include "dialogs/UExport.h"
+#include "document/ClassesToisage.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+constexpr int RoleTag = Qt::UserRole;
+
+int tag(const QTreeWidgetItem *item)
+{
+    return item->data(0, RoleTag).toInt();
+}
+
+const QString SectionSwitches = QStringLiteral("position");
+} // namespace
+
+TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
+{
+    construire();
+    AppliquerJeuImage();
+
+    connect(TvPrest, &QTreeWidget::itemSelectionChanged, this, &TOngletResultat::TvPrestChange);
+    connect(TvPrest, &QTreeWidget::itemClicked, this, &TOngletResultat::TvPrestChange);
+    connect(Btn_EditePrest, &QPushButton::clicked, this, &TOngletResultat::Btn_EditePrestClick);
+    connect(Btn_Ok_Prest, &QPushButton::clicked, this, &TOngletResultat::Btn_Ok_PrestClick);
+    connect(Btn_Annule_Prest, &QPushButton::clicked, this, &TOngletResultat::Btn_Annule_PrestClick);
+    connect(Btn_MonterPrest, &QPushButton::clicked, this, &TOngletResultat::Btn_MonterPrestClick);
+    connect(Btn_DescendrePrest, &QPushButton::clicked, this, &TOngletResultat::Btn_DescendrePrestClick);
+    connect(Ed_PrixVPrest, &QLineEdit::textEdited, this, &TOngletResultat::Ed_PrixVPrestChangeTracking);
+    connect(SpinCoeff, &QSpinBox::valueChanged, this, &TOngletResultat::SpinCoeffChange);
+    connect(EdTitreDoc, &QLineEdit::textChanged, this, &TOngletResultat::EdTitreDocChange);
+    connect(CalendarEdit, &QDateEdit::dateChanged, this, &TOngletResultat::CalendarEditChange);
+    connect(Btn_TVA, &QPushButton::clicked, this, &TOngletResultat::Btn_TVAClick);
+    connect(Btn_Marge, &QPushButton::clicked, this, &TOngletResultat::Btn_MargeClick);
+    connect(Bt_Preview, &QPushButton::clicked, this, &TOngletResultat::Bt_PreviewClick);
+    connect(Btn_Exporter, &QPushButton::clicked, this, &TOngletResultat::Btn_ExporterClick);
+
+    // Ok answers Enter and Cancel answers Escape, only while they are enabled:
+    // Escape never starts an edit.
+    auto raccourci = [this](QKeySequence touche, QPushButton *bouton) {
+        auto *action = new QShortcut(touche, this);
+        action->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QShortcut::activated, bouton, [bouton] {
+            if (bouton->isEnabled())
+                bouton->click();
+        });
+    };
+    raccourci(QKeySequence(Qt::Key_Return), Btn_Ok_Prest);
+    raccourci(QKeySequence(Qt::Key_Enter), Btn_Ok_Prest);
+    raccourci(QKeySequence(Qt::Key_Escape), Btn_Annule_Prest);
+}
+
+QList<QCheckBox *> TOngletResultat::switches() const
+{
+    return {SwitchQuantite, SwitchDecomptes, SwitchUnite,      SwitchPrixUnit, SwitchTotalLigne,
+            SwitchSousTotaux, SwitchTotal,   SwitchCGV,        SwitchPDG};
+}
+
+void TOngletResultat::LireSwitches(const TFichierIni &ini)
+{
+    for (QCheckBox *boite : switches())
+        boite->setChecked(ini.LireEntier(SectionSwitches, boite->objectName(), 1) != 0);
+}
+
+void TOngletResultat::EcrireSwitches(TFichierIni &ini) const
+{
+    for (QCheckBox *boite : switches())
+        ini.EcrireEntier(SectionSwitches, boite->objectName(), boite->isChecked() ? 1 : 0);
+}
+
+void TOngletResultat::signalerModification()
+{
+    if (m_dm->MainToisage->IsModified())
+        emit documentModifie();
+}
+
+void TOngletResultat::Afficher()
+{
+    TToisage &doc = *m_dm->MainToisage;
+    doc.CalculerToisage(m_dm->ListAnomalies, false);
+    if (!m_dm->ListAnomalies.isEmpty()) {
+        emit estomper(0.2);
+        m_dm->OuvrirMemo(TMemoAnomalies, window());
+        emit estomper(1.0);
+        return;
+    }
+    ChargerArbre();
+    TvPrest->setEnabled(true);
+    FActionCourante = TaNone;
+    for (QPushButton *bouton : {Btn_EditePrest, Btn_Ok_Prest, Btn_Annule_Prest, Btn_MonterPrest, Btn_DescendrePrest})
+        bouton->setEnabled(false);
+    emit calculAffiche();
+    Memo_Prest->clear();
+    Memo_Prest->setEnabled(false);
+    Lb_Info_Prestation->setText(QStringLiteral("Informations"));
+    AfficherProprietes(false);
+
+    // Showing the document's values is no change of the document.
+    FRemplissage = true;
+    SpinCoeff->setValue(static_cast<int>(ArrondiBanquier(doc.PourcentProjet().toDouble())));
+    CalendarEdit->setDate(doc.DateProjet().isValid() ? doc.DateProjet() : QDate(1899, 12, 30));
+    EdTitreDoc->setText(doc.TitreImpression());
+    FRemplissage = false;
+    AfficherTotaux();
+}
+
+void TOngletResultat::Vider()
+{
+    TvPrest->clear();
+    TvPrest->setEnabled(false);
+    FActionCourante = TaNone;
+    Memo_Prest->clear();
+    Lb_Info_Prestation->setText(QStringLiteral("Informations"));
+    AfficherProprietes(false);
+    for (QLabel *label : {Lb_HT, Lb_TVA, Lb_TTC, Lb_QteCalculee, Lb_TotalHT})
+        label->clear();
+    LbTVA->setText(QStringLiteral("TVA :"));
+    for (QPushButton *bouton : {Btn_EditePrest, Btn_Ok_Prest, Btn_Annule_Prest, Btn_MonterPrest, Btn_DescendrePrest})
+        bouton->setEnabled(false);
+}
+
+void TOngletResultat::ChargerArbre()
+{
+    TArbre arbre;
+    m_dm->MainToisage->ChargerTVPrest(arbre, true);
+    TvPrest->setUpdatesEnabled(false);
+    const QSignalBlocker bloqueur(TvPrest);
+    TvPrest->clear();
+    for (const TNoeudArbre &noeud : arbre) {
+        auto *rubrique = new QTreeWidgetItem(TvPrest, {noeud.Texte});
+        rubrique->setData(0, RoleTag, noeud.Tag);
+        for (const TNoeudArbre &enfant : noeud.Enfants)
+            new QTreeWidgetItem(rubrique, {enfant.Texte})->setData(0, RoleTag, enfant.Tag);
+    }
+    TvPrest->expandAll();
+    TvPrest->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem *TOngletResultat::itemSelectionne() const
+{
+    const QList<QTreeWidgetItem *> selection = TvPrest->selectedItems();
+    return selection.isEmpty() ? nullptr : selection.first();
+}
+
+void TOngletResultat::AfficherProprietes(bool prestation)
+{
+    Gb_Proprietes_Prest->setVisible(prestation);
+    Btn_Exporter->setVisible(!prestation);
+}
+
+void TOngletResultat::TvPrestChange()
+{
+    QTreeWidgetItem *item = itemSelectionne();
+    if (!item || FEdition)
+        return;
+    FActionCourante = TaNone;
+    Memo_Prest->setPlainText(item->text(0));
+    TheLevelPrest = item->parent() ? 2 : 1;
+    if (TheLevelPrest == 1) {
+        FActionCourante = TaModifRubPrest;
+        Lb_Info_Prestation->setText(QStringLiteral("Rubrique Courante"));
+        AfficherProprietes(false);
+    } else {
+        const TToisage &doc = *m_dm->MainToisage;
+        const TPrestation &prest = *doc.ListRubPres[tag(item->parent())]->ListPrestation[tag(item)];
+        FActionCourante = TaModifPrest;
+        Lb_Info_Prestation->setText(QStringLiteral("Prestation Courante"));
+        Ed_PrixVPrest->setText(TextePrixEdition(prest.PrixV));
+        Ed_PrixRPrest->setText(TextePrixEdition(prest.PrixR));
+        QuantiteCourante = prest.Qte;
+        UniteCourante = prest.Unite;
+        Lb_QteCalculee->setText(
+            TexteQuantiteCalculee(prest.Qte, doc.RenvoiNbDecimaleUnite(prest.Unite), prest.Unite));
+        Lb_TotalHT->setText(TexteMontant(TotalLigne(prest.Qte, prest.PrixV)));
+        AfficherProprietes(true);
+    }
+    Btn_EditePrest->setEnabled(true);
+    ActiverDeplacementPrest();
+}
+
+void TOngletResultat::ActiverDeplacementPrest()
+{
+    QTreeWidgetItem *item = itemSelectionne();
+    if (!item)
+        return;
+    QTreeWidgetItem *parent = item->parent();
+    const int position = parent ? parent->indexOfChild(item) : TvPrest->indexOfTopLevelItem(item);
+    const int freres = parent ? parent->childCount() : TvPrest->topLevelItemCount();
+    Btn_MonterPrest->setEnabled(position > 0);
+    Btn_DescendrePrest->setEnabled(position < freres - 1);
+}
+
+void TOngletResultat::Ed_PrixVPrestChangeTracking(const QString &texte)
+{
+    Lb_TotalHT->clear();
+    Currency prix;
+    if (LirePrixLocale(texte, prix))
+        Lb_TotalHT->setText(TexteMontant(TotalLigne(QuantiteCourante, prix)));
+}
+
+void TOngletResultat::Btn_EditePrestClick()
+{
+    if (!itemSelectionne())
+        return;
+    FEdition = true;
+    Btn_EditePrest->setEnabled(false);
+    Btn_MonterPrest->setEnabled(false);
+    Btn_DescendrePrest->setEnabled(false);
+    Btn_Ok_Prest->setEnabled(true);
+    Btn_Annule_Prest->setEnabled(true);
+    Gb_Proprietes_Prest->setEnabled(true);
+    Pnl_Fondtotaux->setEnabled(false);
+    TvPrest->setEnabled(false);
+    emit editionEnCours(true);
+    Memo_Prest->setEnabled(true);
+    Memo_Prest->selectAll();
+    Memo_Prest->setFocus();
+}
+
+void TOngletResultat::TerminerEdition()
+{
+    FEdition = false;
+    Btn_Ok_Prest->setEnabled(false);
+    Btn_Annule_Prest->setEnabled(false);
+    Memo_Prest->setEnabled(false);
+    Gb_Proprietes_Prest->setEnabled(false);
+    Pnl_Fondtotaux->setEnabled(true);
+    TvPrest->setEnabled(true);
+    emit editionEnCours(false);
+    Memo_Prest->clear();
+}
+
+void TOngletResultat::Btn_Annule_PrestClick()
+{
+    TerminerEdition();
+}
+
+void TOngletResultat::Btn_Ok_PrestClick()
+{
+    QTreeWidgetItem *item = itemSelectionne();
+    if (!item || !FEdition)
+        return;
+    TToisage &doc = *m_dm->MainToisage;
+    const QString texte = TexteUneLigne(Memo_Prest->toPlainText());
+    if (FActionCourante == TaModifRubPrest) {
+        if (texte != item->text(0)) {
+            if (doc.RubriquePrestationsExist(texte)) {
+                AfficherMessage(m_dm->SBMain, TmAvertissement, QStringLiteral("Ce texte existe déjà."), false,
+                                NomProduit());
+            } else {
+                doc.ModifierRubriquePrestations(item->text(0), texte, true);
+                item->setText(0, texte);
+                signalerModification();
+            }
+        }
+        TerminerEdition();
+    } else if (FActionCourante == TaModifPrest) {
+        if (texte.trimmed().isEmpty()) {
+            AfficherMessage(m_dm->SBMain, TmInformation,
+                            QStringLiteral("Le champ Prestation  ne peut pas être laissé vide."), false, NomProduit());
+            Memo_Prest->setFocus();
+            return;
+        }
+        const int rubrique = tag(item->parent());
+        doc.ModifierPrestations(rubrique, rubrique, tag(item), texte, UniteCourante, PrixSaisi(Ed_PrixVPrest->text()),
+                                PrixSaisi(Ed_PrixRPrest->text()), QuantiteCourante, true);
+        ChargerArbre();
+        // The edit ends before the first section is selected, so that the section's text
+        // shows in the memo, ready for the next edit.
+        TerminerEdition();
+        if (TvPrest->topLevelItemCount() > 0)
+            TvPrest->setCurrentItem(TvPrest->topLevelItem(0));
+        AfficherTotaux();
+        signalerModification();
+    }
+}
+
+void TOngletResultat::Btn_MonterPrestClick()
+{
+    Deplacer(true);
+}
+
+void TOngletResultat::Btn_DescendrePrestClick()
+{
+    Deplacer(false);
+}
+
+void TOngletResultat::Deplacer(bool monter)
+{
+    QTreeWidgetItem *item = itemSelectionne();
+    if (!item || FEdition)
+        return;
+    TToisage &doc = *m_dm->MainToisage;
+    const QString texte = item->text(0);
+    QTreeWidgetItem *parent = item->parent();
+    const QString texteParent = parent ? parent->text(0) : QString();
+    const int index = tag(item);
+    const int destination = monter ? index - 1 : index + 1;
+    if (!parent) {
+        if (monter)
+            doc.MonterRubriquePrestations(index, true, destination);
+        else
+            doc.DescendreRubriquePrestations(index, true, destination);
+    } else if (monter) {
+        doc.MonterPrestation(tag(parent), index, true, destination);
+    } else {
+        doc.DescendrePrestation(tag(parent), index, true, destination);
+    }
+    ChargerArbre();
+
+    QTreeWidgetItem *retrouve = nullptr;
+    for (int i = 0; i < TvPrest->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *rubrique = TvPrest->topLevelItem(i);
+        if (!parent) {
+            if (rubrique->text(0) == texte) {
+                retrouve = rubrique;
+                break;
+            }
+        } else if (rubrique->text(0) == texteParent) {
+            for (int j = 0; j < rubrique->childCount(); ++j)
+                if (rubrique->child(j)->text(0) == texte)
+                    retrouve = rubrique->child(j);
+        }
+    }
+    if (retrouve)
+        TvPrest->setCurrentItem(retrouve);
+    signalerModification();
+}
+
+void TOngletResultat::SpinCoeffChange(int valeur)
+{
+    if (FRemplissage)
+        return;
+    m_dm->MainToisage->setPourcentProjet(Currency::fromInt(valeur));
+    AfficherTotaux();
+    signalerModification();
+}
+
+void TOngletResultat::EdTitreDocChange(const QString &texte)
+{
+    if (FRemplissage)
+        return;
+    m_dm->MainToisage->setTitreImpression(texte.trimmed());
+    signalerModification();
+}
+
+void TOngletResultat::CalendarEditChange(const QDate &date)
+{
+    if (FRemplissage)
+        return;
+    m_dm->MainToisage->setDateProjet(date);
+    signalerModification();
+}
+
+void TOngletResultat::AfficherTotaux()
+{
+    TToisage &doc = *m_dm->MainToisage;
+    doc.CalculerTotalGeneral();
+    const Currency ht = doc.HtProjet();
+    const Currency tva = TvaArrondie(ht, doc.TvaProjet());
+    Lb_HT->setText(TexteMontantTotal(ht));
+    Lb_TVA->setText(TexteMontantTotal(tva));
+    LbTVA->setText(TexteTauxTva(doc.TvaProjet()));
+    Lb_TTC->setText(TexteMontantTotal(ht + tva));
+}
+
+void TOngletResultat::Btn_TVAClick()
+{
+    emit estomper(0.2);
+    m_dm->OuvrirTVA(window());
+    emit estomper(1.0);
+    AfficherTotaux();
+    signalerModification();
+}
+
+void TOngletResultat::Bt_PreviewClick()
+{
+    // Filled in once the report runs are wired.
+}
+
+void TOngletResultat::Btn_MargeClick()
+{
+}
+
+void TOngletResultat::Btn_ExporterClick()
+{
+    emit estomper(0.2);
+    OuvrirExport(m_dm, window());
+    emit estomper(1.0);
+    window()->raise();
+    window()->activateWindow();
+}
+
+bool TOngletResultat::eventFilter(QObject *objet, QEvent *event)
+{
+    // The memo holds one line: Enter validates instead of breaking the line.
+    if (objet == Memo_Prest && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent *>(event)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (Btn_Ok_Prest->isEnabled())
+                Btn_Ok_Prest->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, event);
+}

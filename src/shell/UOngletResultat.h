@@ -1,16 +1,137 @@
 #pragma once
 
+#include "common/Enumerations.h"
+
 #include <QWidget>
 
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFichierIni;
 class TFormDM;
 
-// The "Résultat" tab of the main window.
+// The "Résultat" tab of the main window: the counted prestations of the computed project,
+// their adjustment (texts, prices, order), the totals and the report and export commands.
 class TOngletResultat : public QWidget
 {
     Q_OBJECT
 public:
     explicit TOngletResultat(TFormDM *dm, QWidget *parent = nullptr);
 
+    // The tab is being shown: computes the whole project and refreshes the tree and totals.
+    void Afficher();
+    // The document was closed: empties the tree and the adjustments.
+    void Vider();
+    // Computes and shows the totals before tax, VAT and with tax.
+    void AfficherTotaux();
+
+    // The nine report switches, in section "position" of the settings (keys = switch names).
+    void LireSwitches(const TFichierIni &ini);
+    void EcrireSwitches(TFichierIni &ini) const;
+
+    // Button pictures of the current picture set (also after a change of theme).
+    void AppliquerJeuImage();
+
+    TTypeAction ActionCourante() const { return FActionCourante; }
+    bool EditionEnCours() const { return FEdition; }
+
+signals:
+    // The document was changed from this tab.
+    void documentModifie();
+    // Asks the main window to dim its panel while a dialog is open (0.2), then to restore it (1).
+    void estomper(double opacite);
+    // True while a text or price is being edited: the main window disables the entry tab
+    // and the toolbar; false when the edit ends.
+    void editionEnCours(bool enCours);
+    // The project was computed and shown: the entry commands that make no sense here
+    // (the entry tab's edit button, the toolbar's add and create buttons) are to be disabled.
+    void calculAffiche();
+    // A short note for the status bar.
+    void statut(const QString &texte);
+
 private:
+    void construire();
+    QWidget *construireAjustements();
+    QWidget *construireTotaux();
+    QGroupBox *construireEditions();
+
+    void ChargerArbre();
+    QTreeWidgetItem *itemSelectionne() const;
+    void ActiverDeplacementPrest();
+    void AfficherProprietes(bool prestation);
+    void TerminerEdition();
+    void Deplacer(bool monter);
+    void signalerModification();
+    QList<QCheckBox *> switches() const;
+
+    void TvPrestChange();
+    void Btn_EditePrestClick();
+    void Btn_Ok_PrestClick();
+    void Btn_Annule_PrestClick();
+    void Btn_MonterPrestClick();
+    void Btn_DescendrePrestClick();
+    void Ed_PrixVPrestChangeTracking(const QString &texte);
+    void SpinCoeffChange(int valeur);
+    void EdTitreDocChange(const QString &texte);
+    void CalendarEditChange(const QDate &date);
+    void Btn_TVAClick();
+    void Btn_MargeClick();
+    void Bt_PreviewClick();
+    void Btn_ExporterClick();
+
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
     TFormDM *m_dm;
+
+    TTypeAction FActionCourante = TaNone;
+    int TheLevelPrest = 0;
+    QString UniteCourante;
+    float QuantiteCourante = 0.0f;
+    bool FEdition = false;
+    bool FRemplissage = false;
+
+    QTreeWidget *TvPrest = nullptr;
+    QLabel *Lb_Info_Prestation = nullptr;
+    QPlainTextEdit *Memo_Prest = nullptr;
+    QPushButton *Btn_EditePrest = nullptr;
+    QPushButton *Btn_Ok_Prest = nullptr;
+    QPushButton *Btn_Annule_Prest = nullptr;
+    QPushButton *Btn_MonterPrest = nullptr;
+    QPushButton *Btn_DescendrePrest = nullptr;
+    QGroupBox *Gb_Proprietes_Prest = nullptr;
+    QLineEdit *Ed_PrixVPrest = nullptr;
+    QLineEdit *Ed_PrixRPrest = nullptr;
+    QLabel *Lb_QteCalculee = nullptr;
+    QLabel *Lb_TotalHT = nullptr;
+    QPushButton *Btn_Exporter = nullptr;
+
+    QFrame *Pnl_Fondtotaux = nullptr;
+    QLabel *Lb_HT = nullptr;
+    QLabel *LbTVA = nullptr;
+    QLabel *Lb_TVA = nullptr;
+    QLabel *Lb_TTC = nullptr;
+    QPushButton *Btn_TVA = nullptr;
+    QPushButton *Btn_Marge = nullptr;
+    QSpinBox *SpinCoeff = nullptr;
+    QDateEdit *CalendarEdit = nullptr;
+    QLineEdit *EdTitreDoc = nullptr;
+    QPushButton *Bt_Preview = nullptr;
+
+    QCheckBox *SwitchCGV = nullptr;
+    QCheckBox *SwitchPDG = nullptr;
+    QCheckBox *SwitchQuantite = nullptr;
+    QCheckBox *SwitchUnite = nullptr;
+    QCheckBox *SwitchDecomptes = nullptr;
+    QCheckBox *SwitchPrixUnit = nullptr;
+    QCheckBox *SwitchTotalLigne = nullptr;
+    QCheckBox *SwitchSousTotaux = nullptr;
+    QCheckBox *SwitchTotal = nullptr;
 };

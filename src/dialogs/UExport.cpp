@@ -1,0 +1,216 @@
+#include "UExport.h"
+
+#include "UExportLorvane.h"
+#include "common/Erreurs.h"
+#include "common/FichierTexte.h"
+#include "common/Windows1252.h"
+#include "document/ClassesToisage.h"
+#include "reports/ExportDonnees.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMessageDialogue.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString FiltreCsv = QStringLiteral("Fichiers CSV(*.csv)");
+const QString FiltreExcel = QStringLiteral("Fichiers Excel (*.xls)");
+const QString FiltreTous = QStringLiteral("Tous les fichiers(*.*)");
+
+template <typename T>
+T *nomme(T *widget, const char *nom)
+{
+    widget->setObjectName(QLatin1String(nom));
+    return widget;
+}
+} // namespace
+
+TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *parent)
+    : QDialog(parent), m_document(document), m_theme(theme)
+{
+    setObjectName(QStringLiteral("FormExport"));
+    setWindowTitle(QStringLiteral("Exporter les données"));
+    if (!theme.isEmpty())
+        setStyleSheet(theme);
+
+    auto *champs = new QGroupBox(QStringLiteral("Champs"));
+    auto *colonneChamps = new QVBoxLayout(champs);
+    Chk_Rubrique = nomme(new QCheckBox(QStringLiteral("Rubriques")), "Chk_Rubrique");
+    Chk_Libelle = nomme(new QCheckBox(QStringLiteral("Libellés")), "Chk_Libelle");
+    Chk_Qte = nomme(new QCheckBox(QStringLiteral("Quantités")), "Chk_Qte");
+    Chk_Unite = nomme(new QCheckBox(QStringLiteral("Unités")), "Chk_Unite");
+    Chk_PrixV = nomme(new QCheckBox(QStringLiteral("Prix U. de vente")), "Chk_PrixV");
+    Chk_PR = nomme(new QCheckBox(QStringLiteral("Prix U.  de revient")), "Chk_PR");
+    Chk_Total = nomme(new QCheckBox(QStringLiteral("Total")), "Chk_Total");
+    colonneChamps->addWidget(Chk_Rubrique);
+    for (QCheckBox *boite : {Chk_Libelle, Chk_Qte, Chk_Unite, Chk_PrixV, Chk_PR, Chk_Total}) {
+        auto *ligne = new QHBoxLayout;
+        ligne->addSpacing(24);
+        ligne->addWidget(boite);
+        colonneChamps->addLayout(ligne);
+    }
+    for (QCheckBox *boite : {Chk_Rubrique, Chk_Libelle, Chk_Qte, Chk_Unite, Chk_PrixV, Chk_Total})
+        boite->setChecked(true);
+
+    auto *separateurs = new QGroupBox(QStringLiteral("Séparateur de champs"));
+    auto *colonneSep = new QVBoxLayout(separateurs);
+    Chk_PointVirgule = nomme(new QRadioButton(QStringLiteral("Point virgule")), "Chk_PointVirgule");
+    Chk_Pipe = nomme(new QRadioButton(QStringLiteral("Pipe")), "Chk_Pipe");
+    Chk_Tab = nomme(new QRadioButton(QStringLiteral("TAB")), "Chk_Tab");
+    for (QRadioButton *radio : {Chk_PointVirgule, Chk_Pipe, Chk_Tab})
+        colonneSep->addWidget(radio);
+    Chk_PointVirgule->setChecked(true);
+
+    auto *decimaux = new QGroupBox(QStringLiteral("Séparateur décimal"));
+    auto *colonneDec = new QVBoxLayout(decimaux);
+    Chk_Virgule = nomme(new QRadioButton(QStringLiteral("Virgule")), "Chk_Virgule");
+    Chk_Point = nomme(new QRadioButton(QStringLiteral("Point")), "Chk_Point");
+    colonneDec->addWidget(Chk_Virgule);
+    colonneDec->addWidget(Chk_Point);
+    Chk_Virgule->setChecked(true);
+
+    auto *droite = new QVBoxLayout;
+    droite->addWidget(separateurs);
+    droite->addWidget(decimaux);
+    droite->addStretch();
+    auto *choix = new QHBoxLayout;
+    choix->addWidget(champs);
+    choix->addLayout(droite);
+
+    BtnLRV = nomme(new QPushButton(QStringLiteral("Exporter pour Lorvane")), "BtnLRV");
+    Btn_Ok = nomme(new QPushButton(QStringLiteral("     Valider")), "Btn_Ok");
+    Btn_Annule = nomme(new QPushButton(QStringLiteral("     Annuler")), "Btn_Annule");
+    Btn_Ok->setIcon(ImageJeu(QStringLiteral("IValide")));
+    Btn_Annule->setIcon(ImageJeu(QStringLiteral("IAnnule")));
+    Btn_Ok->setDefault(true);
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(BtnLRV);
+    boutons->addStretch();
+    boutons->addWidget(Btn_Ok);
+    boutons->addWidget(Btn_Annule);
+
+    auto *disposition = new QVBoxLayout(this);
+    disposition->addLayout(choix);
+    disposition->addLayout(boutons);
+
+    SD_Export = nomme(new QFileDialog(this), "SD_Export");
+    SD_Export->setAcceptMode(QFileDialog::AcceptSave);
+    SD_Export->setFileMode(QFileDialog::AnyFile);
+    SD_Export->setNameFilters({FiltreCsv, FiltreExcel, FiltreTous});
+    SD_Export->setDefaultSuffix(QStringLiteral("csv"));
+    if (QDir(CheminExportations).exists())
+        SD_Export->setDirectory(CheminExportations);
+    // A name typed without extension takes the one of the chosen filter.
+    connect(SD_Export, &QFileDialog::filterSelected, SD_Export, [this](const QString &filtre) {
+        SD_Export->setDefaultSuffix(filtre == FiltreExcel ? QStringLiteral("xls") : QStringLiteral("csv"));
+    });
+
+    DemanderFichier = [this] { return demanderFichierParDialogue(); };
+
+    // Escape closes through reject(): the cancel button of a dialog.
+    connect(Btn_Annule, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_Ok, &QPushButton::clicked, this, &TFormExport::Btn_OkClick);
+    connect(BtnLRV, &QPushButton::clicked, this, &TFormExport::BtnLRVClick);
+}
+
+int TFormExport::Champs() const
+{
+    int champs = 0;
+    const std::pair<QCheckBox *, int> bits[] = {{Chk_Rubrique, ChampRubrique}, {Chk_Libelle, ChampLibelle},
+                                                {Chk_Qte, ChampQte},           {Chk_Unite, ChampUnite},
+                                                {Chk_PrixV, ChampPrixV},       {Chk_PR, ChampPrixR},
+                                                {Chk_Total, ChampTotal}};
+    for (const auto &[boite, bit] : bits)
+        if (boite->isChecked())
+            champs |= bit;
+    return champs;
+}
+
+QString TFormExport::SepChamp() const
+{
+    if (Chk_Pipe->isChecked())
+        return QStringLiteral("|");
+    if (Chk_Tab->isChecked())
+        return QStringLiteral("\t");
+    return QStringLiteral(";");
+}
+
+QString TFormExport::SepDecimal() const
+{
+    return Chk_Point->isChecked() ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+QString TFormExport::demanderFichierParDialogue()
+{
+    if (SD_Export->exec() != QDialog::Accepted || SD_Export->selectedFiles().isEmpty())
+        return QString();
+    return SD_Export->selectedFiles().constFirst();
+}
+
+void TFormExport::Btn_OkClick()
+{
+    const int champs = Champs();
+    const QString sepChamp = SepChamp();
+    const QString sepDecimal = SepDecimal();
+    const QString chemin = DemanderFichier();
+    if (chemin.isEmpty())
+        return;  // cancelled: nothing written, the dialog stays open
+    QStringList lignes;
+    ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);
+    try {
+        EcrireLignesExport(chemin, lignes);
+    } catch (const Erreur &erreur) {
+        AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());
+        return;
+    }
+    accept();
+}
+
+void TFormExport::BtnLRVClick()
+{
+    const QDir dossier(CheminExportations);
+    if (CheminExportations.isEmpty() || !dossier.exists()) {
+        AfficherMessage(m_theme, TmErreur,
+                        QStringLiteral("Le dossier des exportations est introuvable :\n%1").arg(QDir::toNativeSeparators(CheminExportations)),
+                        false, NomProduit());
+        return;
+    }
+    const QString chemin = dossier.filePath(NomFichierLorvane(m_document));
+    QByteArray octets = QByteArrayLiteral("\xEF\xBB\xBF");
+    for (const QString &ligne : LignesLorvane(m_document))
+        octets += ligne.toUtf8() + QByteArrayLiteral("\r\n");
+    try {
+        EcrireFichier(chemin, octets);
+    } catch (const Erreur &erreur) {
+        AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());
+        return;
+    }
+    AfficherMessage(m_theme, TmInformation,
+                    QStringLiteral("Le fichier pour Lorvane a été enregistré dans :\n%1").arg(QDir::toNativeSeparators(chemin)),
+                    false, NomProduit());
+}
+
+void EcrireLignesExport(const QString &chemin, const QStringList &lignes)
+{
+    QString texte;
+    for (const QString &ligne : lignes)
+        texte += ligne + QStringLiteral("\r\n");
+    bool ok = true;
+    QByteArray octets = EncoderWindows1252(texte, &ok);
+    if (!ok)
+        octets = QByteArrayLiteral("\xEF\xBB\xBF") + texte.toUtf8();
+    EcrireFichier(chemin, octets);
+}
+
+void OuvrirExport(TFormDM *dm, QWidget *parent)
+{
+    TFormExport dialogue(*dm->MainToisage, dm->SBMain, parent);
+    dialogue.exec();
+}

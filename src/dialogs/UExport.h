@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QFileDialog;
+class QPushButton;
+class QRadioButton;
+class TFormDM;
+class TToisage;
+
+// The export dialog "Exporter les données": the user ticks the fields and chooses the
+// separators; the lines come from the export-line builder and are written to a text file.
+class TFormExport : public QDialog
+{
+    Q_OBJECT
+public:
+    // Bits of the field set, in the order of the check boxes.
+    enum Champ : int {
+        ChampRubrique = 1,
+        ChampLibelle = 2,
+        ChampQte = 4,
+        ChampUnite = 8,
+        ChampPrixV = 16,
+        ChampPrixR = 32,
+        ChampTotal = 64
+    };
+
+    TFormExport(TToisage &document, const QString &theme, QWidget *parent = nullptr);
+
+    int Champs() const;
+    QString SepChamp() const;
+    QString SepDecimal() const;
+
+    // Asks for the target file; an empty answer means the user cancelled.
+    // Tests replace it; by default it runs the save dialog SD_Export.
+    std::function<QString()> DemanderFichier;
+
+    void Btn_OkClick();
+    void BtnLRVClick();
+
+private:
+    QString demanderFichierParDialogue();
+
+    TToisage &m_document;
+    QString m_theme;
+    QCheckBox *Chk_Rubrique;
+    QCheckBox *Chk_Libelle;
+    QCheckBox *Chk_Qte;
+    QCheckBox *Chk_Unite;
+    QCheckBox *Chk_PrixV;
+    QCheckBox *Chk_PR;
+    QCheckBox *Chk_Total;
+    QRadioButton *Chk_PointVirgule;
+    QRadioButton *Chk_Pipe;
+    QRadioButton *Chk_Tab;
+    QRadioButton *Chk_Virgule;
+    QRadioButton *Chk_Point;
+    QPushButton *Btn_Ok;
+    QPushButton *Btn_Annule;
+    QPushButton *BtnLRV;
+    QFileDialog *SD_Export;
+};
+
+// Opens the export dialog for the data module's document, modally, for one showing.
+void OuvrirExport(TFormDM *dm, QWidget *parent);
+
+// Writes the export lines, each ended by CR LF: in Windows-1252 when every character has a
+// byte there, otherwise in UTF-8 with its mark so that nothing is lost. Throws ErreurFichier.
+void EcrireLignesExport(const QString &chemin, const QStringList &lignes);

@@ -1,0 +1,221 @@
+#include "common/Windows1252.h"
+#include "dialogs/UExport.h"
+#include "dialogs/UExportLorvane.h"
+#include "document/ClassesToisage.h"
+#include "shell/UGlobales.h"
+#include "shell/UMessageDialogue.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray lire(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return fichier.readAll();
+}
+
+// A counted prestation as the computation leaves it.
+void compter(TPrestation &prest, float qte)
+{
+    prest.Qte = qte;
+    prest.ACompter = true;
+    prest.ListDecompte.Emplace(QStringLiteral("Séjour"), QStringLiteral("12,5"),
+                               Currency::fromDouble(qte));
+}
+} // namespace
+
+class TstExport : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TToisage> doc;
+    QTemporaryDir dossier;
+    QStringList messages;
+
+    template <typename T>
+    static T *w(QDialog &dialogue, const char *nom)
+    {
+        T *widget = dialogue.findChild<T *>(QLatin1String(nom));
+        if (!widget)
+            qFatal("widget absent : %s", nom);
+        return widget;
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        doc = std::make_unique<TToisage>();
+        doc->AjouterUnite(QStringLiteral("m2"), 2, false);
+        doc->AjouterRubriquePrestations(QStringLiteral("Murs"), false);
+        doc->AjouterRubriquePrestations(QStringLiteral("Sols"), false);
+        doc->AjouterPrestations(0, QStringLiteral("Peinture"), QStringLiteral("m2"), Currency::fromInt(18),
+                                Currency::fromInt(11), 0, false);
+        doc->AjouterPrestations(0, QStringLiteral("Enduit; lissé"), QStringLiteral("m2"), Currency::fromRaw(42500),
+                                Currency::fromInt(2), 0, false);
+        doc->AjouterPrestations(1, QStringLiteral("Carrelage"), QStringLiteral("m2"), Currency::fromInt(50),
+                                Currency::fromInt(30), 0, false);
+        compter(*doc->ListRubPres[0]->ListPrestation[0], 12.5f);
+        compter(*doc->ListRubPres[0]->ListPrestation[1], 2.345f);
+        CheminExportations = dossier.path() + QLatin1Char('/');
+        messages.clear();
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &dialogue) {
+            messages << dialogue.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            return MrOk;
+        });
+    }
+    void cleanup() { TFormDialogue::DefinirRepondeur({}); }
+
+    void etatInitial()
+    {
+        TFormExport dialogue(*doc, QString());
+        QCOMPARE(dialogue.windowTitle(), QStringLiteral("Exporter les données"));
+        QCOMPARE(dialogue.Champs(), 1 + 2 + 4 + 8 + 16 + 64);
+        QCOMPARE(dialogue.SepChamp(), QStringLiteral(";"));
+        QCOMPARE(dialogue.SepDecimal(), QStringLiteral(","));
+        QCOMPARE(w<QCheckBox>(dialogue, "Chk_PR")->text(), QStringLiteral("Prix U.  de revient"));
+        QFileDialog *sd = w<QFileDialog>(dialogue, "SD_Export");
+        QCOMPARE(sd->defaultSuffix(), QStringLiteral("csv"));
+        QCOMPARE(sd->nameFilters(), (QStringList{QStringLiteral("Fichiers CSV(*.csv)"), QStringLiteral("Fichiers Excel (*.xls)"),
+                                                 QStringLiteral("Tous les fichiers(*.*)")}));
+        QCOMPARE(QDir(sd->directory()).canonicalPath(), QDir(dossier.path()).canonicalPath());
+    }
+
+    void choix_data()
+    {
+        QTest::addColumn<QStringList>("decocher");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("champs");
+        QTest::addColumn<QString>("sepChamp");
+        QTest::addColumn<QString>("sepDecimal");
+        QTest::newRow("revient coché, pipe") << QStringList{} << QStringLiteral("Chk_Pipe") << 95 << QStringLiteral("|")
+                                             << QStringLiteral(",");
+        QTest::newRow("rubriques seules, tab")
+            << QStringList{QStringLiteral("Chk_Libelle"), QStringLiteral("Chk_Qte"), QStringLiteral("Chk_Unite"),
+                           QStringLiteral("Chk_PrixV"), QStringLiteral("Chk_Total")}
+            << QStringLiteral("Chk_Tab") << 1 << QStringLiteral("\t") << QStringLiteral(",");
+        QTest::newRow("point décimal") << QStringList{QStringLiteral("Chk_Rubrique")} << QStringLiteral("Chk_Point") << 94
+                                       << QStringLiteral(";") << QStringLiteral(".");
+    }
+    void choix()
+    {
+        QFETCH(QStringList, decocher);
+        QFETCH(QString, radio);
+        QFETCH(int, champs);
+        QFETCH(QString, sepChamp);
+        QFETCH(QString, sepDecimal);
+        TFormExport dialogue(*doc, QString());
+        if (decocher.isEmpty())
+            w<QCheckBox>(dialogue, "Chk_PR")->setChecked(true);
+        for (const QString &nom : decocher)
+            dialogue.findChild<QCheckBox *>(nom)->setChecked(false);
+        dialogue.findChild<QRadioButton *>(radio)->setChecked(true);
+        QCOMPARE(dialogue.Champs(), champs);
+        QCOMPARE(dialogue.SepChamp(), sepChamp);
+        QCOMPARE(dialogue.SepDecimal(), sepDecimal);
+    }
+
+    void valider_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("csv") << QStringLiteral("export.csv");
+        // The Excel filter writes the same delimited text under an .xls name.
+        QTest::newRow("xls") << QStringLiteral("export.xls");
+    }
+    void valider()
+    {
+        QFETCH(QString, nom);
+        TFormExport dialogue(*doc, QString());
+        const QString chemin = dossier.filePath(nom);
+        dialogue.DemanderFichier = [&] { return chemin; };
+        dialogue.show();
+        w<QPushButton>(dialogue, "Btn_Ok")->click();
+        QCOMPARE(dialogue.result(), int(QDialog::Accepted));
+        QVERIFY(!dialogue.isVisible());
+        // Windows-1252 (é is one byte), CR LF, every prestation line ended by the separator.
+        QCOMPARE(lire(chemin), QByteArray("Murs\r\nPeinture;12,500;m2;18,00;225,00;\r\nEnduit, liss\xe9;2,345;m2;4,25;9,97;\r\n"));
+    }
+
+    void annulerLeChoixDuFichier()
+    {
+        TFormExport dialogue(*doc, QString());
+        int demandes = 0;
+        dialogue.DemanderFichier = [&] {
+            ++demandes;
+            return QString();
+        };
+        dialogue.show();
+        w<QPushButton>(dialogue, "Btn_Ok")->click();
+        QCOMPARE(demandes, 1);
+        QVERIFY(dialogue.isVisible());
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        w<QPushButton>(dialogue, "Btn_Annule")->click();
+        QCOMPARE(dialogue.result(), int(QDialog::Rejected));
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void fichierImpossible()
+    {
+        TFormExport dialogue(*doc, QString());
+        dialogue.DemanderFichier = [&] { return dossier.filePath(QStringLiteral("absent/export.csv")); };
+        dialogue.show();
+        w<QPushButton>(dialogue, "Btn_Ok")->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(dialogue.isVisible());
+    }
+
+    void ecritureHorsWindows1252()
+    {
+        const QString chemin = dossier.filePath(QStringLiteral("u.csv"));
+        EcrireLignesExport(chemin, {QStringLiteral("Œuvre"), QStringLiteral("Ciment ≥ 32,5")});
+        QCOMPARE(lire(chemin), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Œuvre\r\nCiment ≥ 32,5\r\n").toUtf8());
+        EcrireLignesExport(chemin, {});
+        QCOMPARE(lire(chemin), QByteArray());
+    }
+
+    void lorvane()
+    {
+        doc->setPourcentProjet(Currency::fromInt(10));
+        doc->setChemin(dossier.filePath(QStringLiteral("Villa Dupont.ql2")));
+        TFormExport dialogue(*doc, QString());
+        dialogue.show();
+        w<QPushButton>(dialogue, "BtnLRV")->click();
+        const QString chemin = dossier.filePath(QStringLiteral("Villa Dupont - Lorvane.csv"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QDir::toNativeSeparators(chemin)), qPrintable(messages.first()));
+        QByteArray attendu("\xEF\xBB\xBF");
+        attendu += "rubrique;id;texte;unite;quantite;prix_vente;prix_revient;total_ligne\r\n";
+        attendu += "Murs;1;Peinture;m2;12.50;19.80;11.00;247.50\r\n";
+        attendu += QStringLiteral("Murs;2;\"Enduit; lissé\";m2;2.35;4.675;2.00;10.99\r\n").toUtf8();
+        QCOMPARE(lire(chemin), attendu);
+        QVERIFY(dialogue.isVisible());
+    }
+
+    void lorvaneSansDossier()
+    {
+        CheminExportations = dossier.filePath(QStringLiteral("absent")) + QLatin1Char('/');
+        TFormExport dialogue(*doc, QString());
+        w<QPushButton>(dialogue, "BtnLRV")->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void nomLorvane()
+    {
+        QCOMPARE(NomFichierLorvane(*doc), QStringLiteral("Sans Nom - Lorvane.csv"));
+    }
+};
+
+QTEST_MAIN(TstExport)
+#include "tst_export.moc"

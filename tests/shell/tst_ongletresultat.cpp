@@ -1,0 +1,484 @@
+#include "common/FichierIni.h"
+#include "document/ClassesToisage.h"
+#include "shell/UFormDm.h"
+#include "shell/UMessageDialogue.h"
+#include "shell/UOngletResultat.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Murs: Peinture (counted), Enduit; Sols: Carrelage (never counted); Plafonds: Peinture plafond,
+// Lessivage (both counted). One measured minute with L = 2,5.
+void remplirProjet(TToisage &doc)
+{
+    doc.AjouterUnite(QStringLiteral("m2"), 2, false);
+    doc.AjouterRubriquePrestations(QStringLiteral("Murs"), false);
+    doc.AjouterRubriquePrestations(QStringLiteral("Sols"), false);
+    doc.AjouterRubriquePrestations(QStringLiteral("Plafonds"), false);
+    const QString m2 = QStringLiteral("m2");
+    doc.AjouterPrestations(0, QStringLiteral("Peinture"), m2, Currency::fromInt(10), Currency::fromInt(6), 0, false);
+    doc.AjouterPrestations(0, QStringLiteral("Enduit"), m2, Currency::fromInt(20), Currency::fromInt(12), 0, false);
+    doc.AjouterPrestations(1, QStringLiteral("Carrelage"), m2, Currency::fromInt(50), Currency::fromInt(30), 0, false);
+    doc.AjouterPrestations(2, QStringLiteral("Peinture plafond"), m2, Currency::fromInt(12), Currency::fromInt(7), 0, false);
+    doc.AjouterPrestations(2, QStringLiteral("Lessivage"), m2, Currency::fromInt(3), Currency::fromInt(1), 0, false);
+    doc.AjouterRubriqueMinutes(QStringLiteral("Pièces"), false);
+    doc.AjouterMinute(0, QStringLiteral("Chambre"), QStringLiteral("Chambre 1"), 1, false);
+    doc.AjouterParametre(0, 0, QStringLiteral("Longueur"), QStringLiteral("L"), m2, QStringLiteral("2,5"), false);
+    const int idPeinture = doc.RenvoiCodeID(0, 0);
+    const int idPlafond = doc.RenvoiCodeID(2, 0);
+    const int idLessivage = doc.RenvoiCodeID(2, 1);
+    doc.AjouterCalcul(0, 0, QStringLiteral("Murs"), QStringLiteral("L"), idPeinture, false, true, false);
+    doc.AjouterCalcul(0, 0, QStringLiteral("Plafond"), QStringLiteral("L*2"), idPlafond, false, true, false);
+    doc.AjouterCalcul(0, 0, QStringLiteral("Lessivage"), QStringLiteral("L"), idLessivage, false, true, false);
+    doc.setTvaProjet(Currency::fromInt(20));
+    doc.setTitreImpression(QStringLiteral("Devis"));
+    doc.setDateProjet(QDate(2024, 3, 5));
+    doc.setIsModified(false);
+}
+
+QStringList texteArbre(const QTreeWidget *arbre)
+{
+    QStringList lignes;
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *rubrique = arbre->topLevelItem(i);
+        lignes << rubrique->text(0);
+        for (int j = 0; j < rubrique->childCount(); ++j)
+            lignes << QStringLiteral("  ") + rubrique->child(j)->text(0);
+    }
+    return lignes;
+}
+
+QStringList textesRubriques(const TToisage &doc)
+{
+    QStringList textes;
+    for (int i = 0; i < doc.ListRubPres.Count(); ++i)
+        textes << doc.ListRubPres[i]->Texte;
+    return textes;
+}
+
+struct Message
+{
+    int type;
+    QString texte;
+};
+} // namespace
+
+class TstOngletResultat : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TFormDM> dm;
+    std::unique_ptr<QWidget> fenetre;
+    TOngletResultat *onglet = nullptr;
+    QList<Message> messages;
+
+    template <typename T>
+    T *w(const char *nom) const
+    {
+        T *widget = onglet->findChild<T *>(QLatin1String(nom));
+        if (!widget)
+            qFatal("widget absent : %s", nom);
+        return widget;
+    }
+    QTreeWidget *arbre() const { return w<QTreeWidget>("TvPrest"); }
+    QPushButton *bouton(const char *nom) const { return w<QPushButton>(nom); }
+    QString texte(const char *nom) const { return w<QLabel>(nom)->text(); }
+    TToisage &doc() const { return *dm->MainToisage; }
+
+    void selectionner(int rubrique, int prestation = -1)
+    {
+        QTreeWidgetItem *item = arbre()->topLevelItem(rubrique);
+        if (prestation >= 0)
+            item = item->child(prestation);
+        arbre()->setCurrentItem(item);
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        dm = std::make_unique<TFormDM>();
+        fenetre = std::make_unique<QWidget>();
+        auto *disposition = new QVBoxLayout(fenetre.get());
+        auto *nomMetre = new QLabel(QStringLiteral("/tmp/Dupont.ql2"));
+        nomMetre->setObjectName(QStringLiteral("NomMetre"));
+        disposition->addWidget(nomMetre);
+        onglet = new TOngletResultat(dm.get());
+        disposition->addWidget(onglet);
+        remplirProjet(doc());
+        messages.clear();
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &dialogue) {
+            Q_UNUSED(dialogue);
+            return MrOk;
+        });
+    }
+    void cleanup()
+    {
+        TFormDialogue::DefinirRepondeur({});
+        fenetre.reset();
+        dm.reset();
+    }
+
+    void afficherCalculeEtRemplit()
+    {
+        QSignalSpy calcul(onglet, &TOngletResultat::calculAffiche);
+        QVERIFY(!arbre()->isEnabled());
+        onglet->Afficher();
+        QCOMPARE(calcul.count(), 1);
+        QVERIFY(arbre()->isEnabled());
+        // Sols, whose prestation received nothing, is left out; tags are document positions.
+        QCOMPARE(texteArbre(arbre()), (QStringList{QStringLiteral("Murs"), QStringLiteral("  Peinture"),
+                                                   QStringLiteral("Plafonds"), QStringLiteral("  Peinture plafond"),
+                                                   QStringLiteral("  Lessivage")}));
+        QCOMPARE(arbre()->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 2);
+        QCOMPARE(arbre()->topLevelItem(1)->child(1)->data(0, Qt::UserRole).toInt(), 1);
+        // 2,5 × 10 + 5 × 12 + 2,5 × 3 = 92,50; VAT 20 % = 18,50.
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(92.5));
+        QCOMPARE(texte("Lb_TVA"), QLocale().toCurrencyString(18.5));
+        QCOMPARE(texte("Lb_TTC"), QLocale().toCurrencyString(111.0));
+        QCOMPARE(texte("LbTVA"), QStringLiteral("TVA : (20,00 %) "));
+        QCOMPARE(w<QLineEdit>("EdTitreDoc")->text(), QStringLiteral("Devis"));
+        QCOMPARE(w<QDateEdit>("CalendarEdit")->date(), QDate(2024, 3, 5));
+        QCOMPARE(w<QSpinBox>("SpinCoeff")->value(), 0);
+        // Showing the document's values changes nothing in it.
+        QVERIFY(!doc().IsModified());
+        QVERIFY(w<QGroupBox>("Gb_Proprietes_Prest")->isHidden());
+        QVERIFY(!bouton("Btn_Exporter")->isHidden());
+        QVERIFY(w<QPlainTextEdit>("Memo_Prest")->toPlainText().isEmpty());
+        for (const char *nom : {"Btn_Ok_Prest", "Btn_Annule_Prest", "Btn_MonterPrest", "Btn_DescendrePrest"})
+            QVERIFY2(!bouton(nom)->isEnabled(), nom);
+    }
+
+    void projetVide()
+    {
+        dm->MainToisage->Vider();
+        onglet->Afficher();
+        QCOMPARE(arbre()->topLevelItemCount(), 0);
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(0.0));
+        QCOMPARE(texte("Lb_TTC"), QLocale().toCurrencyString(0.0));
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<int>("rubrique");
+        QTest::addColumn<int>("prestation");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<bool>("monter");
+        QTest::addColumn<bool>("descendre");
+        QTest::newRow("première rubrique") << 0 << -1 << QStringLiteral("Rubrique Courante") << false << true;
+        QTest::newRow("dernière rubrique") << 1 << -1 << QStringLiteral("Rubrique Courante") << true << false;
+        QTest::newRow("seule prestation") << 0 << 0 << QStringLiteral("Prestation Courante") << false << false;
+        QTest::newRow("première de deux") << 1 << 0 << QStringLiteral("Prestation Courante") << false << true;
+        QTest::newRow("dernière de deux") << 1 << 1 << QStringLiteral("Prestation Courante") << true << false;
+    }
+    void selection()
+    {
+        QFETCH(int, rubrique);
+        QFETCH(int, prestation);
+        QFETCH(QString, info);
+        QFETCH(bool, monter);
+        QFETCH(bool, descendre);
+        onglet->Afficher();
+        selectionner(rubrique, prestation);
+        const bool estPrestation = prestation >= 0;
+        QCOMPARE(texte("Lb_Info_Prestation"), info);
+        QCOMPARE(onglet->ActionCourante(), estPrestation ? TaModifPrest : TaModifRubPrest);
+        QCOMPARE(w<QPlainTextEdit>("Memo_Prest")->toPlainText(), arbre()->currentItem()->text(0));
+        QVERIFY(!w<QPlainTextEdit>("Memo_Prest")->isEnabled());
+        QCOMPARE(w<QGroupBox>("Gb_Proprietes_Prest")->isHidden(), !estPrestation);
+        QCOMPARE(bouton("Btn_Exporter")->isHidden(), estPrestation);
+        QVERIFY(bouton("Btn_EditePrest")->isEnabled());
+        QCOMPARE(bouton("Btn_MonterPrest")->isEnabled(), monter);
+        QCOMPARE(bouton("Btn_DescendrePrest")->isEnabled(), descendre);
+        QVERIFY(!bouton("Btn_Ok_Prest")->isEnabled());
+    }
+
+    void proprietesPrestation()
+    {
+        onglet->Afficher();
+        selectionner(0, 0);
+        QCOMPARE(w<QLineEdit>("Ed_PrixVPrest")->text(), QStringLiteral("10,00"));
+        QCOMPARE(w<QLineEdit>("Ed_PrixRPrest")->text(), QStringLiteral("6,00"));
+        QCOMPARE(texte("Lb_QteCalculee"), QStringLiteral("2,50 m2"));
+        QCOMPARE(texte("Lb_TotalHT"), QLocale().toCurrencyString(25.0));
+        QVERIFY(!w<QGroupBox>("Gb_Proprietes_Prest")->isEnabled());
+    }
+
+    void saisiePrixVente_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("nombre") << QStringLiteral("12") << QLocale().toCurrencyString(30.0);
+        QTest::newRow("décimales") << QStringLiteral("0,5") << QLocale().toCurrencyString(1.25);
+        QTest::newRow("lettres") << QStringLiteral("abc") << QString();
+        QTest::newRow("vide") << QString() << QString();
+    }
+    void saisiePrixVente()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(QString, total);
+        onglet->Afficher();
+        selectionner(0, 0);
+        bouton("Btn_EditePrest")->click();
+        QLineEdit *prix = w<QLineEdit>("Ed_PrixVPrest");
+        prix->selectAll();
+        QTest::keyClick(prix, Qt::Key_Delete);
+        QTest::keyClicks(prix, saisie);
+        QCOMPARE(texte("Lb_TotalHT"), total);
+        // Nothing is stored by typing.
+        QCOMPARE(doc().ListRubPres[0]->ListPrestation[0]->PrixV, Currency::fromInt(10));
+    }
+
+    void editionEtatDesCommandes()
+    {
+        onglet->Afficher();
+        selectionner(1, 0);
+        QSignalSpy edition(onglet, &TOngletResultat::editionEnCours);
+        bouton("Btn_EditePrest")->click();
+        QVERIFY(onglet->EditionEnCours());
+        QCOMPARE(edition.count(), 1);
+        QCOMPARE(edition.at(0).at(0).toBool(), true);
+        for (const char *nom : {"Btn_EditePrest", "Btn_MonterPrest", "Btn_DescendrePrest"})
+            QVERIFY2(!bouton(nom)->isEnabled(), nom);
+        QVERIFY(bouton("Btn_Ok_Prest")->isEnabled());
+        QVERIFY(bouton("Btn_Annule_Prest")->isEnabled());
+        QVERIFY(w<QPlainTextEdit>("Memo_Prest")->isEnabled());
+        QVERIFY(w<QPlainTextEdit>("Memo_Prest")->textCursor().hasSelection());
+        QVERIFY(w<QGroupBox>("Gb_Proprietes_Prest")->isEnabled());
+        QVERIFY(!w<QFrame>("Pnl_Fondtotaux")->isEnabled());
+        QVERIFY(!arbre()->isEnabled());
+
+        bouton("Btn_Annule_Prest")->click();
+        QCOMPARE(edition.count(), 2);
+        QCOMPARE(edition.at(1).at(0).toBool(), false);
+        QVERIFY(w<QPlainTextEdit>("Memo_Prest")->toPlainText().isEmpty());
+        for (const char *nom : {"Btn_EditePrest", "Btn_Ok_Prest", "Btn_Annule_Prest", "Btn_MonterPrest", "Btn_DescendrePrest"})
+            QVERIFY2(!bouton(nom)->isEnabled(), nom);
+        QVERIFY(!w<QPlainTextEdit>("Memo_Prest")->isEnabled());
+        QVERIFY(!w<QGroupBox>("Gb_Proprietes_Prest")->isEnabled());
+        QVERIFY(w<QFrame>("Pnl_Fondtotaux")->isEnabled());
+        QVERIFY(arbre()->isEnabled());
+        QVERIFY(!doc().IsModified());
+    }
+
+    void okPrestation()
+    {
+        onglet->Afficher();
+        selectionner(1, 0);
+        bouton("Btn_EditePrest")->click();
+        // A pasted text with line breaks reaches the document on one line.
+        w<QPlainTextEdit>("Memo_Prest")->setPlainText(QStringLiteral("Peinture\nplafond mate"));
+        w<QLineEdit>("Ed_PrixVPrest")->setText(QStringLiteral("15,5"));
+        w<QLineEdit>("Ed_PrixRPrest")->setText(QStringLiteral("123456789"));
+        QSignalSpy modifie(onglet, &TOngletResultat::documentModifie);
+        bouton("Btn_Ok_Prest")->click();
+        const TPrestation &prest = *doc().ListRubPres[2]->ListPrestation[0];
+        QCOMPARE(prest.Texte, QStringLiteral("Peinture plafond mate"));
+        QCOMPARE(prest.PrixV, Currency::fromRaw(155000));
+        QCOMPARE(prest.PrixR, Currency::fromRaw(999999999900));
+        QCOMPARE(prest.Qte, 5.0f);
+        QCOMPARE(prest.Unite, QStringLiteral("m2"));
+        QVERIFY(doc().IsModified());
+        QVERIFY(modifie.count() >= 1);
+        // Totals follow: 25 + 5 × 15,5 + 7,5 = 110,00.
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(110.0));
+        // The first section is selected at once, ready for the next edit.
+        QCOMPARE(arbre()->currentItem(), arbre()->topLevelItem(0));
+        QCOMPARE(onglet->ActionCourante(), TaModifRubPrest);
+        QCOMPARE(w<QPlainTextEdit>("Memo_Prest")->toPlainText(), QStringLiteral("Murs"));
+        QVERIFY(bouton("Btn_EditePrest")->isEnabled());
+        QVERIFY(!bouton("Btn_Ok_Prest")->isEnabled());
+        QVERIFY(!onglet->EditionEnCours());
+        QCOMPARE(texteArbre(arbre()).at(3), QStringLiteral("  Peinture plafond mate"));
+    }
+
+    void okPrestationTexteVide()
+    {
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &) {
+            messages << Message{-1, QString()};
+            return MrOk;
+        });
+        onglet->Afficher();
+        selectionner(0, 0);
+        bouton("Btn_EditePrest")->click();
+        w<QPlainTextEdit>("Memo_Prest")->setPlainText(QStringLiteral("   "));
+        bouton("Btn_Ok_Prest")->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(onglet->EditionEnCours());
+        QVERIFY(bouton("Btn_Ok_Prest")->isEnabled());
+        QCOMPARE(doc().ListRubPres[0]->ListPrestation[0]->Texte, QStringLiteral("Peinture"));
+        QVERIFY(!doc().IsModified());
+    }
+
+    void okRubrique_data()
+    {
+        QTest::addColumn<QString>("nouveau");
+        QTest::addColumn<QStringList>("rubriques");
+        QTest::addColumn<int>("avertissements");
+        QTest::newRow("nouveau nom") << QStringLiteral("Murs intérieurs")
+                                     << QStringList{QStringLiteral("Murs intérieurs"), QStringLiteral("Sols"), QStringLiteral("Plafonds")}
+                                     << 0;
+        QTest::newRow("nom d'une rubrique cachée") << QStringLiteral("Sols")
+                                                   << QStringList{QStringLiteral("Murs"), QStringLiteral("Sols"), QStringLiteral("Plafonds")}
+                                                   << 1;
+        QTest::newRow("inchangé") << QStringLiteral("Murs")
+                                  << QStringList{QStringLiteral("Murs"), QStringLiteral("Sols"), QStringLiteral("Plafonds")}
+                                  << 0;
+    }
+    void okRubrique()
+    {
+        QFETCH(QString, nouveau);
+        QFETCH(QStringList, rubriques);
+        QFETCH(int, avertissements);
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &) {
+            messages << Message{TmAvertissement, QString()};
+            return MrOk;
+        });
+        onglet->Afficher();
+        selectionner(0);
+        bouton("Btn_EditePrest")->click();
+        w<QPlainTextEdit>("Memo_Prest")->setPlainText(nouveau);
+        bouton("Btn_Ok_Prest")->click();
+        QCOMPARE(messages.size(), avertissements);
+        QCOMPARE(textesRubriques(doc()), rubriques);
+        QCOMPARE(arbre()->topLevelItem(0)->text(0), rubriques.first());
+        // Edit mode is left in every case.
+        QVERIFY(!onglet->EditionEnCours());
+        QVERIFY(w<QPlainTextEdit>("Memo_Prest")->toPlainText().isEmpty());
+    }
+
+    void deplacer_data()
+    {
+        QTest::addColumn<int>("rubrique");
+        QTest::addColumn<int>("prestation");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QStringList>("documentRubriques");
+        QTest::addColumn<QStringList>("prestationsPlafonds");
+        QTest::addColumn<QString>("selection");
+        const QStringList ordre{QStringLiteral("Murs"), QStringLiteral("Sols"), QStringLiteral("Plafonds")};
+        const QStringList plafonds{QStringLiteral("Peinture plafond"), QStringLiteral("Lessivage")};
+        // Moving past a section the tree does not show: the tree looks unchanged.
+        QTest::newRow("rubrique vers le haut") << 1 << -1 << QStringLiteral("Btn_MonterPrest")
+                                               << QStringList{QStringLiteral("Murs"), QStringLiteral("Plafonds"), QStringLiteral("Sols")}
+                                               << plafonds << QStringLiteral("Plafonds");
+        QTest::newRow("rubrique vers le bas") << 0 << -1 << QStringLiteral("Btn_DescendrePrest")
+                                              << QStringList{QStringLiteral("Sols"), QStringLiteral("Murs"), QStringLiteral("Plafonds")}
+                                              << plafonds << QStringLiteral("Murs");
+        QTest::newRow("prestation vers le bas") << 1 << 0 << QStringLiteral("Btn_DescendrePrest") << ordre
+                                                << QStringList{QStringLiteral("Lessivage"), QStringLiteral("Peinture plafond")}
+                                                << QStringLiteral("Peinture plafond");
+        QTest::newRow("prestation vers le haut") << 1 << 1 << QStringLiteral("Btn_MonterPrest") << ordre
+                                                 << QStringList{QStringLiteral("Lessivage"), QStringLiteral("Peinture plafond")}
+                                                 << QStringLiteral("Lessivage");
+    }
+    void deplacer()
+    {
+        QFETCH(int, rubrique);
+        QFETCH(int, prestation);
+        QFETCH(QString, bouton);
+        QFETCH(QStringList, documentRubriques);
+        QFETCH(QStringList, prestationsPlafonds);
+        QFETCH(QString, selection);
+        onglet->Afficher();
+        selectionner(rubrique, prestation);
+        onglet->findChild<QPushButton *>(bouton)->click();
+        QCOMPARE(textesRubriques(doc()), documentRubriques);
+        const TRubriquePrestation *plafonds = doc().RenvoiRubriquePrestation(QStringLiteral("Plafonds"));
+        QStringList textes;
+        for (int i = 0; i < plafonds->ListPrestation.Count(); ++i)
+            textes << plafonds->ListPrestation[i]->Texte;
+        QCOMPARE(textes, prestationsPlafonds);
+        QVERIFY(doc().IsModified());
+        QVERIFY(arbre()->currentItem());
+        QCOMPARE(arbre()->currentItem()->text(0), selection);
+        QCOMPARE(w<QPlainTextEdit>("Memo_Prest")->toPlainText(), selection);
+        QVERIFY(bouton("Btn_EditePrest")->isEnabled());
+    }
+
+    void reglagesDuDocument()
+    {
+        onglet->Afficher();
+        QVERIFY(!doc().IsModified());
+        w<QSpinBox>("SpinCoeff")->setValue(10);
+        QCOMPARE(doc().PourcentProjet(), Currency::fromInt(10));
+        // 92,50 raised by 10 % (through the single-precision factor).
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(doc().HtProjet().toDouble()));
+        QVERIFY(doc().HtProjet() > Currency::fromRaw(1017400) && doc().HtProjet() < Currency::fromRaw(1017600));
+        w<QLineEdit>("EdTitreDoc")->setText(QStringLiteral("  Devis travaux  "));
+        QCOMPARE(doc().TitreImpression(), QStringLiteral("Devis travaux"));
+        w<QDateEdit>("CalendarEdit")->setDate(QDate(2025, 1, 2));
+        QCOMPARE(doc().DateProjet(), QDate(2025, 1, 2));
+        QVERIFY(doc().IsModified());
+    }
+
+    void touchesClavier()
+    {
+        onglet->Afficher();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        selectionner(0);
+        // Escape never starts an edit.
+        QTest::keyClick(arbre(), Qt::Key_Escape);
+        QVERIFY(!onglet->EditionEnCours());
+        bouton("Btn_EditePrest")->click();
+        QPlainTextEdit *memo = w<QPlainTextEdit>("Memo_Prest");
+        QTest::keyClick(memo, Qt::Key_End);
+        QTest::keyClicks(memo, QStringLiteral(" pignon"));
+        // Enter validates and adds no line break.
+        QTest::keyClick(memo, Qt::Key_Return);
+        QVERIFY(!onglet->EditionEnCours());
+        QCOMPARE(doc().ListRubPres[0]->Texte, QStringLiteral("Murs pignon"));
+
+        selectionner(0);
+        bouton("Btn_EditePrest")->click();
+        QTest::keyClicks(memo, QStringLiteral("Autre"));
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QVERIFY(!onglet->EditionEnCours());
+        QCOMPARE(doc().ListRubPres[0]->Texte, QStringLiteral("Murs pignon"));
+    }
+
+    void switchesEnregistres()
+    {
+        const char *noms[] = {"SwitchCGV",      "SwitchPDG",        "SwitchQuantite",   "SwitchUnite", "SwitchDecomptes",
+                              "SwitchPrixUnit", "SwitchTotalLigne", "SwitchSousTotaux", "SwitchTotal"};
+        for (const char *nom : noms)
+            QVERIFY2(w<QCheckBox>(nom)->isChecked(), nom);
+        w<QCheckBox>("SwitchUnite")->setChecked(false);
+        w<QCheckBox>("SwitchPDG")->setChecked(false);
+        TFichierIni ini;
+        onglet->EcrireSwitches(ini);
+        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchUnite")), QStringLiteral("0"));
+        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchTotal")), QStringLiteral("1"));
+
+        TOngletResultat autre(dm.get());
+        // Any non-zero number reads as on; an absent key is on.
+        ini.Ecrire(QStringLiteral("POSITION"), QStringLiteral("switchtotal"), QStringLiteral("7"));
+        ini.Ecrire(QStringLiteral("position"), QStringLiteral("SwitchCGV"), QStringLiteral("0"));
+        autre.LireSwitches(ini);
+        for (const char *nom : noms) {
+            const bool attendu = QByteArray(nom) != "SwitchUnite" && QByteArray(nom) != "SwitchPDG"
+                                 && QByteArray(nom) != "SwitchCGV";
+            QCOMPARE(autre.findChild<QCheckBox *>(QLatin1String(nom))->isChecked(), attendu);
+        }
+        TOngletResultat neuf(dm.get());
+        neuf.LireSwitches(TFichierIni());
+        for (const char *nom : noms)
+            QVERIFY(neuf.findChild<QCheckBox *>(QLatin1String(nom))->isChecked());
+    }
+};
+
+QTEST_MAIN(TstOngletResultat)
+#include "tst_ongletresultat.moc"

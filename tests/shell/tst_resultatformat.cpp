@@ -1,0 +1,190 @@
+#include "shell/UResultatFormat.h"
+
+#include <QLocale>
+#include <QTest>
+
+// Texts and roundings of the results tab, in the French format unless a row says otherwise.
+class TstResultatFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void tvaArrondie_data()
+    {
+        QTest::addColumn<qint64>("ht");
+        QTest::addColumn<qint64>("taux");
+        QTest::addColumn<qint64>("tva");
+        QTest::newRow("100 à 20 %") << qint64(1000000) << qint64(200000) << qint64(200000);
+        QTest::newRow("0,125 à 20 % : 0,025 vers le pair") << qint64(1250) << qint64(200000) << qint64(200);
+        QTest::newRow("0,375 à 20 % : 0,075 vers le pair") << qint64(3750) << qint64(200000) << qint64(800);
+        QTest::newRow("0,0251 à 100 % : au-dessus de la moitié") << qint64(251) << qint64(1000000) << qint64(300);
+        QTest::newRow("-0,125 à 20 %") << qint64(-1250) << qint64(200000) << qint64(-200);
+        QTest::newRow("taux 5,5 % sur 33,33") << qint64(333300) << qint64(55000) << qint64(18300);
+        QTest::newRow("grand montant exact") << qint64(99999999990000) << qint64(200000) << qint64(19999999998000);
+        QTest::newRow("rien") << qint64(0) << qint64(200000) << qint64(0);
+    }
+    void tvaArrondie()
+    {
+        QFETCH(qint64, ht);
+        QFETCH(qint64, taux);
+        QFETCH(qint64, tva);
+        QCOMPARE(TvaArrondie(Currency::fromRaw(ht), Currency::fromRaw(taux)).raw(), tva);
+    }
+
+    void textes()
+    {
+        QCOMPARE(TexteTauxTva(Currency::fromInt(20)), QStringLiteral("TVA : (20,00 %) "));
+        QCOMPARE(TexteTauxTva(Currency::fromRaw(55000)), QStringLiteral("TVA : (5,50 %) "));
+        const QString mille = TexteTauxTva(Currency::fromInt(1500));
+        QVERIFY2(mille.startsWith(QStringLiteral("TVA : (1")) && mille.endsWith(QStringLiteral("500,00 %) "))
+                     && mille.size() == QStringLiteral("TVA : (1 500,00 %) ").size(),
+                 qPrintable(mille));
+        QCOMPARE(TexteMontant(Currency::fromInt(25)), QLocale().toCurrencyString(25.0));
+        QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("25,00")));
+        QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("€")));
+    }
+
+    void quantite_data()
+    {
+        QTest::addColumn<float>("qte");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("2,5 en m2") << 2.5f << 2 << QStringLiteral("2,50 m2");
+        QTest::newRow("sans décimale") << 3.0f << 0 << QStringLiteral("3 m2");
+        QTest::newRow("single 1,005 vers 1,00") << 1.005f << 2 << QStringLiteral("1,00 m2");
+        QTest::newRow("single 2,345 vers 2,35") << 2.345f << 2 << QStringLiteral("2,35 m2");
+    }
+    void quantite()
+    {
+        QFETCH(float, qte);
+        QFETCH(int, decimales);
+        QFETCH(QString, attendu);
+        QCOMPARE(TexteQuantiteCalculee(qte, decimales, QStringLiteral("m2")), attendu);
+    }
+
+    void quantiteGroupee()
+    {
+        const QString texte = TexteQuantiteCalculee(12345.5f, 1, QStringLiteral("ml"));
+        QCOMPARE(texte.size(), QStringLiteral("12 345,5 ml").size());
+        QVERIFY(texte.startsWith(QStringLiteral("12")) && texte.endsWith(QStringLiteral("345,5 ml")));
+    }
+
+    void totalLigne()
+    {
+        QCOMPARE(TotalLigne(2.5f, Currency::fromInt(10)).raw(), qint64(250000));
+        // 0.1f is 0.100000001490116...: the product is rounded to a ten-thousandth.
+        QCOMPARE(TotalLigne(0.1f, Currency::fromRaw(33333)).raw(), qint64(3333));
+    }
+
+    void prixSaisi_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<qint64>("brut");
+        QTest::newRow("virgule") << QStringLiteral("12,5") << qint64(125000);
+        QTest::newRow("point") << QStringLiteral("12.5") << qint64(125000);
+        QTest::newRow("lettres") << QStringLiteral("abc") << qint64(0);
+        QTest::newRow("vide") << QString() << qint64(0);
+        QTest::newRow("quatre décimales") << QStringLiteral("0,1235") << qint64(1235);
+        QTest::newRow("au plafond") << QStringLiteral("99999999,99") << qint64(999999999900);
+        QTest::newRow("au-delà du plafond") << QStringLiteral("123456789012") << qint64(999999999900);
+        QTest::newRow("négatif au-delà") << QStringLiteral("-123456789012") << qint64(-999999999900);
+    }
+    void prixSaisi()
+    {
+        QFETCH(QString, texte);
+        QFETCH(qint64, brut);
+        QCOMPARE(PrixSaisi(texte).raw(), brut);
+    }
+
+    void lirePrixLocale_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("lu");
+        QTest::addColumn<qint64>("brut");
+        QTest::newRow("virgule") << QStringLiteral("12,5") << true << qint64(125000);
+        QTest::newRow("blanc des milliers") << QStringLiteral("1 234,5") << true << qint64(12345000);
+        QTest::newRow("point en France") << QStringLiteral("12.5") << false << qint64(0);
+        QTest::newRow("lettres") << QStringLiteral("12a") << false << qint64(0);
+        QTest::newRow("vide") << QString() << false << qint64(0);
+        QTest::newRow("plafond") << QStringLiteral("1000000000") << true << qint64(999999999900);
+    }
+    void lirePrixLocale()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, lu);
+        QFETCH(qint64, brut);
+        Currency prix;
+        QCOMPARE(LirePrixLocale(texte, prix), lu);
+        if (lu)
+            QCOMPARE(prix.raw(), brut);
+    }
+
+    void textePrixEdition_data()
+    {
+        QTest::addColumn<qint64>("brut");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("entier") << qint64(100000) << QStringLiteral("10,00");
+        QTest::newRow("centimes") << qint64(125000) << QStringLiteral("12,50");
+        QTest::newRow("sans groupe") << qint64(12345670000) << QStringLiteral("1234567,00");
+        QTest::newRow("quatre décimales gardées") << qint64(123456) << QStringLiteral("12,3456");
+        QTest::newRow("trois décimales") << qint64(123450) << QStringLiteral("12,345");
+    }
+    void textePrixEdition()
+    {
+        QFETCH(qint64, brut);
+        QFETCH(QString, texte);
+        QCOMPARE(TextePrixEdition(Currency::fromRaw(brut)), texte);
+        // What is shown reads back to the stored price.
+        QCOMPARE(PrixSaisi(texte).raw(), brut);
+    }
+
+    void uneLigne_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("CR LF") << QStringLiteral("Peinture\r\nmate") << QStringLiteral("Peinture mate");
+        QTest::newRow("LF") << QStringLiteral("a\nb\nc") << QStringLiteral("a b c");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
+        QTest::newRow("paragraphe") << (QStringLiteral("a") + QChar(QChar::ParagraphSeparator) + QStringLiteral("b"))
+                                    << QStringLiteral("a b");
+        QTest::newRow("blancs gardés") << QStringLiteral(" a  b ") << QStringLiteral(" a  b ");
+    }
+    void uneLigne()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(TexteUneLigne(texte), attendu);
+    }
+
+    void nomFichierEtat_data()
+    {
+        QTest::addColumn<QString>("nomMetre");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("jamais enregistré") << QStringLiteral("Sans Nom") << QStringLiteral("Sans Nom.pdf");
+        QTest::newRow("barre vide") << QString() << QStringLiteral(".pdf");
+        QTest::newRow("chemin Windows") << QStringLiteral("C:\\Users\\a\\Metres\\Dupont.ql2") << QStringLiteral("Dupont.pdf");
+        QTest::newRow("chemin Unix") << QStringLiteral("/home/a/Metres/Dupont.ql2") << QStringLiteral("Dupont.pdf");
+        QTest::newRow("deux points") << QStringLiteral("/m/Projet.v2.ql2") << QStringLiteral("Projet.v2.pdf");
+        QTest::newRow("blancs") << QStringLiteral("/m/ Villa .ql2") << QStringLiteral("Villa .pdf");
+    }
+    void nomFichierEtat()
+    {
+        QFETCH(QString, nomMetre);
+        QFETCH(QString, attendu);
+        QCOMPARE(NomFichierEtat(nomMetre), attendu);
+    }
+
+    void monnaieSansDecimale()
+    {
+        QCOMPARE(DecimalesMonnaie(), 2);
+        QVERIFY(!TexteMontantTotal(Currency::fromInt(100)).contains(QStringLiteral("XFA")));
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        QCOMPARE(DecimalesMonnaie(), 0);
+        QVERIFY(TexteMontantTotal(Currency::fromInt(100)).endsWith(QStringLiteral("XFA")));
+        QVERIFY(!TexteMontant(Currency::fromInt(100)).contains(QStringLiteral("XFA")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstResultatFormat)
+#include "tst_resultatformat.moc"
