@@ -6,6 +6,8 @@
 #include "UResultatFormat.h"
 #include "common/FichierIni.h"
 #include "dialogs/UExport.h"
+#include "dialogs/UMemo.h"
+#include "dialogs/UTVA.h"
 #include "document/ClassesToisage.h"
 
 #include <QCheckBox>
@@ -98,7 +100,7 @@ void TOngletResultat::Afficher()
     doc.CalculerToisage(m_dm->ListAnomalies, false);
     if (!m_dm->ListAnomalies.isEmpty()) {
         emit estomper(0.2);
-        m_dm->OuvrirMemo(TMemoAnomalies, window());
+        OuvrirMemo(m_dm, TMemoAnomalies, window());
         emit estomper(1.0);
         return;
     }
@@ -148,7 +150,10 @@ void TOngletResultat::ChargerArbre()
         auto *rubrique = new QTreeWidgetItem(TvPrest, {noeud.Texte});
         rubrique->setData(0, RoleTag, noeud.Tag);
         for (const TNoeudArbre &enfant : noeud.Enfants)
-            new QTreeWidgetItem(rubrique, {enfant.Texte})->setData(0, RoleTag, enfant.Tag);
+        {
+            auto *prestation = new QTreeWidgetItem(rubrique, {enfant.Texte});
+            prestation->setData(0, RoleTag, enfant.Tag);
+        }
     }
     TvPrest->expandAll();
     TvPrest->setUpdatesEnabled(true);
@@ -385,7 +390,7 @@ void TOngletResultat::AfficherTotaux()
 void TOngletResultat::Btn_TVAClick()
 {
     emit estomper(0.2);
-    m_dm->OuvrirTVA(window());
+    OuvrirTVA(m_dm, window());
     emit estomper(1.0);
     AfficherTotaux();
     signalerModification();

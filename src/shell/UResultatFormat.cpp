@@ -158,3 +158,8 @@ QString NomFichierEtat(const QString &nomMetre)
         nom.truncate(point);
     return (nom + QStringLiteral(".pdf")).trimmed();
 }
+
+QString TexteTauxEtat(Currency taux)
+{
+    return localeSansGroupe().toString(taux.toDouble(), 'f', QLocale::FloatingPointShortest);
+}

@@ -40,6 +40,10 @@ private slots:
         QVERIFY2(mille.startsWith(QStringLiteral("TVA : (1")) && mille.endsWith(QStringLiteral("500,00 %) "))
                      && mille.size() == QStringLiteral("TVA : (1 500,00 %) ").size(),
                  qPrintable(mille));
+        QCOMPARE(TexteTauxEtat(Currency::fromInt(20)), QStringLiteral("20"));
+        QCOMPARE(TexteTauxEtat(Currency::fromRaw(55000)), QStringLiteral("5,5"));
+        QCOMPARE(TexteTauxEtat(Currency::fromRaw(196000)), QStringLiteral("19,6"));
+        QCOMPARE(TexteTauxEtat(Currency::fromInt(2000)), QStringLiteral("2000"));
         QCOMPARE(TexteMontant(Currency::fromInt(25)), QLocale().toCurrencyString(25.0));
         QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("25,00")));
         QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("€")));
