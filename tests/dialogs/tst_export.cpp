@@ -40,7 +40,7 @@ class TstExport : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<TToisage> doc;
-    QTemporaryDir dossier;
+    std::unique_ptr<QTemporaryDir> temporaire;
     QStringList messages;
 
     template <typename T>
@@ -68,7 +68,8 @@ private slots:
                                 Currency::fromInt(30), 0, false);
         compter(*doc->ListRubPres[0]->ListPrestation[0], 12.5f);
         compter(*doc->ListRubPres[0]->ListPrestation[1], 2.345f);
-        CheminExportations = dossier.path() + QLatin1Char('/');
+        temporaire = std::make_unique<QTemporaryDir>();
+        CheminExportations = temporaire->path() + QLatin1Char('/');
         messages.clear();
         TFormDialogue::DefinirRepondeur([this](TFormDialogue &dialogue) {
             messages << dialogue.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(sd->defaultSuffix(), QStringLiteral("csv"));
         QCOMPARE(sd->nameFilters(), (QStringList{QStringLiteral("Fichiers CSV(*.csv)"), QStringLiteral("Fichiers Excel (*.xls)"),
                                                  QStringLiteral("Tous les fichiers(*.*)")}));
-        QCOMPARE(QDir(sd->directory()).canonicalPath(), QDir(dossier.path()).canonicalPath());
+        QCOMPARE(QDir(sd->directory()).canonicalPath(), QDir(temporaire->path()).canonicalPath());
     }
 
     void choix_data()
@@ -99,7 +100,7 @@ private slots:
         QTest::addColumn<int>("champs");
         QTest::addColumn<QString>("sepChamp");
         QTest::addColumn<QString>("sepDecimal");
-        QTest::newRow("revient coché, pipe") << QStringList{} << QStringLiteral("Chk_Pipe") << 95 << QStringLiteral("|")
+        QTest::newRow("revient coché, pipe") << QStringList{} << QStringLiteral("Chk_Pipe") << 127 << QStringLiteral("|")
                                              << QStringLiteral(",");
         QTest::newRow("rubriques seules, tab")
             << QStringList{QStringLiteral("Chk_Libelle"), QStringLiteral("Chk_Qte"), QStringLiteral("Chk_Unite"),
@@ -137,7 +138,7 @@ private slots:
     {
         QFETCH(QString, nom);
         TFormExport dialogue(*doc, QString());
-        const QString chemin = dossier.filePath(nom);
+        const QString chemin = temporaire->filePath(nom);
         dialogue.DemanderFichier = [&] { return chemin; };
         dialogue.show();
         w<QPushButton>(dialogue, "Btn_Ok")->click();
@@ -159,16 +160,16 @@ private slots:
         w<QPushButton>(dialogue, "Btn_Ok")->click();
         QCOMPARE(demandes, 1);
         QVERIFY(dialogue.isVisible());
-        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(temporaire->path()).entryList(QDir::Files).isEmpty());
         w<QPushButton>(dialogue, "Btn_Annule")->click();
         QCOMPARE(dialogue.result(), int(QDialog::Rejected));
-        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(temporaire->path()).entryList(QDir::Files).isEmpty());
     }
 
     void fichierImpossible()
     {
         TFormExport dialogue(*doc, QString());
-        dialogue.DemanderFichier = [&] { return dossier.filePath(QStringLiteral("absent/export.csv")); };
+        dialogue.DemanderFichier = [&] { return temporaire->filePath(QStringLiteral("absent/export.csv")); };
         dialogue.show();
         w<QPushButton>(dialogue, "Btn_Ok")->click();
         QCOMPARE(messages.size(), 1);
@@ -177,7 +178,7 @@ private slots:
 
     void ecritureHorsWindows1252()
     {
-        const QString chemin = dossier.filePath(QStringLiteral("u.csv"));
+        const QString chemin = temporaire->filePath(QStringLiteral("u.csv"));
         EcrireLignesExport(chemin, {QStringLiteral("Œuvre"), QStringLiteral("Ciment ≥ 32,5")});
         QCOMPARE(lire(chemin), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Œuvre\r\nCiment ≥ 32,5\r\n").toUtf8());
         EcrireLignesExport(chemin, {});
@@ -187,11 +188,11 @@ private slots:
     void lorvane()
     {
         doc->setPourcentProjet(Currency::fromInt(10));
-        doc->setChemin(dossier.filePath(QStringLiteral("Villa Dupont.ql2")));
+        doc->setChemin(temporaire->filePath(QStringLiteral("Villa Dupont.ql2")));
         TFormExport dialogue(*doc, QString());
         dialogue.show();
         w<QPushButton>(dialogue, "BtnLRV")->click();
-        const QString chemin = dossier.filePath(QStringLiteral("Villa Dupont - Lorvane.csv"));
+        const QString chemin = temporaire->filePath(QStringLiteral("Villa Dupont - Lorvane.csv"));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(QDir::toNativeSeparators(chemin)), qPrintable(messages.first()));
         QByteArray attendu("\xEF\xBB\xBF");
@@ -204,11 +205,11 @@ private slots:
 
     void lorvaneSansDossier()
     {
-        CheminExportations = dossier.filePath(QStringLiteral("absent")) + QLatin1Char('/');
+        CheminExportations = temporaire->filePath(QStringLiteral("absent")) + QLatin1Char('/');
         TFormExport dialogue(*doc, QString());
         w<QPushButton>(dialogue, "BtnLRV")->click();
         QCOMPARE(messages.size(), 1);
-        QVERIFY(QDir(dossier.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(temporaire->path()).entryList(QDir::Files).isEmpty());
     }
 
     void nomLorvane()

@@ -364,7 +364,7 @@ private slots:
     {
         QTest::addColumn<int>("rubrique");
         QTest::addColumn<int>("prestation");
-        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("commande");
         QTest::addColumn<QStringList>("documentRubriques");
         QTest::addColumn<QStringList>("prestationsPlafonds");
         QTest::addColumn<QString>("selection");
@@ -388,13 +388,13 @@ private slots:
     {
         QFETCH(int, rubrique);
         QFETCH(int, prestation);
-        QFETCH(QString, bouton);
+        QFETCH(QString, commande);
         QFETCH(QStringList, documentRubriques);
         QFETCH(QStringList, prestationsPlafonds);
         QFETCH(QString, selection);
         onglet->Afficher();
         selectionner(rubrique, prestation);
-        onglet->findChild<QPushButton *>(bouton)->click();
+        onglet->findChild<QPushButton *>(commande)->click();
         QCOMPARE(textesRubriques(doc()), documentRubriques);
         const TRubriquePrestation *plafonds = doc().RenvoiRubriquePrestation(QStringLiteral("Plafonds"));
         QStringList textes;
