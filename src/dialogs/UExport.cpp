@@ -123,10 +123,10 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
 int TFormExport::Champs() const
 {
     int champs = 0;
-    const std::pair<QCheckBox *, int> bits[] = {{Chk_Rubrique, ChampRubrique}, {Chk_Libelle, ChampLibelle},
-                                                {Chk_Qte, ChampQte},           {Chk_Unite, ChampUnite},
-                                                {Chk_PrixV, ChampPrixV},       {Chk_PR, ChampPrixR},
-                                                {Chk_Total, ChampTotal}};
+    const std::pair<QCheckBox *, int> bits[] = {{Chk_Rubrique, CeRubriques}, {Chk_Libelle, CeLibelle},
+                                                {Chk_Qte, CeQuantite},       {Chk_Unite, CeUnite},
+                                                {Chk_PrixV, CePrixVente},    {Chk_PR, CePrixRevient},
+                                                {Chk_Total, CeTotal}};
     for (const auto &[boite, bit] : bits)
         if (boite->isChecked())
             champs |= bit;

@@ -17,19 +17,9 @@ class TFormExport : public QDialog
 {
     Q_OBJECT
 public:
-    // Bits of the field set, in the order of the check boxes.
-    enum Champ : int {
-        ChampRubrique = 1,
-        ChampLibelle = 2,
-        ChampQte = 4,
-        ChampUnite = 8,
-        ChampPrixV = 16,
-        ChampPrixR = 32,
-        ChampTotal = 64
-    };
-
     TFormExport(TToisage &document, const QString &theme, QWidget *parent = nullptr);
 
+    // The field set (bits of ChampExport), built from the ticked boxes.
     int Champs() const;
     QString SepChamp() const;
     QString SepDecimal() const;

@@ -2,6 +2,7 @@
 #include "dialogs/UExport.h"
 #include "dialogs/UExportLorvane.h"
 #include "document/ClassesToisage.h"
+#include "reports/ExportDonnees.h"
 #include "shell/UGlobales.h"
 #include "shell/UMessageDialogue.h"
 
@@ -82,7 +83,7 @@ private slots:
     {
         TFormExport dialogue(*doc, QString());
         QCOMPARE(dialogue.windowTitle(), QStringLiteral("Exporter les données"));
-        QCOMPARE(dialogue.Champs(), 1 + 2 + 4 + 8 + 16 + 64);
+        QCOMPARE(dialogue.Champs(), int(ChampsExportParDefaut));
         QCOMPARE(dialogue.SepChamp(), QStringLiteral(";"));
         QCOMPARE(dialogue.SepDecimal(), QStringLiteral(","));
         QCOMPARE(w<QCheckBox>(dialogue, "Chk_PR")->text(), QStringLiteral("Prix U.  de revient"));
