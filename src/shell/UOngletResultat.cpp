@@ -2,9 +2,10 @@
 
 #include "UFormDm.h"
 #include "UGlobales.h"
+#include "UMainQL2.h"
+#include "UOngletSaisie.h"
 #include "UMessageDialogue.h"
 #include "UResultatFormat.h"
-#include "common/FichierIni.h"
 #include "dialogs/UExport.h"
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -30,14 +33,14 @@ int tag(const QTreeWidgetItem *item)
 {
     return item->data(0, RoleTag).toInt();
 }
-
-const QString SectionSwitches = QStringLiteral("position");
 } // namespace
 
 TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
     construire();
     AppliquerJeuImage();
+    if (auto *fenetre = qobject_cast<TFormMain2 *>(parent))
+        relierFenetre(fenetre);
 
     connect(TvPrest, &QTreeWidget::itemSelectionChanged, this, &TOngletResultat::TvPrestChange);
     connect(TvPrest, &QTreeWidget::itemClicked, this, &TOngletResultat::TvPrestChange);
@@ -70,22 +73,37 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
     raccourci(QKeySequence(Qt::Key_Escape), Btn_Annule_Prest);
 }
 
-QList<QCheckBox *> TOngletResultat::switches() const
+void TOngletResultat::relierFenetre(TFormMain2 *fenetre)
 {
-    return {SwitchQuantite, SwitchDecomptes, SwitchUnite,      SwitchPrixUnit, SwitchTotalLigne,
-            SwitchSousTotaux, SwitchTotal,   SwitchCGV,        SwitchPDG};
+    QTabWidget *onglets = fenetre->TabControl;
+    if (onglets) {
+        connect(onglets, &QTabWidget::currentChanged, this, [this, onglets] {
+            if (onglets->currentWidget() == this)
+                Afficher();
+        });
+        connect(this, &TOngletResultat::editionEnCours, onglets, [fenetre, onglets](bool enCours) {
+            if (fenetre->TabSaisie)
+                onglets->setTabEnabled(onglets->indexOf(fenetre->TabSaisie), !enCours);
+        });
+    }
+    connect(fenetre, &TFormMain2::DocumentFerme, this, &TOngletResultat::Vider);
+    connect(fenetre, &TFormMain2::JeuImageChange, this, &TOngletResultat::AppliquerJeuImage);
+    connect(this, &TOngletResultat::estomper, fenetre, &TFormMain2::Estomper);
+    connect(this, &TOngletResultat::statut, fenetre, &TFormMain2::AfficherAction);
+    connect(this, &TOngletResultat::calculAffiche, fenetre, [fenetre] {
+        for (QWidget *bouton : {static_cast<QWidget *>(fenetre->Btn_Ajouter), static_cast<QWidget *>(fenetre->Btn_Creer)})
+            if (bouton)
+                bouton->setEnabled(false);
+        if (fenetre->TabSaisie)
+            if (auto *editer = fenetre->TabSaisie->findChild<QWidget *>(QStringLiteral("Btn_Editer")))
+                editer->setEnabled(false);
+    });
 }
 
-void TOngletResultat::LireSwitches(const TFichierIni &ini)
+QString TOngletResultat::nomMetre() const
 {
-    for (QCheckBox *boite : switches())
-        boite->setChecked(ini.LireEntier(SectionSwitches, boite->objectName(), 1) != 0);
-}
-
-void TOngletResultat::EcrireSwitches(TFichierIni &ini) const
-{
-    for (QCheckBox *boite : switches())
-        ini.EcrireEntier(SectionSwitches, boite->objectName(), boite->isChecked() ? 1 : 0);
+    const auto *fenetre = qobject_cast<const TFormMain2 *>(window());
+    return fenetre ? fenetre->NomMetre() : QString();
 }
 
 void TOngletResultat::signalerModification()

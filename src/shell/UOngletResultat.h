@@ -15,7 +15,7 @@ class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TFichierIni;
+class TFormMain2;
 class TFormDM;
 
 // The "Résultat" tab of the main window: the counted prestations of the computed project,
@@ -33,10 +33,6 @@ public:
     // Computes and shows the totals before tax, VAT and with tax.
     void AfficherTotaux();
 
-    // The nine report switches, in section "position" of the settings (keys = switch names).
-    void LireSwitches(const TFichierIni &ini);
-    void EcrireSwitches(TFichierIni &ini) const;
-
     // Button pictures of the current picture set (also after a change of theme).
     void AppliquerJeuImage();
 
@@ -48,16 +44,20 @@ signals:
     void documentModifie();
     // Asks the main window to dim its panel while a dialog is open (0.2), then to restore it (1).
     void estomper(double opacite);
-    // True while a text or price is being edited: the main window disables the entry tab
-    // and the toolbar; false when the edit ends.
+    // True while a text or price is being edited (the entry tab is then disabled);
+    // false when the edit ends.
     void editionEnCours(bool enCours);
     // The project was computed and shown: the entry commands that make no sense here
-    // (the entry tab's edit button, the toolbar's add and create buttons) are to be disabled.
+    // (the entry tab's edit button, the toolbar's add and create buttons) are disabled.
     void calculAffiche();
     // A short note for the status bar.
     void statut(const QString &texte);
 
 private:
+    // Joins the main window: showing this tab computes it, closing the document empties it,
+    // and the signals below reach the window's commands.
+    void relierFenetre(TFormMain2 *fenetre);
+    QString nomMetre() const;
     void construire();
     QWidget *construireAjustements();
     QWidget *construireTotaux();
@@ -70,7 +70,6 @@ private:
     void TerminerEdition();
     void Deplacer(bool monter);
     void signalerModification();
-    QList<QCheckBox *> switches() const;
 
     void TvPrestChange();
     void Btn_EditePrestClick();

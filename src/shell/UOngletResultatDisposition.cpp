@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,24 +64,34 @@ QCheckBox *interrupteur(const char *nom)
 
 void TOngletResultat::construire()
 {
-    auto *disposition = new QHBoxLayout(this);
+    // The main window may be as small as 600 × 400: below the panels' own size, the tab scrolls.
+    auto *defilement = new QScrollArea;
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto *contenu = new QWidget;
+    auto *disposition = new QHBoxLayout(contenu);
 
     TvPrest = nomme(new QTreeWidget, "TvPrest");
     TvPrest->setHeaderHidden(true);
     TvPrest->setColumnCount(1);
     TvPrest->setSelectionMode(QAbstractItemView::SingleSelection);
     TvPrest->setEnabled(false);
-    TvPrest->setMinimumWidth(260);
+    TvPrest->setMinimumWidth(220);
     disposition->addWidget(TvPrest, 3);
 
     disposition->addWidget(construireAjustements(), 2);
     disposition->addWidget(construireTotaux(), 2);
+
+    defilement->setWidget(contenu);
+    auto *exterieur = new QVBoxLayout(this);
+    exterieur->setContentsMargins(0, 0, 0, 0);
+    exterieur->addWidget(defilement);
 }
 
 QWidget *TOngletResultat::construireAjustements()
 {
     auto *panneau = new QWidget;
-    panneau->setMinimumWidth(300);
+    panneau->setMinimumWidth(260);
     auto *colonne = new QVBoxLayout(panneau);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(titre(QStringLiteral("Ajustements")));
@@ -151,7 +162,6 @@ QWidget *TOngletResultat::construireTotaux()
 {
     Pnl_Fondtotaux = nomme(new QFrame, "Pnl_Fondtotaux");
     Pnl_Fondtotaux->setFrameShape(QFrame::StyledPanel);
-    Pnl_Fondtotaux->setMinimumWidth(320);
     auto *colonne = new QVBoxLayout(Pnl_Fondtotaux);
     colonne->addWidget(titre(QStringLiteral("Totaux et Editions")));
 

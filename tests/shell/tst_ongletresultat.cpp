@@ -1,6 +1,9 @@
+#include "AideTests.h"
 #include "common/FichierIni.h"
 #include "document/ClassesToisage.h"
 #include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
 #include "shell/UOngletResultat.h"
 
@@ -16,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +115,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         dm = std::make_unique<TFormDM>();
+        dm->MainToisage = new TToisage;
         fenetre = std::make_unique<QWidget>();
         auto *disposition = new QVBoxLayout(fenetre.get());
         auto *nomMetre = new QLabel(QStringLiteral("/tmp/Dupont.ql2"));
@@ -450,33 +455,46 @@ private slots:
         QCOMPARE(doc().ListRubPres[0]->Texte, QStringLiteral("Murs pignon"));
     }
 
-    void switchesEnregistres()
+    // Inside the main window: the switches go through the settings, showing the tab computes it,
+    // closing the document empties it.
+    void dansLaFenetrePrincipale()
     {
+        TEspaceTest espace;
+        espace.ecrire(espace.donnees() + QStringLiteral("/Secours/Settings.ini"),
+                      "[position]\r\nSwitchUnite=0\r\nSwitchTotal=7\r\n");
+        TFormDM dmFenetre;
+        TFormMain2 fenetrePrincipale(&dmFenetre);
+        dmFenetre.FormCreate(espace.documents(), espace.programme());
+        fenetrePrincipale.FormShow();
+        TOngletResultat *tab = fenetrePrincipale.TabResultat;
         const char *noms[] = {"SwitchCGV",      "SwitchPDG",        "SwitchQuantite",   "SwitchUnite", "SwitchDecomptes",
                               "SwitchPrixUnit", "SwitchTotalLigne", "SwitchSousTotaux", "SwitchTotal"};
         for (const char *nom : noms)
-            QVERIFY2(w<QCheckBox>(nom)->isChecked(), nom);
-        w<QCheckBox>("SwitchUnite")->setChecked(false);
-        w<QCheckBox>("SwitchPDG")->setChecked(false);
-        TFichierIni ini;
-        onglet->EcrireSwitches(ini);
-        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchUnite")), QStringLiteral("0"));
-        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchTotal")), QStringLiteral("1"));
+            QCOMPARE(tab->findChild<QCheckBox *>(QLatin1String(nom))->isChecked(), QByteArray(nom) != "SwitchUnite");
 
-        TOngletResultat autre(dm.get());
-        // Any non-zero number reads as on; an absent key is on.
-        ini.Ecrire(QStringLiteral("POSITION"), QStringLiteral("switchtotal"), QStringLiteral("7"));
-        ini.Ecrire(QStringLiteral("position"), QStringLiteral("SwitchCGV"), QStringLiteral("0"));
-        autre.LireSwitches(ini);
-        for (const char *nom : noms) {
-            const bool attendu = QByteArray(nom) != "SwitchUnite" && QByteArray(nom) != "SwitchPDG"
-                                 && QByteArray(nom) != "SwitchCGV";
-            QCOMPARE(autre.findChild<QCheckBox *>(QLatin1String(nom))->isChecked(), attendu);
-        }
-        TOngletResultat neuf(dm.get());
-        neuf.LireSwitches(TFichierIni());
-        for (const char *nom : noms)
-            QVERIFY(neuf.findChild<QCheckBox *>(QLatin1String(nom))->isChecked());
+        remplirProjet(*dmFenetre.MainToisage);
+        fenetrePrincipale.ActiverCommandesDocument(true);
+        fenetrePrincipale.TabControl->setCurrentWidget(tab);
+        QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 2);
+        QVERIFY(!fenetrePrincipale.Btn_Ajouter->isEnabled());
+        QVERIFY(!fenetrePrincipale.Btn_Creer->isEnabled());
+
+        tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->setCurrentItem(
+            tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItem(0));
+        tab->findChild<QPushButton *>(QStringLiteral("Btn_EditePrest"))->click();
+        QVERIFY(!fenetrePrincipale.TabControl->isTabEnabled(0));
+        tab->findChild<QPushButton *>(QStringLiteral("Btn_Annule_Prest"))->click();
+        QVERIFY(fenetrePrincipale.TabControl->isTabEnabled(0));
+
+        tab->findChild<QCheckBox *>(QStringLiteral("SwitchTotal"))->setChecked(false);
+        fenetrePrincipale.FormDestroy();
+        const TFichierIni ini(FichierSettings);
+        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchTotal")), QStringLiteral("0"));
+        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchUnite")), QStringLiteral("0"));
+        QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchPDG")), QStringLiteral("1"));
+
+        emit fenetrePrincipale.DocumentFerme();
+        QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 0);
     }
 };
 
