@@ -11,7 +11,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-TFormDM::TFormDM(QObject *parent) : QObject(parent) {}
+TFormDM::TFormDM(QObject *parent) : QObject(parent)
+{
+    // Themes refer to pictures of the resources.
+    InitialiserRessources();
+}
 
 TFormDM::~TFormDM()
 {

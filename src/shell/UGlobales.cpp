@@ -58,8 +58,19 @@ QIcon ImageJeu(const QString &role, TJeuImage jeu)
     return ImageRessource(fichier);
 }
 
+void InitialiserRessources()
+{
+    // The pictures are compiled into a static library: they must be registered once by hand.
+    static const bool fait = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    Q_UNUSED(fait);
+}
+
 QIcon ImageRessource(const QString &chemin)
 {
+    InitialiserRessources();
     // A picture missing from the resources shows nothing rather than a warning per button.
     return QFile::exists(chemin) ? QIcon(chemin) : QIcon();
 }

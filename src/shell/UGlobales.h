@@ -40,5 +40,7 @@ QString CheminReel(const QString &chemin);
 // Picture of a role ("IValide", "ImgAjouter", ...) in the given set, or in the current one.
 QIcon ImageJeu(const QString &role, TJeuImage jeu);
 QIcon ImageJeu(const QString &role);
+// Registers the pictures and theme images of the program's resources (done on first use).
+void InitialiserRessources();
 // A picture of the resources by path; empty when it is not there.
 QIcon ImageRessource(const QString &chemin);
