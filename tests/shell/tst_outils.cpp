@@ -1,0 +1,173 @@
+// Splash, window placement, the top-level error handler and the workspace paths.
+#include "AideTests.h"
+#include "common/Erreurs.h"
+#include "common/FichierIni.h"
+#include "shell/UApplication.h"
+#include "shell/UFenetres.h"
+#include "shell/UGlobales.h"
+#include "shell/USplash.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+// Raises an error from inside an event, as a command would.
+class TLanceur : public QObject
+{
+public:
+    QString message;
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            throw ErreurListe();
+        if (e->type() == QEvent::Type(QEvent::User + 1))
+            throw FauteArithmetique(QStringLiteral("Dépassement de capacité"));
+        return QObject::event(e);
+    }
+};
+
+} // namespace
+
+class TestOutils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splash()
+    {
+        TFormSplash s;
+        QCOMPARE(s.size(), QSize(418, 532));
+        QVERIFY(s.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(s.Timer1->interval(), 50);
+        QVERIFY(!s.ProgressBar1->isTextVisible());
+        auto *barre = static_cast<QGraphicsOpacityEffect *>(s.ProgressBar1->graphicsEffect());
+        QCOMPARE(barre->opacity(), 0.8);
+        s.show();
+        QVERIFY(s.Timer1->isActive());
+        s.Timer1->stop();
+        int ticks = 0;
+        while (s.isVisible() && ticks < 100) {
+            s.Timer1Timer();
+            ++ticks;
+            if (ticks == 20)
+                QCOMPARE(s.ProgressBar1->value(), 100);
+        }
+        // 20 ticks of progress, then 17 of fading.
+        QCOMPARE(ticks, 37);
+        QCOMPARE(s.result(), int(QDialog::Accepted));
+    }
+
+    void fenetreParDefaut()
+    {
+        QTemporaryDir dossier;
+        const QString ini = dossier.filePath(QStringLiteral("Settings.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Divers]\r\nFichierStyle=Aucun\r\n");
+        f.close();
+        QWidget w;
+        w.setObjectName(QStringLiteral("FormMain2"));
+        ChargerFenetre(ini, &w);
+        QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
+        QCOMPARE(w.windowState(), Qt::WindowNoState);
+        ChargerFenetre(dossier.filePath(QStringLiteral("absent.ini")), &w);
+        QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
+    }
+
+    void fenetreAllerRetour()
+    {
+        QTemporaryDir dossier;
+        const QString ini = dossier.filePath(QStringLiteral("Settings.ini"));
+        QWidget w;
+        w.setObjectName(QStringLiteral("FormTest"));
+        w.setGeometry(120, 130, 640, 480);
+        w.show();
+        w.setWindowState(Qt::WindowMaximized);
+        SauverFenetre(ini, &w);
+        const TFichierIni lu(ini);
+        // A maximised window is saved with state 0 (its normal placement is kept).
+        QCOMPARE(lu.Lire(QStringLiteral("Windows"), QStringLiteral("FormTestState")), QStringLiteral("0"));
+        QCOMPARE(lu.Lire(QStringLiteral("Windows"), QStringLiteral("FormTestPosW")), QStringLiteral("640"));
+        QWidget autre;
+        autre.setObjectName(QStringLiteral("FormTest"));
+        ChargerFenetre(ini, &autre);
+        QCOMPARE(autre.geometry(), QRect(120, 130, 640, 480));
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier,
+                                 SauverFenetre(dossier.filePath(QStringLiteral("absent/Settings.ini")), &w));
+    }
+
+    void etatRestaure_data()
+    {
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("normal") << 0 << int(Qt::WindowNoState);
+        QTest::newRow("réduit") << 1 << int(Qt::WindowMinimized);
+        QTest::newRow("agrandi") << 2 << int(Qt::WindowMaximized);
+    }
+    void etatRestaure()
+    {
+        QFETCH(int, etat);
+        QFETCH(int, attendu);
+        QTemporaryDir dossier;
+        const QString ini = dossier.filePath(QStringLiteral("Settings.ini"));
+        TFichierIni fichier;
+        fichier.EcrireEntier(QStringLiteral("Windows"), QStringLiteral("FState"), etat);
+        fichier.Sauver(ini);
+        QWidget w;
+        w.setObjectName(QStringLiteral("F"));
+        ChargerFenetre(ini, &w);
+        QCOMPARE(int(w.windowState()), attendu);
+    }
+
+    // An error that no command caught is shown and the program goes on.
+    void gestionnaireErreurs()
+    {
+        auto *app = qobject_cast<TApplicationQL2 *>(QCoreApplication::instance());
+        QVERIFY(app);
+        TMessagesEnregistres m;
+        TLanceur lanceur;
+        QEvent e(QEvent::User);
+        QCOMPARE(app->notify(&lanceur, &e), false);
+        QEvent f(QEvent::Type(QEvent::User + 1));
+        app->notify(&lanceur, &f);
+        QCOMPARE(m.textes(), (QStringList{QStringLiteral("Argument hors limites"),
+                                         QStringLiteral("Dépassement de capacité")}));
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
+    }
+
+    void chemins()
+    {
+        CalculerChemins(QStringLiteral("/home/u/Documents"), QStringLiteral("/opt/ql2"));
+        const QString s = QDir::separator();
+        QCOMPARE(CheminDonnees, QDir::toNativeSeparators(QStringLiteral("/home/u/Documents/Quantelio 2")) + s);
+        QCOMPARE(CheminModeles, CheminDonnees + QStringLiteral("Dossiers") + s + QStringLiteral("Modeles") + s);
+        QCOMPARE(CheminMetres, CheminDonnees + QStringLiteral("Dossiers") + s + QStringLiteral("Metres") + s);
+        QCOMPARE(CheminEtats, CheminDonnees + QStringLiteral("Etats") + s);
+        QCOMPARE(FichierBackup, CheminDonnees + QStringLiteral("Secours") + s + QStringLiteral("BackupQL2.bak"));
+        QCOMPARE(FichierSettings, CheminSecours + QStringLiteral("Settings.ini"));
+        QCOMPARE(CheminStyles, QDir::toNativeSeparators(QStringLiteral("/opt/ql2/Styles")) + s);
+    }
+
+    void cheminReel()
+    {
+        QTemporaryDir dossier;
+        QFile f(dossier.filePath(QStringLiteral("Dark.style")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(QFileInfo(CheminReel(dossier.filePath(QStringLiteral("Dark.STYLE")))).fileName(),
+                 QStringLiteral("Dark.style"));
+        QVERIFY(CheminReel(dossier.filePath(QStringLiteral("Autre.STYLE"))).isEmpty());
+        QVERIFY(CheminReel(QStringLiteral("aucun")).isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TApplicationQL2 app(argc, argv);
+    TestOutils t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_outils.moc"
