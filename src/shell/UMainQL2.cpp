@@ -207,6 +207,9 @@ void TFormMain2::FormCreate()
     for (const QString &nom : {QStringLiteral("LbCurr1"), QStringLiteral("LbCurr2")})
         if (auto *label = findChild<QLabel *>(nom))
             label->setText(symbole);
+    // The entry buttons wait for a selection in the minutes tree.
+    for (QToolButton *bouton : {Btn_Ajouter, Btn_Creer, Btn_Copier, Btn_Supprimer})
+        bouton->setEnabled(false);
     TabControl->setEnabled(false);
     ActiverCommandesDocument(false);
 }

@@ -78,7 +78,9 @@ private slots:
         for (const char *nom : {"MenuQuitter", "MenuThemes", "MenuContact", "MenuDocumentation"})
             QVERIFY2(w.findChild<QAction *>(QLatin1String(nom))->isEnabled(), nom);
         QVERIFY(!w.TabControl->isEnabled());
-        QVERIFY(!w.Btn_Cartouche->isEnabled() && !w.Btn_CGV->isEnabled() && !w.Btn_BlocNote->isEnabled());
+        for (QToolButton *b : {w.Btn_Ajouter, w.Btn_Creer, w.Btn_Copier, w.Btn_Supprimer, w.Btn_Cartouche, w.Btn_CGV,
+                               w.Btn_BlocNote})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         QCOMPARE(w.TabControl->currentWidget(), static_cast<QWidget *>(w.TabSaisie));
         QCOMPARE(w.TabControl->tabText(0), QStringLiteral("Saisie"));
         QCOMPARE(w.TabControl->tabText(1), QStringLiteral("Résultat"));
