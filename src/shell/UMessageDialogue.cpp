@@ -125,6 +125,9 @@ void TFormDialogue::Preparer(const QString &theme, int type, const QString &text
     for (QLabel *l : {Img_Avertissement, Img_Confirmation, img_Information, Img_Erreur})
         l->setVisible(l == image);
     LbTextMessage->setText(texte);
+    // A long message (an error naming a path) makes the window taller rather than being cut.
+    const int hauteurTexte = LbTextMessage->heightForWidth(401);
+    setFixedSize(507, qMax(188, 188 - 73 + hauteurTexte));
 
     const bool simple = type == TmAvertissement || type == TmInformation || type == TmErreur;
     Btn_Ok->setVisible(simple);

@@ -122,6 +122,18 @@ private slots:
         QCOMPARE(FormDialogue(), FormDialogue());
     }
 
+    // A long error stays readable: the window grows in height, never in width.
+    void messageLong()
+    {
+        TFormDialogue &d = *FormDialogue();
+        d.Preparer(QString(), TmErreur, QStringLiteral("Ligne 12 : valeur illisible. ").repeated(12), false,
+                   QStringLiteral("Quantelio 2"));
+        QCOMPARE(d.width(), 507);
+        QVERIFY(d.height() > 188);
+        d.Preparer(QString(), TmErreur, QStringLiteral("Court"), false, QStringLiteral("Quantelio 2"));
+        QCOMPARE(d.size(), QSize(507, 188));
+    }
+
     void theme()
     {
         TMessagesEnregistres m;
