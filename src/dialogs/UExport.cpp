@@ -1,5 +1,6 @@
 #include "UExport.h"
 
+#include "UBoutonsDialogue.h"
 #include "UExportLorvane.h"
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
@@ -85,16 +86,12 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
     choix->addLayout(droite);
 
     BtnLRV = nomme(new QPushButton(QStringLiteral("Exporter pour Lorvane")), "BtnLRV");
-    Btn_Ok = nomme(new QPushButton(QStringLiteral("     Valider")), "Btn_Ok");
-    Btn_Annule = nomme(new QPushButton(QStringLiteral("     Annuler")), "Btn_Annule");
-    Btn_Ok->setIcon(ImageJeu(QStringLiteral("IValide")));
-    Btn_Annule->setIcon(ImageJeu(QStringLiteral("IAnnule")));
-    Btn_Ok->setDefault(true);
-    auto *boutons = new QHBoxLayout;
-    boutons->addWidget(BtnLRV);
-    boutons->addStretch();
-    boutons->addWidget(Btn_Ok);
-    boutons->addWidget(Btn_Annule);
+    BtnLRV->setAutoDefault(false);
+    const TBoutonsDialogue paire = CreerBoutonsDialogue(this, QStringLiteral("Btn_Ok"), QStringLiteral("Btn_Annule"), true);
+    Btn_Ok = paire.Ok;
+    Btn_Annule = paire.Annule;
+    QHBoxLayout *boutons = paire.Ligne;
+    boutons->insertWidget(0, BtnLRV);
 
     auto *disposition = new QVBoxLayout(this);
     disposition->addLayout(choix);
@@ -114,8 +111,7 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
 
     DemanderFichier = [this] { return demanderFichierParDialogue(); };
 
-    // Escape closes through reject(): the cancel button of a dialog.
-    connect(Btn_Annule, &QPushButton::clicked, this, &QDialog::reject);
+    // Annuler and Escape close through reject() and write nothing.
     connect(Btn_Ok, &QPushButton::clicked, this, &TFormExport::Btn_OkClick);
     connect(BtnLRV, &QPushButton::clicked, this, &TFormExport::BtnLRVClick);
 }
@@ -212,5 +208,6 @@ void EcrireLignesExport(const QString &chemin, const QStringList &lignes)
 void OuvrirExport(TFormDM *dm, QWidget *parent)
 {
     TFormExport dialogue(*dm->MainToisage, dm->SBMain, parent);
+    CentrerDialogue(&dialogue);
     dialogue.exec();
 }

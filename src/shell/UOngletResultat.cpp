@@ -138,6 +138,7 @@ void TOngletResultat::Afficher()
     SpinCoeff->setValue(static_cast<int>(ArrondiBanquier(doc.PourcentProjet().toDouble())));
     CalendarEdit->setDate(doc.DateProjet().isValid() ? doc.DateProjet() : QDate(1899, 12, 30));
     EdTitreDoc->setText(doc.TitreImpression());
+    EdTitreDoc->setCursorPosition(0);
     FRemplissage = false;
     AfficherTotaux();
 }
