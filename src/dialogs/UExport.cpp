@@ -166,6 +166,7 @@ void TFormExport::Btn_OkClick()
         AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());
         return;
     }
+    FFichierEcrit = chemin;
     accept();
 }
 
@@ -205,9 +206,10 @@ void EcrireLignesExport(const QString &chemin, const QStringList &lignes)
     EcrireFichier(chemin, octets);
 }
 
-void OuvrirExport(TFormDM *dm, QWidget *parent)
+QString OuvrirExport(TFormDM *dm, QWidget *parent)
 {
     TFormExport dialogue(*dm->MainToisage, dm->SBMain, parent);
     CentrerDialogue(&dialogue);
     dialogue.exec();
+    return dialogue.FichierEcrit();
 }

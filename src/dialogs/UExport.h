@@ -31,11 +31,15 @@ public:
     void Btn_OkClick();
     void BtnLRVClick();
 
+    // The file written by Valider; empty while none was.
+    const QString &FichierEcrit() const { return FFichierEcrit; }
+
 private:
     QString demanderFichierParDialogue();
 
     TToisage &m_document;
     QString m_theme;
+    QString FFichierEcrit;
     QCheckBox *Chk_Rubrique;
     QCheckBox *Chk_Libelle;
     QCheckBox *Chk_Qte;
@@ -55,7 +59,8 @@ private:
 };
 
 // Opens the export dialog for the data module's document, modally, for one showing.
-void OuvrirExport(TFormDM *dm, QWidget *parent);
+// Gives the file written, or an empty text when nothing was exported.
+QString OuvrirExport(TFormDM *dm, QWidget *parent);
 
 // Writes the export lines, each ended by CR LF: in Windows-1252 when every character has a
 // byte there, otherwise in UTF-8 with its mark so that nothing is lost. Throws ErreurFichier.

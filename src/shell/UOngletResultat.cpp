@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -87,6 +88,12 @@ void TOngletResultat::relierFenetre(TFormMain2 *fenetre)
         });
     }
     connect(fenetre, &TFormMain2::DocumentFerme, this, &TOngletResultat::Vider);
+    // Another document: what the tab showed belongs to the former one.
+    connect(fenetre, &TFormMain2::DocumentOuvert, this, [this, onglets] {
+        Vider();
+        if (onglets && onglets->currentWidget() == this)
+            Afficher();
+    });
     connect(fenetre, &TFormMain2::JeuImageChange, this, &TOngletResultat::AppliquerJeuImage);
     connect(this, &TOngletResultat::estomper, fenetre, &TFormMain2::Estomper);
     connect(this, &TOngletResultat::statut, fenetre, &TFormMain2::AfficherAction);
@@ -427,8 +434,10 @@ void TOngletResultat::Btn_MargeClick()
 void TOngletResultat::Btn_ExporterClick()
 {
     emit estomper(0.2);
-    OuvrirExport(m_dm, window());
+    const QString fichier = OuvrirExport(m_dm, window());
     emit estomper(1.0);
+    if (!fichier.isEmpty())
+        emit statut(QStringLiteral("Données exportées dans ") + QDir::toNativeSeparators(fichier));
     window()->raise();
     window()->activateWindow();
 }

@@ -145,6 +145,7 @@ private slots:
         w<QPushButton>(dialogue, "Btn_Ok")->click();
         QCOMPARE(dialogue.result(), int(QDialog::Accepted));
         QVERIFY(!dialogue.isVisible());
+        QCOMPARE(dialogue.FichierEcrit(), chemin);
         // Windows-1252 (é is one byte), CR LF, every prestation line ended by the separator.
         QCOMPARE(lire(chemin), QByteArray("Murs\r\nPeinture;12,500;m2;18,00;225,00;\r\nEnduit, liss\xe9;2,345;m2;4,25;9,97;\r\n"));
     }
@@ -164,6 +165,7 @@ private slots:
         QVERIFY(QDir(temporaire->path()).entryList(QDir::Files).isEmpty());
         w<QPushButton>(dialogue, "Btn_Annule")->click();
         QCOMPARE(dialogue.result(), int(QDialog::Rejected));
+        QVERIFY(dialogue.FichierEcrit().isEmpty());
         QVERIFY(QDir(temporaire->path()).entryList(QDir::Files).isEmpty());
     }
 

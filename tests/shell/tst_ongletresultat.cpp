@@ -493,8 +493,17 @@ private slots:
         QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchUnite")), QStringLiteral("0"));
         QCOMPARE(ini.Lire(QStringLiteral("position"), QStringLiteral("SwitchPDG")), QStringLiteral("1"));
 
+        // Another document opened while the tab is shown: it is computed at once.
+        dmFenetre.MainToisage->Vider();
+        emit fenetrePrincipale.DocumentOuvert();
+        QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 0);
+        remplirProjet(*dmFenetre.MainToisage);
+        emit fenetrePrincipale.DocumentOuvert();
+        QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 2);
+
         emit fenetrePrincipale.DocumentFerme();
         QCOMPARE(tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 0);
+        QVERIFY(!tab->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->isEnabled());
     }
 };
 
