@@ -6,6 +6,8 @@
 #include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
 #include "shell/UOngletResultat.h"
+#include "dialogs/UExport.h"
+#include "dialogs/UTVA.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -427,6 +429,41 @@ private slots:
         w<QDateEdit>("CalendarEdit")->setDate(QDate(2025, 1, 2));
         QCOMPARE(doc().DateProjet(), QDate(2025, 1, 2));
         QVERIFY(doc().IsModified());
+    }
+
+    void changerTauxTva()
+    {
+        onglet->Afficher();
+        QSignalSpy estompe(onglet, &TOngletResultat::estomper);
+        QuandModal<TFormTVA>([](TFormTVA *dialogue) {
+            dialogue->findChild<QLineEdit *>(QStringLiteral("Ed_TVA"))->setText(QStringLiteral("5,5"));
+            dialogue->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+        });
+        bouton("Btn_TVA")->click();
+        QCOMPARE(doc().TvaProjet(), Currency::fromRaw(55000));
+        QCOMPARE(texte("LbTVA"), QStringLiteral("TVA : (5,50 %) "));
+        // 92,50 × 5,5 % = 5,0875, rounded to 5,09.
+        QCOMPARE(texte("Lb_TVA"), QLocale().toCurrencyString(5.09));
+        QCOMPARE(texte("Lb_TTC"), QLocale().toCurrencyString(97.59));
+        QCOMPARE(estompe.count(), 2);
+        QCOMPARE(estompe.at(0).at(0).toDouble(), 0.2);
+        QCOMPARE(estompe.at(1).at(0).toDouble(), 1.0);
+    }
+
+    void exporterDepuisOnglet()
+    {
+        onglet->Afficher();
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("export.csv"));
+        QSignalSpy note(onglet, &TOngletResultat::statut);
+        QuandModal<TFormExport>([chemin](TFormExport *dialogue) {
+            dialogue->DemanderFichier = [chemin] { return chemin; };
+            dialogue->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+        });
+        bouton("Btn_Exporter")->click();
+        QVERIFY(QFile::exists(chemin));
+        QCOMPARE(note.count(), 1);
+        QVERIFY(note.at(0).at(0).toString().endsWith(QDir::toNativeSeparators(chemin)));
     }
 
     void touchesClavier()
