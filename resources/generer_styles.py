@@ -179,6 +179,10 @@ QGroupBox::title {{
     color: {accent_texte_fond};
     font-weight: bold;
 }}
+QFrame[frameShape="1"], QFrame[frameShape="2"], QFrame[frameShape="6"] {{
+    border: 1px solid {bord};
+    border-radius: 4px;
+}}
 QFrame[frameShape="4"] {{
     border: none;
     background: {bord_fort};
