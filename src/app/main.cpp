@@ -5,12 +5,19 @@
 #include "shell/USplash.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     TApplicationQL2 app(argc, argv);
     TApplicationQL2::setApplicationName(QStringLiteral("Quantelio 2"));
     TApplicationQL2::setWindowIcon(ImageRessource(QStringLiteral(":/images/Quantelio2.svg")));
+
+    // The program speaks French: the toolkit's own texts (file dialogs, print preview) too.
+    QTranslator traductionQt;
+    if (traductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        TApplicationQL2::installTranslator(&traductionQt);
 
     {
         TFormSplash splash;
