@@ -126,7 +126,9 @@ void TFormDialogue::Preparer(const QString &theme, int type, const QString &text
         l->setVisible(l == image);
     LbTextMessage->setText(texte);
     // A long message (an error naming a path) makes the window taller rather than being cut.
-    const int hauteurTexte = LbTextMessage->heightForWidth(401);
+    const int hauteurTexte = LbTextMessage->fontMetrics()
+                                 .boundingRect(QRect(0, 0, 401, 100000), Qt::TextWordWrap | Qt::AlignCenter, texte)
+                                 .height();
     setFixedSize(507, qMax(188, 188 - 73 + hauteurTexte));
 
     const bool simple = type == TmAvertissement || type == TmInformation || type == TmErreur;

@@ -126,7 +126,7 @@ private slots:
     void messageLong()
     {
         TFormDialogue &d = *FormDialogue();
-        d.Preparer(QString(), TmErreur, QStringLiteral("Ligne 12 : valeur illisible. ").repeated(12), false,
+        d.Preparer(QString(), TmErreur, QStringLiteral("Ligne 12 : valeur illisible. ").repeated(30), false,
                    QStringLiteral("Quantelio 2"));
         QCOMPARE(d.width(), 507);
         QVERIFY(d.height() > 188);
