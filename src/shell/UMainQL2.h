@@ -131,4 +131,5 @@ private:
     QAction *MenuContact = nullptr;
     QAction *MenuDocumentation = nullptr;
     bool FDetruite = false;
+    bool FBackupEnEchec = false;
 };

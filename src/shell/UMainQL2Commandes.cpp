@@ -192,10 +192,14 @@ void TFormMain2::TimerBackupTimer()
     TToisage *doc = FDM->MainToisage;
     if (!doc || !doc->IsModified())
         return;
-    // A failing backup must not interrupt the user every minute: it is retried at the next tick.
+    // A failing backup is told once, not every minute; it is retried at each tick.
     try {
         doc->ExecBackup(FichierBackup);
-    } catch (const Erreur &) {
+        FBackupEnEchec = false;
+    } catch (const Erreur &e) {
+        if (!FBackupEnEchec)
+            AfficherMessage(FDM->SBMain, TmAvertissement, e.message(), false, NomProduit());
+        FBackupEnEchec = true;
     }
 }
 

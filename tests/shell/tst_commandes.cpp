@@ -364,6 +364,24 @@ private slots:
         QVERIFY(f.doc()->Chemin().isEmpty());
     }
 
+    // A backup that cannot be written is told once, then retried quietly every minute.
+    void sauvegardeImpossible()
+    {
+        TFenetreTest f;
+        f.doc()->setNomClient(QStringLiteral("X"));
+        QVERIFY(QDir(CheminSecours).removeRecursively());
+        TMessagesEnregistres m;
+        f.w.TimerBackupTimer();
+        f.w.TimerBackupTimer();
+        QCOMPARE(m.messages.size(), 1);
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Avertissement - Quantelio 2"));
+        QVERIFY(f.doc()->IsModified());
+        QVERIFY(QDir().mkpath(CheminSecours));
+        f.w.TimerBackupTimer();
+        QVERIFY(QFile::exists(FichierBackup));
+        QCOMPARE(m.messages.size(), 1);
+    }
+
     void aides_data()
     {
         QTest::addColumn<QString>("bouton");
