@@ -1,3 +1,621 @@
 #include "UOngletSaisie.h"
 
-TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm) {}
+#include "UFormDm.h"
+#include "UFrameSaisie.h"
+#include "USaisieOutils.h"
+#include "USaisieUneLigne.h"
+#include "USelectionMinute.h"
+#include "dialogs/UCreerMinutes.h"
+#include "document/ClassesToisage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int RoleFormule = Qt::UserRole;
+constexpr int RoleTag = Qt::UserRole;
+} // namespace
+
+TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
+{
+    setObjectName(QStringLiteral("OngletSaisie"));
+    construire();
+    ViderSaisie();
+    ModeSaisie(false);
+    // No document yet: nothing to add to.
+    definirBoutons(false, false);
+}
+
+TToisage *TOngletSaisie::document() const
+{
+    return m_dm ? m_dm->MainToisage : nullptr;
+}
+
+void TOngletSaisie::construire()
+{
+    TvMinutes = new QTreeWidget(this);
+    TvMinutes->setObjectName(QStringLiteral("TvMinutes"));
+    TvMinutes->setHeaderHidden(true);
+    TvMinutes->setColumnCount(1);
+    TvMinutes->setMinimumWidth(20);
+    TvMinutes->setContextMenuPolicy(Qt::CustomContextMenu);
+    TvMinutes->setExpandsOnDoubleClick(false);
+    TvMinutes->installEventFilter(this);
+
+    PopupMenuSaisie = new QMenu(this);
+    PopupMenuSaisie->setObjectName(QStringLiteral("PopupMenuSaisie"));
+    MiAjouter = PopupMenuSaisie->addAction(QStringLiteral("Ajouter"), this, &TOngletSaisie::Ajouter);
+    MiAjouter->setObjectName(QStringLiteral("MiAjouter"));
+    MiCreer = PopupMenuSaisie->addAction(QStringLiteral("Créer"), this, &TOngletSaisie::Creer);
+    MiCreer->setObjectName(QStringLiteral("MiCreer"));
+    MiEditer = PopupMenuSaisie->addAction(QStringLiteral("Editer"), this, &TOngletSaisie::Editer);
+    MiEditer->setObjectName(QStringLiteral("MiEditer"));
+    MiCopier = PopupMenuSaisie->addAction(QStringLiteral("Copier"), this, &TOngletSaisie::Copier);
+    MiCopier->setObjectName(QStringLiteral("MiCopier"));
+    MiSupprimer = PopupMenuSaisie->addAction(QStringLiteral("Supprimer"), this, &TOngletSaisie::Supprimer);
+    MiSupprimer->setObjectName(QStringLiteral("MiSupprimer"));
+
+    auto *panneau = new QWidget(this);
+    panneau->setObjectName(QStringLiteral("PanneauSaisie"));
+    construirePanneau(panneau);
+
+    SplitterArbre = new QSplitter(Qt::Horizontal, this);
+    SplitterArbre->setObjectName(QStringLiteral("SplitterArbre"));
+    SplitterArbre->setChildrenCollapsible(false);
+    SplitterArbre->addWidget(TvMinutes);
+    SplitterArbre->addWidget(panneau);
+    SplitterArbre->setStretchFactor(0, 0);
+    SplitterArbre->setStretchFactor(1, 1);
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(SplitterArbre);
+    setTvMinutesWidth(400);
+    setSB_ParamHeight(400);
+
+    connect(TvMinutes, &QTreeWidget::itemSelectionChanged, this, &TOngletSaisie::TvMinutesChange);
+    connect(TvMinutes, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (item && item->isSelected())
+            TvMinutesChange();
+    });
+    connect(TvMinutes, &QTreeWidget::itemDoubleClicked, this, &TOngletSaisie::TvMinutesDblClick);
+    connect(TvMinutes, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (TvMinutes->isEnabled() && TvMinutes->itemAt(pos))
+            PopupMenuSaisie->popup(TvMinutes->viewport()->mapToGlobal(pos));
+    });
+    connect(Lbx_Calculs, &QListWidget::itemClicked, this, &TOngletSaisie::Lbx_CalculsClick);
+    connect(Btn_Editer, &QPushButton::clicked, this, &TOngletSaisie::Editer);
+    connect(Btn_Ok, &QPushButton::clicked, this, &TOngletSaisie::Btn_OkClick);
+    connect(Btn_Annule, &QPushButton::clicked, this, &TOngletSaisie::Btn_AnnuleClick);
+
+    // Enter validates and Escape cancels, only while a minute is being entered:
+    // outside entry mode, Escape starts nothing.
+    auto raccourci = [this](QKeySequence touche) {
+        auto *r = new QShortcut(touche, this);
+        r->setContext(Qt::WidgetWithChildrenShortcut);
+        r->setEnabled(false);
+        return r;
+    };
+    FToucheEntree = raccourci(QKeySequence(Qt::Key_Return));
+    FToucheEntreePave = raccourci(QKeySequence(Qt::Key_Enter));
+    FToucheEchap = raccourci(QKeySequence(Qt::Key_Escape));
+    connect(FToucheEntree, &QShortcut::activated, this, &TOngletSaisie::Btn_OkClick);
+    connect(FToucheEntreePave, &QShortcut::activated, this, &TOngletSaisie::Btn_OkClick);
+    connect(FToucheEchap, &QShortcut::activated, this, &TOngletSaisie::Btn_AnnuleClick);
+}
+
+void TOngletSaisie::construirePanneau(QWidget *panneau)
+{
+    GbSaisie = new QGroupBox(QStringLiteral("Saisie des cotes"), panneau);
+    GbSaisie->setObjectName(QStringLiteral("GbSaisie"));
+    lbMinuteCourante = new QLabel(GbSaisie);
+    lbMinuteCourante->setObjectName(QStringLiteral("lbMinuteCourante"));
+    QFont gras = lbMinuteCourante->font();
+    gras.setBold(true);
+    lbMinuteCourante->setFont(gras);
+    Ed_Localisation = new QLineEdit(GbSaisie);
+    Ed_Localisation->setObjectName(QStringLiteral("Ed_Localisation"));
+    GarderSurUneLigne(Ed_Localisation);
+    Btn_Editer = new QPushButton(QStringLiteral("Editer"), GbSaisie);
+    Btn_Editer->setObjectName(QStringLiteral("Btn_Editer"));
+    Btn_Ok = new QPushButton(QStringLiteral("Valider"), GbSaisie);
+    Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
+    Btn_Annule = new QPushButton(QStringLiteral("Annuler"), GbSaisie);
+    Btn_Annule->setObjectName(QStringLiteral("Btn_Annule"));
+    for (QPushButton *bouton : {Btn_Editer, Btn_Ok, Btn_Annule}) {
+        bouton->setAutoDefault(false);
+        bouton->setMinimumWidth(96);
+    }
+    AppliquerJeuImage();
+
+    auto *grille = new QGridLayout(GbSaisie);
+    grille->addWidget(new QLabel(QStringLiteral("Nom de la minute :"), GbSaisie), 0, 0);
+    grille->addWidget(lbMinuteCourante, 0, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Localisation :"), GbSaisie), 1, 0);
+    grille->addWidget(Ed_Localisation, 1, 1);
+    auto *boutons = new QHBoxLayout;
+    boutons->addWidget(Btn_Editer);
+    boutons->addStretch();
+    boutons->addWidget(Btn_Ok);
+    boutons->addWidget(Btn_Annule);
+    grille->addLayout(boutons, 2, 0, 1, 2);
+    grille->setColumnStretch(1, 1);
+
+    SB_Param = new QScrollArea(panneau);
+    SB_Param->setObjectName(QStringLiteral("SB_Param"));
+    SB_Param->setMinimumHeight(20);
+    SB_Param->setWidgetResizable(true);
+    FContenuParam = new QWidget;
+    FContenuParam->setObjectName(QStringLiteral("ContenuParam"));
+    FLignesParam = new QVBoxLayout(FContenuParam);
+    FLignesParam->setContentsMargins(4, 4, 4, 4);
+    FLignesParam->setSpacing(4);
+    FLignesParam->addStretch();
+    SB_Param->setWidget(FContenuParam);
+
+    auto *calculs = new QWidget(panneau);
+    auto *colonneCalculs = new QVBoxLayout(calculs);
+    colonneCalculs->setContentsMargins(0, 4, 0, 0);
+    colonneCalculs->addWidget(new QLabel(QStringLiteral("Selection des calculs supplémentaires"), calculs));
+    Lbx_Calculs = new QListWidget(calculs);
+    Lbx_Calculs->setObjectName(QStringLiteral("Lbx_Calculs"));
+    colonneCalculs->addWidget(Lbx_Calculs);
+
+    SplitterParam = new QSplitter(Qt::Vertical, panneau);
+    SplitterParam->setObjectName(QStringLiteral("SplitterParam"));
+    SplitterParam->setChildrenCollapsible(false);
+    SplitterParam->addWidget(SB_Param);
+    SplitterParam->addWidget(calculs);
+    SplitterParam->setStretchFactor(0, 0);
+    SplitterParam->setStretchFactor(1, 1);
+
+    auto *colonne = new QVBoxLayout(panneau);
+    colonne->setContentsMargins(6, 0, 0, 0);
+    colonne->addWidget(GbSaisie);
+    colonne->addWidget(SplitterParam, 1);
+}
+
+void TOngletSaisie::AppliquerJeuImage()
+{
+    Btn_Editer->setIcon(ImageJeu(QStringLiteral("IEdite")));
+    Btn_Ok->setIcon(ImageJeu(QStringLiteral("IValide")));
+    Btn_Annule->setIcon(ImageJeu(QStringLiteral("IAnnule")));
+}
+
+void TOngletSaisie::AttacherBoutons(QAbstractButton *ajouter, QAbstractButton *creer, QAbstractButton *copier,
+                                    QAbstractButton *supprimer)
+{
+    Btn_Ajouter = ajouter;
+    Btn_Creer = creer;
+    Btn_Copier = copier;
+    Btn_Supprimer = supprimer;
+    connect(Btn_Ajouter, &QAbstractButton::clicked, this, &TOngletSaisie::Ajouter);
+    connect(Btn_Creer, &QAbstractButton::clicked, this, &TOngletSaisie::Creer);
+    connect(Btn_Copier, &QAbstractButton::clicked, this, &TOngletSaisie::Copier);
+    connect(Btn_Supprimer, &QAbstractButton::clicked, this, &TOngletSaisie::Supprimer);
+    const bool section = TvMinutes->currentItem() && !TvMinutes->currentItem()->parent();
+    definirBoutons(!FEnSaisie && section, false);
+}
+
+void TOngletSaisie::definirBoutons(bool ajouterCreer, bool copierSupprimer)
+{
+    if (Btn_Ajouter)
+        Btn_Ajouter->setEnabled(ajouterCreer);
+    if (Btn_Creer)
+        Btn_Creer->setEnabled(ajouterCreer);
+    if (Btn_Copier)
+        Btn_Copier->setEnabled(copierSupprimer);
+    if (Btn_Supprimer)
+        Btn_Supprimer->setEnabled(copierSupprimer);
+}
+
+int TOngletSaisie::TvMinutesWidth() const
+{
+    return SplitterArbre->sizes().value(0);
+}
+
+void TOngletSaisie::setTvMinutesWidth(int largeur)
+{
+    largeur = qMax(20, largeur);
+    const int total = qMax(SplitterArbre->width(), largeur + 400);
+    SplitterArbre->setSizes({largeur, qMax(1, total - largeur)});
+}
+
+int TOngletSaisie::SB_ParamHeight() const
+{
+    return SplitterParam->sizes().value(0);
+}
+
+void TOngletSaisie::setSB_ParamHeight(int hauteur)
+{
+    hauteur = qMax(20, hauteur);
+    const int total = qMax(SplitterParam->height(), hauteur + 150);
+    SplitterParam->setSizes({hauteur, qMax(1, total - hauteur)});
+}
+
+// --- Tree ----------------------------------------------------------------------
+
+void TOngletSaisie::ChargerTVMinutes()
+{
+    remplirArbre();
+    // Filling drops the selection: back to the state without one.
+    FIdx_RubMin = -1;
+    FIdx_Min = -1;
+    ViderSaisie();
+    definirBoutons(false, false);
+    Btn_Editer->setEnabled(false);
+}
+
+void TOngletSaisie::remplirArbre()
+{
+    const QSignalBlocker bloqueur(TvMinutes);
+    TvMinutes->setUpdatesEnabled(false);
+    TvMinutes->clear();
+    if (TToisage *doc = document()) {
+        TArbre arbre;
+        doc->ChargerTVMinutesProjet(arbre);
+        for (const TNoeudArbre &rubrique : arbre) {
+            auto *item = new QTreeWidgetItem(TvMinutes, {rubrique.Texte});
+            item->setData(0, RoleTag, rubrique.Tag);
+            for (const TNoeudArbre &minute : rubrique.Enfants) {
+                auto *enfant = new QTreeWidgetItem(item, {minute.Texte});
+                enfant->setData(0, RoleTag, minute.Tag);
+            }
+        }
+    }
+    TvMinutes->expandAll();
+    TvMinutes->setUpdatesEnabled(true);
+}
+
+void TOngletSaisie::Fermer()
+{
+    {
+        const QSignalBlocker bloqueur(TvMinutes);
+        TvMinutes->clear();
+    }
+    FIdx_RubMin = -1;
+    FIdx_Min = -1;
+    ViderSaisie();
+    ModeSaisie(false);
+    definirBoutons(false, false);
+}
+
+int TOngletSaisie::IndexRubriqueSelection() const
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (!item || !item->isSelected() || !item->parent())
+        return -1;
+    return TvMinutes->indexOfTopLevelItem(item->parent());
+}
+
+int TOngletSaisie::sectionSelection() const
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    return item->parent() ? TvMinutes->indexOfTopLevelItem(item->parent()) : TvMinutes->indexOfTopLevelItem(item);
+}
+
+void TOngletSaisie::AdapterMenuSaisie(bool rubrique)
+{
+    MiAjouter->setVisible(rubrique);
+    MiCreer->setVisible(rubrique);
+    MiEditer->setVisible(!rubrique);
+    MiSupprimer->setVisible(!rubrique);
+    MiCopier->setVisible(!rubrique);
+}
+
+QString TOngletSaisie::texteItem(const QString &nom, const QString &localisation) const
+{
+    return nom + QStringLiteral(" [") + localisation + QLatin1Char(']');
+}
+
+void TOngletSaisie::TvMinutesChange()
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (!item || !item->isSelected() || FEnSaisie)
+        return;
+    ViderSaisie();
+    if (!item->parent()) {
+        AdapterMenuSaisie(true);
+        definirBoutons(true, false);
+        Btn_Editer->setEnabled(false);
+        FIdx_RubMin = TvMinutes->indexOfTopLevelItem(item);
+        FIdx_Min = -1;
+        return;
+    }
+    AdapterMenuSaisie(false);
+    definirBoutons(false, true);
+    FIdx_RubMin = IndexRubriqueSelection();
+    FIdx_Min = item->data(0, RoleTag).toInt();
+    const TMinutes *minute = document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+    lbMinuteCourante->setText(minute->Texte);
+    Ed_Localisation->setText(minute->Localisation);
+    activerLecture(false);
+    ChargerParametres();
+    ChargerCalculs();
+    Btn_Editer->setEnabled(true);
+}
+
+void TOngletSaisie::TvMinutesDblClick()
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (!item || !item->isSelected() || FEnSaisie)
+        return;
+    if (item->parent())
+        Editer();
+    else
+        Ajouter();
+}
+
+void TOngletSaisie::Lbx_CalculsClick(QListWidgetItem *item)
+{
+    if (item)
+        emit ActionChange(item->data(RoleFormule).toString());
+}
+
+// --- Panel -----------------------------------------------------------------------
+
+void TOngletSaisie::ViderSaisie()
+{
+    Ed_Localisation->clear();
+    lbMinuteCourante->clear();
+    emit ActionChange(QString());
+    Lbx_Calculs->clear();
+    qDeleteAll(FLignes);
+    FLignes.clear();
+    SB_Param->verticalScrollBar()->setValue(SB_Param->verticalScrollBar()->maximum());
+}
+
+void TOngletSaisie::ModeSaisie(bool enSaisie)
+{
+    FEnSaisie = enSaisie;
+    Ed_Localisation->setEnabled(enSaisie);
+    Btn_Ok->setEnabled(enSaisie);
+    Btn_Annule->setEnabled(enSaisie);
+    Btn_Editer->setEnabled(enSaisie);
+    TvMinutes->setEnabled(!enSaisie);
+    if (Btn_Ajouter)
+        Btn_Ajouter->setEnabled(!enSaisie);
+    if (Btn_Creer)
+        Btn_Creer->setEnabled(!enSaisie);
+    FToucheEntree->setEnabled(enSaisie);
+    FToucheEntreePave->setEnabled(enSaisie);
+    FToucheEchap->setEnabled(enSaisie);
+    emit ModeSaisieChange(enSaisie);
+}
+
+void TOngletSaisie::activerLecture(bool actif)
+{
+    Lbx_Calculs->setEnabled(actif);
+    SB_Param->setEnabled(actif);
+}
+
+void TOngletSaisie::ChargerParametres()
+{
+    const TMinutes *minute = document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+    QWidget *precedent = Ed_Localisation;
+    int k = 0;
+    for (const TParametre *parametre : minute->ListParam) {
+        auto *ligne = new TFrameSaisie(document(), FContenuParam);
+        ligne->setObjectName(QStringLiteral("Obj_%1").arg(k));
+        ligne->setCaption(QStringLiteral("[") + parametre->Code + QStringLiteral("]  -  ") + parametre->Nom);
+        ligne->setTexte(parametre->Valeur);
+        ligne->Unite = parametre->Unite;
+        ligne->Code = parametre->Code;
+        ligne->Nom = parametre->Nom;
+        ligne->Edit()->installEventFilter(this);
+        FLignesParam->insertWidget(k, ligne);
+        setTabOrder(precedent, ligne->Edit());
+        precedent = ligne->Edit();
+        FLignes.append(ligne);
+        ligne->PreviewCalcul();
+        ++k;
+    }
+    setTabOrder(precedent, Lbx_Calculs);
+    setTabOrder(Lbx_Calculs, Btn_Ok);
+    setTabOrder(Btn_Ok, Btn_Annule);
+    SB_Param->verticalScrollBar()->setValue(SB_Param->verticalScrollBar()->maximum());
+}
+
+void TOngletSaisie::ChargerCalculs()
+{
+    const TMinutes *minute = document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+    for (const TCalcul *calcul : minute->ListCalcul) {
+        auto *item = new QListWidgetItem(calcul->Nom, Lbx_Calculs);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(calcul->Actif ? Qt::Checked : Qt::Unchecked);
+        item->setData(RoleFormule, calcul->Formule);
+        // An obligatory calculation keeps its line and its state, out of the user's reach.
+        if (calcul->Obligatoire)
+            Lbx_Calculs->setRowHidden(Lbx_Calculs->count() - 1, true);
+    }
+}
+
+// --- Commands ----------------------------------------------------------------------
+
+void TOngletSaisie::Ajouter()
+{
+    if (FEnSaisie || FIdx_RubMin < 0 || !document())
+        return;
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (!item || !item->isSelected() || item->parent())
+        return;
+    const int choix = SelectionnerMinute(m_dm, FIdx_RubMin, window());
+    if (choix < 0)
+        return;
+    ViderSaisie();
+    FActionCourante = TaAjoutMin;
+    FIdx_Min = choix;
+    lbMinuteCourante->setText(document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min]->Texte);
+    Ed_Localisation->clear();
+    ModeSaisie(true);
+    Btn_Editer->setEnabled(false);
+    activerLecture(true);
+    ChargerParametres();
+    ChargerCalculs();
+    Ed_Localisation->setFocus(Qt::OtherFocusReason);
+}
+
+void TOngletSaisie::Copier()
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (FEnSaisie || !item || !item->isSelected() || !item->parent())
+        return;
+    FActionCourante = TaAjoutMin;
+    FIdx_RubMin = IndexRubriqueSelection();
+    FIdx_Min = item->data(0, RoleTag).toInt();
+    Ed_Localisation->clear();
+    ModeSaisie(true);
+    Btn_Editer->setEnabled(false);
+    activerLecture(true);
+    Ed_Localisation->setFocus(Qt::OtherFocusReason);
+    definirBoutons(false, false);
+}
+
+void TOngletSaisie::Editer()
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (FEnSaisie || !item || !item->isSelected() || !item->parent())
+        return;
+    FActionCourante = TaModifMin;
+    FIdx_Min = item->data(0, RoleTag).toInt();
+    FIdx_RubMin = IndexRubriqueSelection();
+    const TMinutes *minute = document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+    lbMinuteCourante->setText(minute->Texte);
+    Ed_Localisation->setText(minute->Localisation);
+    ModeSaisie(true);
+    Btn_Editer->setEnabled(false);
+    activerLecture(true);
+    Ed_Localisation->setFocus(Qt::OtherFocusReason);
+    Ed_Localisation->selectAll();
+    definirBoutons(false, false);
+}
+
+void TOngletSaisie::Btn_AnnuleClick()
+{
+    ViderSaisie();
+    ModeSaisie(false);
+    TvMinutes->setFocus(Qt::OtherFocusReason);
+}
+
+void TOngletSaisie::enregistrerParametres(int idxRub, int idxMin)
+{
+    for (TFrameSaisie *ligne : std::as_const(FLignes)) {
+        QString valeur = ligne->Texte();
+        if (valeur.trimmed().isEmpty())
+            valeur = QStringLiteral("0");
+        document()->AjouterParametre(idxRub, idxMin, ligne->Nom, ligne->Code, ligne->Unite, valeur, false);
+    }
+}
+
+void TOngletSaisie::Btn_OkClick()
+{
+    if (!FEnSaisie || !Btn_Ok->isEnabled())
+        return;
+    TToisage *doc = document();
+    const QString nom = lbMinuteCourante->text().trimmed();
+    const QString localisation = Ed_Localisation->text().trimmed();
+    if (FActionCourante == TaAjoutMin) {
+        doc->AjouterMinute(FIdx_RubMin, nom, localisation, 1, true);
+        const int n = doc->ListRubMin[FIdx_RubMin]->ListMinutes.Count() - 1;
+        enregistrerParametres(FIdx_RubMin, n);
+        const TMinutes *source = doc->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+        int k = 0;
+        for (const TCalcul *calcul : source->ListCalcul) {
+            const QListWidgetItem *ligne = Lbx_Calculs->item(k++);
+            const bool actif = ligne ? ligne->checkState() == Qt::Checked : calcul->Actif;
+            doc->AjouterCalcul(FIdx_RubMin, n, calcul->Nom, calcul->Formule, calcul->IdPrest, calcul->Obligatoire,
+                               actif, true);
+        }
+        doc->setIsModified(true);
+        QTreeWidgetItem *item = TvMinutes->currentItem();
+        QTreeWidgetItem *rubrique = item && item->parent() ? item->parent() : item;
+        if (rubrique) {
+            auto *nouveau = new QTreeWidgetItem(rubrique, {texteItem(nom, localisation)});
+            nouveau->setData(0, RoleTag, n);
+            rubrique->setExpanded(true);
+        }
+    } else if (FActionCourante == TaModifMin) {
+        TMinutes *minute = doc->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
+        minute->Localisation = localisation;
+        minute->ListParam.Clear();
+        enregistrerParametres(FIdx_RubMin, FIdx_Min);
+        for (int k = 0; k < minute->ListCalcul.Count(); ++k)
+            if (const QListWidgetItem *ligne = Lbx_Calculs->item(k))
+                minute->ListCalcul[k]->Actif = ligne->checkState() == Qt::Checked;
+        doc->setIsModified(true);
+        if (QTreeWidgetItem *item = TvMinutes->currentItem())
+            item->setText(0, texteItem(nom, localisation));
+    } else {
+        return;
+    }
+    emit DocumentModifie();
+    Btn_AnnuleClick();
+}
+
+void TOngletSaisie::Supprimer()
+{
+    QTreeWidgetItem *item = TvMinutes->currentItem();
+    if (FEnSaisie || !item || !item->isSelected() || !item->parent())
+        return;
+    if (!MessageSaisie(TMessageSaisie::Confirmation, QStringLiteral("Confirmer la suppression de la Minute"), window()))
+        return;
+    const int rubrique = TvMinutes->indexOfTopLevelItem(item->parent());
+    document()->SupprimerMinute(rubrique, item->data(0, RoleTag).toInt(), true);
+    emit DocumentModifie();
+    remplirArbre();
+    ViderSaisie();
+    ModeSaisie(false);
+    TvMinutes->setFocus(Qt::OtherFocusReason);
+}
+
+void TOngletSaisie::Creer()
+{
+    const int rubrique = sectionSelection();
+    if (FEnSaisie || rubrique < 0 || !document())
+        return;
+    emit Estomper(0.2);
+    const int n = OuvrirCreerMinute(m_dm, rubrique, window());
+    emit Estomper(1);
+    if (n < 0)
+        return;
+    const TMinutes *minute = document()->ListRubMin[rubrique]->ListMinutes[n];
+    QTreeWidgetItem *section = TvMinutes->topLevelItem(rubrique);
+    auto *nouveau = new QTreeWidgetItem(section, {texteItem(minute->Texte, minute->Localisation)});
+    nouveau->setData(0, RoleTag, n);
+    section->setExpanded(true);
+    emit DocumentModifie();
+}
+
+bool TOngletSaisie::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == TvMinutes && event->type() == QEvent::KeyPress) {
+        // Enter on the tree does what a double click does: the keyboard alone suffices.
+        const int touche = static_cast<QKeyEvent *>(event)->key();
+        if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && !FEnSaisie) {
+            TvMinutesDblClick();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        // A parameter line reached by Tab comes into view.
+        for (TFrameSaisie *ligne : std::as_const(FLignes))
+            if (ligne->Edit() == objet)
+                SB_Param->ensureWidgetVisible(ligne, 0, 8);
+    }
+    return QWidget::eventFilter(objet, event);
+}

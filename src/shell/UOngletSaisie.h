@@ -1,16 +1,135 @@
 #pragma once
 
+#include "common/Enumerations.h"
+
 #include <QWidget>
 
+class QAbstractButton;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QShortcut;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
 class TFormDM;
+class TFrameSaisie;
+class TToisage;
 
-// The "Saisie" tab of the main window.
+// The "Saisie" tab: the minutes tree of the project and the panel where the values of
+// one minute are typed for a location.
 class TOngletSaisie : public QWidget
 {
     Q_OBJECT
 public:
     explicit TOngletSaisie(TFormDM *dm, QWidget *parent = nullptr);
 
+    // --- Used by the main window --------------------------------------------
+    // The toolbar buttons "Ajouter", "Créer", "Copier" and "Supprimer": the tab runs
+    // their commands and sets their state.
+    void AttacherBoutons(QAbstractButton *ajouter, QAbstractButton *creer, QAbstractButton *copier,
+                         QAbstractButton *supprimer);
+    // Reloads the minutes tree from the document (after New, Open, the backup reload).
+    void ChargerTVMinutes();
+    // The document was closed: empty tree and panel, entry mode left, the four buttons disabled.
+    void Fermer();
+    void ViderSaisie();
+    void ModeSaisie(bool enSaisie);
+    bool EnSaisie() const { return FEnSaisie; }
+    // Pictures of the current set on the panel's buttons.
+    void AppliquerJeuImage();
+    // Layout kept in the settings.
+    int TvMinutesWidth() const;
+    void setTvMinutesWidth(int largeur);
+    int SB_ParamHeight() const;
+    void setSB_ParamHeight(int hauteur);
+
+    // --- Commands -----------------------------------------------------------
+    void Ajouter();
+    void Creer();
+    void Copier();
+    void Editer();
+    void Supprimer();
+    void Btn_OkClick();
+    void Btn_AnnuleClick();
+
+    // --- State ----------------------------------------------------------------
+    int Idx_RubMin() const { return FIdx_RubMin; }
+    int Idx_Min() const { return FIdx_Min; }
+    TTypeAction ActionCourante() const { return FActionCourante; }
+    int IndexRubriqueSelection() const;
+    void AdapterMenuSaisie(bool rubrique);
+
+signals:
+    // Text for the status line "Action/Info".
+    void ActionChange(const QString &texte);
+    // Entry mode began (true) or ended: the main window disables or enables the results
+    // tab and its document buttons.
+    void ModeSaisieChange(bool enSaisie);
+    // The document was changed by this tab.
+    void DocumentModifie();
+    // Dims the main window while a dialog that edits the document is open (1 restores).
+    void Estomper(double opacite);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
 private:
+    void construire();
+    void remplirArbre();
+    void construirePanneau(QWidget *panneau);
+    TToisage *document() const;
+    void TvMinutesChange();
+    void TvMinutesDblClick();
+    void Lbx_CalculsClick(QListWidgetItem *item);
+    void ChargerParametres();
+    void ChargerCalculs();
+    void activerLecture(bool actif);
+    void definirBoutons(bool ajouterCreer, bool copierSupprimer);
+    void brancherFenetre();
+    int sectionSelection() const;
+    QString texteItem(const QString &nom, const QString &localisation) const;
+    void enregistrerParametres(int idxRub, int idxMin);
+
     TFormDM *m_dm;
+    int FIdx_RubMin = -1;
+    int FIdx_Min = -1;
+    TTypeAction FActionCourante = TaNone;
+    bool FEnSaisie = false;
+
+    QSplitter *SplitterArbre;
+    QSplitter *SplitterParam;
+    QTreeWidget *TvMinutes;
+    QMenu *PopupMenuSaisie;
+    QAction *MiAjouter;
+    QAction *MiCreer;
+    QAction *MiEditer;
+    QAction *MiCopier;
+    QAction *MiSupprimer;
+    QGroupBox *GbSaisie;
+    QLabel *lbMinuteCourante;
+    QLineEdit *Ed_Localisation;
+    QPushButton *Btn_Editer;
+    QPushButton *Btn_Ok;
+    QPushButton *Btn_Annule;
+    QScrollArea *SB_Param;
+    QWidget *FContenuParam;
+    QVBoxLayout *FLignesParam;
+    QListWidget *Lbx_Calculs;
+    QShortcut *FToucheEntree;
+    QShortcut *FToucheEntreePave;
+    QShortcut *FToucheEchap;
+    QList<TFrameSaisie *> FLignes;
+
+    QAbstractButton *Btn_Ajouter = nullptr;
+    QAbstractButton *Btn_Creer = nullptr;
+    QAbstractButton *Btn_Copier = nullptr;
+    QAbstractButton *Btn_Supprimer = nullptr;
 };

@@ -1,0 +1,202 @@
+#include "DocumentSaisie.h"
+#include "shell/UFrameSaisie.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+static QStringList Liste(std::initializer_list<const char *> textes)
+{
+    QStringList liste;
+    for (const char *texte : textes)
+        liste << QString::fromUtf8(texte);
+    return liste;
+}
+
+class TestFrameSaisie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void apercuPendantLaFrappe_data();
+    void apercuPendantLaFrappe();
+    void separateurDuPoint();
+    void menuInsertion();
+    void insertionAuCurseur_data();
+    void insertionAuCurseur();
+    void formatValeur_data();
+    void formatValeur();
+    void fauteArithmetiqueSansMessage();
+    void sautDeLigneColle();
+
+private:
+    TToisage *m_doc = nullptr;
+    TFrameSaisie *m_frame = nullptr;
+};
+
+void TestFrameSaisie::init()
+{
+    LocaleFrancaise();
+    m_doc = new TToisage;
+    RemplirDocumentSaisie(*m_doc);
+    m_frame = new TFrameSaisie(m_doc);
+    m_frame->Unite = QStringLiteral("m2");
+}
+
+void TestFrameSaisie::cleanup()
+{
+    delete m_frame;
+    delete m_doc;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestFrameSaisie::apercuPendantLaFrappe_data()
+{
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<QString>("unite");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("valide");
+    QTest::addColumn<QString>("apercu");
+
+    const QString milliers = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    QTest::newRow("point devient virgule") << "2.5" << "m2" << "2,5" << true << "2,50 m2";
+    QTest::newRow("vide") << "" << "m2" << "" << false << "-";
+    QTest::newRow("blancs") << "   " << "m2" << "   " << false << "-";
+    QTest::newRow("parenthèse ouverte") << "2*(3" << "m2" << "2*(3" << false << "-";
+    QTest::newRow("nom inconnu") << "foo" << "m2" << "foo" << true << "0,00 m2";
+    QTest::newRow("unité sans décimale") << "3,7" << "u" << "3,7" << true << "4 u";
+    QTest::newRow("unité absente") << "3,7" << "km" << "3,7" << true << "3,70 km";
+    QTest::newRow("milliers") << "1234.5" << "m2" << "1234,5" << true << QStringLiteral("1%1234,50 m2").arg(milliers);
+    QTest::newRow("expression") << "2,50+0,15" << "ml" << "2,50+0,15" << true << "2,65 ml";
+    QTest::newRow("négatif") << "-0.9*2.1" << "m2" << "-0,9*2,1" << true << "-1,89 m2";
+}
+
+void TestFrameSaisie::apercuPendantLaFrappe()
+{
+    QFETCH(QString, frappe);
+    QFETCH(QString, unite);
+    QFETCH(QString, texte);
+    QFETCH(bool, valide);
+    QFETCH(QString, apercu);
+
+    m_frame->Unite = unite;
+    m_frame->setTexte(QString());
+    QTest::keyClicks(m_frame->Edit(), frappe);
+    if (frappe.isEmpty())
+        QTest::keyClick(m_frame->Edit(), Qt::Key_Backspace);
+    QCOMPARE(m_frame->Texte(), texte);
+    QCOMPARE(m_frame->Valide(), valide);
+    QCOMPARE(m_frame->CouleurIndicateur(), valide ? TFrameSaisie::CouleurValide : TFrameSaisie::CouleurInvalide);
+    QCOMPARE(m_frame->Apercu(), apercu);
+    QCOMPARE(m_frame->findChild<QLabel *>(QStringLiteral("Lb_UniteFx"))->text(), apercu);
+}
+
+void TestFrameSaisie::separateurDuPoint()
+{
+    // In a locale whose decimal mark is the point, a typed comma becomes a point.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_frame->setTexte(QString());
+    QTest::keyClicks(m_frame->Edit(), QStringLiteral("2,5*2"));
+    QCOMPARE(m_frame->Texte(), QStringLiteral("2.5*2"));
+    QCOMPARE(m_frame->Apercu(), QStringLiteral("5.00 m2"));
+}
+
+void TestFrameSaisie::menuInsertion()
+{
+    const QList<QAction *> items = m_frame->Menu()->actions();
+    const QStringList noms = Liste({"MiMod", "MiPower", "MiPi", "MiPo", "MiPf", "MiT1", "MiFrac", "MiMin", "MiT2", "MiAr",
+                              "MiAh", "MiAb", "MiMax", "MiDev", "MiT3", "MiAbs", "MiExp", "MiRac", "MiCar"});
+    const QStringList textes = Liste({"%", "^", "pi", "(", ")", "", "frac(", "min(", "", "arrondi(",
+                                "arrondih(", "arrondib(", "max(", "developpe(", "", "abs(", "exp(", "racine(", "carre("});
+    QCOMPARE(items.size(), 19);
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items[i]->objectName(), noms[i]);
+        QCOMPARE(items[i]->isSeparator(), textes[i].isEmpty());
+        if (!items[i]->isSeparator())
+            QCOMPARE(items[i]->text(), textes[i]);
+    }
+    QCOMPARE(m_frame->Edit()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestFrameSaisie::insertionAuCurseur_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<int>("curseur");
+    QTest::addColumn<int>("selection"); // length selected from the caret, 0 for none
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<int>("curseurApres");
+
+    QTest::newRow("racine entre 2* et 3") << "2*3" << 2 << 0 << "MiRac" << "2*racine(3" << 9;
+    QTest::newRow("au début") << "3" << 0 << 0 << "MiPo" << "(3" << 1;
+    QTest::newRow("à la fin") << "2" << 1 << 0 << "MiPi" << "2pi" << 3;
+    QTest::newRow("sélection gardée") << "abc" << 1 << 1 << "MiPo" << "a(bc" << 2;
+}
+
+void TestFrameSaisie::insertionAuCurseur()
+{
+    QFETCH(QString, depart);
+    QFETCH(int, curseur);
+    QFETCH(int, selection);
+    QFETCH(QString, item);
+    QFETCH(QString, attendu);
+    QFETCH(int, curseurApres);
+
+    m_frame->setTexte(QString());
+    QTest::keyClicks(m_frame->Edit(), depart);
+    const QString apercuAvant = m_frame->Apercu();
+    m_frame->Edit()->setCursorPosition(curseur);
+    if (selection > 0)
+        m_frame->Edit()->setSelection(curseur, selection);
+    m_frame->findChild<QAction *>(item)->trigger();
+    QCOMPARE(m_frame->Texte(), attendu);
+    QCOMPARE(m_frame->Edit()->cursorPosition(), curseurApres);
+    // Not refreshed by the insertion: the next key release does it.
+    QCOMPARE(m_frame->Apercu(), apercuAvant);
+}
+
+void TestFrameSaisie::formatValeur_data()
+{
+    QTest::addColumn<double>("valeur");
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<QString>("attendu");
+
+    const QString m = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    QTest::newRow("deux décimales") << 2.5 << 2 << "2,50";
+    QTest::newRow("arrondi à l'unité") << 3.7 << 0 << "4";
+    QTest::newRow("dix chiffres significatifs") << 12345678901.5 << 2 << QStringLiteral("12%1345%1678%1900,00").arg(m);
+    QTest::newRow("zéro négatif") << -0.001 << 2 << "0,00";
+    QTest::newRow("négatif") << -1234.5 << 1 << QStringLiteral("-1%1234,5").arg(m);
+    QTest::newRow("trois décimales") << 0.1234 << 3 << "0,123";
+}
+
+void TestFrameSaisie::formatValeur()
+{
+    QFETCH(double, valeur);
+    QFETCH(int, decimales);
+    QFETCH(QString, attendu);
+    QCOMPARE(TFrameSaisie::FormaterValeur(valeur, decimales), attendu);
+}
+
+void TestFrameSaisie::fauteArithmetiqueSansMessage()
+{
+    // A fault without an error code leaves the light green and the preview "-", without
+    // throwing out of the key handler.
+    m_frame->setTexte(QString());
+    QTest::keyClicks(m_frame->Edit(), QStringLiteral("exp(1000)"));
+    QVERIFY(m_frame->Valide());
+    QCOMPARE(m_frame->Apercu(), QStringLiteral("-"));
+}
+
+void TestFrameSaisie::sautDeLigneColle()
+{
+    m_frame->setTexte(QStringLiteral("2\r\n+3\n"));
+    QCOMPARE(m_frame->Texte(), QStringLiteral("2 +3 "));
+}
+
+QTEST_MAIN(TestFrameSaisie)
+#include "tst_framesaisie.moc"

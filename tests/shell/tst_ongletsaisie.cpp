@@ -1,0 +1,456 @@
+#include "DocumentSaisie.h"
+#include "ReponsesMessages.h"
+#include "shell/UFormDm.h"
+#include "shell/UFrameSaisie.h"
+#include "shell/UOngletSaisie.h"
+#include "shell/USelectionMinute.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Picks a line of the selection window once it shows (-1: cancels it).
+void ChoisirMinute(int ligne)
+{
+    QTimer::singleShot(0, [ligne] {
+        auto *fenetre = qobject_cast<TFormSelectionMinute *>(QApplication::activeModalWidget());
+        QVERIFY(fenetre);
+        auto *liste = fenetre->findChild<QListWidget *>(QStringLiteral("lbxMinutes"));
+        if (ligne < 0) {
+            fenetre->findChild<QPushButton *>(QStringLiteral("Btn_Annule"))->click();
+            return;
+        }
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+    });
+}
+
+} // namespace
+
+class TestOngletSaisie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void ajouterAuBoutDeLaSection();
+    void claviereSeul();
+    void editerReecritLocalisationValeursEtCoches();
+    void copierPuisOk();
+    void copierPuisAnnuler();
+    void supprimer_data();
+    void supprimer();
+    void etatsDesCommandes();
+    void echapNeLancePasEdition();
+    void calculObligatoireCache();
+    void clicSurUnCalculAfficheLaFormule();
+    void creerAjouteLItem();
+    void menuContextuel();
+    void localisationSurUneLigne();
+
+private:
+    template<typename T> T *enfant(const char *nom) const
+    {
+        return m_onglet->findChild<T *>(QString::fromLatin1(nom));
+    }
+    QTreeWidget *arbre() const { return enfant<QTreeWidget>("TvMinutes"); }
+    TFrameSaisie *ligne(int k) const
+    {
+        return m_onglet->findChild<TFrameSaisie *>(QStringLiteral("Obj_%1").arg(k));
+    }
+    void selectionner(int rubrique, int enfantIndex = -1);
+    void ajouter(int rubrique, int minute);
+    // A measured minute already in the document at the end of section 0 (index 3).
+    void ajouterMinuteMesuree();
+    TToisage *doc() const { return m_dm->MainToisage; }
+
+    std::unique_ptr<TFormDM> m_dm;
+    std::unique_ptr<TOngletSaisie> m_onglet;
+    QPushButton *m_ajouter = nullptr;
+    QPushButton *m_creer = nullptr;
+    QPushButton *m_copier = nullptr;
+    QPushButton *m_supprimer = nullptr;
+};
+
+void TestOngletSaisie::init()
+{
+    LocaleFrancaise();
+    m_dm = std::make_unique<TFormDM>();
+    m_dm->MainToisage = new TToisage;
+    RemplirDocumentSaisie(*doc());
+    m_onglet = std::make_unique<TOngletSaisie>(m_dm.get());
+    m_ajouter = new QPushButton(m_onglet.get());
+    m_creer = new QPushButton(m_onglet.get());
+    m_copier = new QPushButton(m_onglet.get());
+    m_supprimer = new QPushButton(m_onglet.get());
+    m_onglet->AttacherBoutons(m_ajouter, m_creer, m_copier, m_supprimer);
+    m_onglet->resize(1200, 800);
+    m_onglet->show();
+    QApplication::setActiveWindow(m_onglet.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_onglet.get()));
+    m_onglet->ChargerTVMinutes();
+}
+
+void TestOngletSaisie::cleanup()
+{
+    m_onglet.reset();
+    m_dm.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestOngletSaisie::selectionner(int rubrique, int enfantIndex)
+{
+    QTreeWidgetItem *item = arbre()->topLevelItem(rubrique);
+    if (enfantIndex >= 0)
+        item = item->child(enfantIndex);
+    arbre()->setCurrentItem(item);
+}
+
+void TestOngletSaisie::ajouter(int rubrique, int minute)
+{
+    selectionner(rubrique);
+    ChoisirMinute(minute);
+    m_ajouter->click();
+}
+
+void TestOngletSaisie::ajouterMinuteMesuree()
+{
+    doc()->AjouterMinute(0, QStringLiteral("Murs pièce"), QStringLiteral("Chambre"), 1, false);
+    doc()->AjouterParametre(0, 3, QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("ml"),
+                            QStringLiteral("3,5"), false);
+    doc()->AjouterParametre(0, 3, QStringLiteral("Largeur"), QStringLiteral("l"), QStringLiteral("ml"),
+                            QStringLiteral("3"), false);
+    doc()->AjouterParametre(0, 3, QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("ml"),
+                            QStringLiteral("2,5"), false);
+    doc()->AjouterCalcul(0, 3, QStringLiteral("Murs"), QStringLiteral("2*(L+l)*H"), 1, true, true, false);
+    doc()->AjouterCalcul(0, 3, QStringLiteral("Plafond"), QStringLiteral("L*l"), 2, false, true, false);
+    doc()->AjouterCalcul(0, 3, QStringLiteral("Plinthes"), QStringLiteral("2*(L+l)"), 3, false, false, false);
+    doc()->setIsModified(false);
+    m_onglet->ChargerTVMinutes();
+}
+
+void TestOngletSaisie::ajouterAuBoutDeLaSection()
+{
+    QSignalSpy modifie(m_onglet.get(), &TOngletSaisie::DocumentModifie);
+    ajouter(0, 0);
+    QVERIFY(m_onglet->EnSaisie());
+    QCOMPARE(m_onglet->ActionCourante(), TaAjoutMin);
+    QCOMPARE(enfant<QLabel>("lbMinuteCourante")->text(), QStringLiteral("Murs pièce"));
+    QCOMPARE(ligne(0)->findChild<QLabel *>(QStringLiteral("Lb_NomFx"))->text(), QStringLiteral("[L]  -  Longueur"));
+    QCOMPARE(ligne(2)->Texte(), QStringLiteral("2,5"));
+    QCOMPARE(ligne(2)->Apercu(), QStringLiteral("2,50 ml"));
+
+    enfant<QLineEdit>("Ed_Localisation")->setText(QStringLiteral("  Salon "));
+    ligne(0)->setTexte(QStringLiteral("4,20"));
+    ligne(1)->setTexte(QStringLiteral("  "));
+    ligne(2)->setTexte(QStringLiteral("2,50+0,15"));
+    enfant<QListWidget>("Lbx_Calculs")->item(2)->setCheckState(Qt::Unchecked);
+    QTest::keyClick(ligne(2)->Edit(), Qt::Key_Return);
+
+    QVERIFY(!m_onglet->EnSaisie());
+    const auto &minutes = doc()->ListRubMin[0]->ListMinutes;
+    QCOMPARE(minutes.Count(), 4);
+    const TMinutes *m = minutes[3];
+    QCOMPARE(m->Modele, 1);
+    QCOMPARE(m->Texte, QStringLiteral("Murs pièce"));
+    QCOMPARE(m->Localisation, QStringLiteral("Salon"));
+    QCOMPARE(m->ListParam.Count(), 3);
+    QCOMPARE(m->ListParam[0]->Valeur, QStringLiteral("4,20"));
+    QCOMPARE(m->ListParam[1]->Valeur, QStringLiteral("0"));
+    QCOMPARE(m->ListParam[1]->Code, QStringLiteral("l"));
+    QCOMPARE(m->ListParam[1]->Nom, QStringLiteral("Largeur"));
+    QCOMPARE(m->ListParam[1]->Unite, QStringLiteral("ml"));
+    QCOMPARE(m->ListParam[2]->Valeur, QStringLiteral("2,50+0,15"));
+    QCOMPARE(m->ListCalcul.Count(), 3);
+    const bool actifs[] = {true, true, false};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(m->ListCalcul[k]->Actif, actifs[k]);
+        QCOMPARE(m->ListCalcul[k]->IdPrest, k + 1);
+        QCOMPARE(m->ListCalcul[k]->Obligatoire, k == 0);
+        QCOMPARE(m->ListCalcul[k]->Formule, minutes[0]->ListCalcul[k]->Formule);
+    }
+    // The catalogue minute itself is untouched.
+    QCOMPARE(minutes[0]->ListParam[1]->Valeur, QStringLiteral("3"));
+    QVERIFY(minutes[0]->ListCalcul[2]->Actif);
+    QVERIFY(doc()->IsModified());
+    QCOMPARE(modifie.count(), 1);
+
+    QTreeWidgetItem *section = arbre()->topLevelItem(0);
+    QCOMPARE(section->childCount(), 1);
+    QCOMPARE(section->child(0)->text(0), QStringLiteral("Murs pièce [Salon]"));
+    QCOMPARE(section->child(0)->data(0, Qt::UserRole).toInt(), 3);
+
+    // Shown again, the line holds what was typed ("0" for the blank one).
+    selectionner(0, 0);
+    QCOMPARE(ligne(0)->Texte(), QStringLiteral("4,20"));
+    QCOMPARE(ligne(1)->Texte(), QStringLiteral("0"));
+    QCOMPARE(enfant<QListWidget>("Lbx_Calculs")->item(2)->checkState(), Qt::Unchecked);
+}
+
+void TestOngletSaisie::claviereSeul()
+{
+    // Location, then every parameter line in order, with the keyboard only.
+    ajouter(0, 2);
+    QCOMPARE(QApplication::focusWidget(), enfant<QLineEdit>("Ed_Localisation"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Séjour porte"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ligne(0)->Edit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.83"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ligne(1)->Edit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2.04"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ligne(2)->Edit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+
+    QVERIFY(!m_onglet->EnSaisie());
+    const TMinutes *m = doc()->ListRubMin[0]->ListMinutes[3];
+    QCOMPARE(m->Localisation, QStringLiteral("Séjour porte"));
+    QCOMPARE(m->ListParam[0]->Valeur, QStringLiteral("0,83"));
+    QCOMPARE(m->ListParam[1]->Valeur, QStringLiteral("2,04"));
+    QCOMPARE(m->ListParam[2]->Valeur, QStringLiteral("1"));
+    // The tree has the focus again, so Enter on the section adds the next minute.
+    QCOMPARE(QApplication::focusWidget(), arbre());
+    ChoisirMinute(-1);
+    QTest::keyClick(arbre(), Qt::Key_Return);
+    QVERIFY(!m_onglet->EnSaisie());
+}
+
+void TestOngletSaisie::editerReecritLocalisationValeursEtCoches()
+{
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    QVERIFY(!enfant<QScrollArea>("SB_Param")->isEnabled());
+    QVERIFY(!enfant<QListWidget>("Lbx_Calculs")->isEnabled());
+    m_onglet->Editer();
+    QCOMPARE(m_onglet->ActionCourante(), TaModifMin);
+    QVERIFY(enfant<QScrollArea>("SB_Param")->isEnabled());
+    QCOMPARE(enfant<QLineEdit>("Ed_Localisation")->text(), QStringLiteral("Chambre"));
+    enfant<QLineEdit>("Ed_Localisation")->setText(QStringLiteral("Chambre 2 "));
+    ligne(0)->setTexte(QStringLiteral("3,60"));
+    ligne(2)->setTexte(QString());
+    enfant<QListWidget>("Lbx_Calculs")->item(1)->setCheckState(Qt::Unchecked);
+    enfant<QListWidget>("Lbx_Calculs")->item(2)->setCheckState(Qt::Checked);
+    enfant<QPushButton>("Btn_Ok")->click();
+
+    const auto &minutes = doc()->ListRubMin[0]->ListMinutes;
+    QCOMPARE(minutes.Count(), 4);
+    const TMinutes *m = minutes[3];
+    QCOMPARE(m->Texte, QStringLiteral("Murs pièce"));
+    QCOMPARE(m->Localisation, QStringLiteral("Chambre 2"));
+    QCOMPARE(m->ListParam.Count(), 3);
+    QCOMPARE(m->ListParam[0]->Valeur, QStringLiteral("3,60"));
+    QCOMPARE(m->ListParam[2]->Valeur, QStringLiteral("0"));
+    QCOMPARE(m->ListParam[2]->Code, QStringLiteral("H"));
+    QCOMPARE(m->ListCalcul.Count(), 3);
+    QVERIFY(m->ListCalcul[0]->Actif);
+    QVERIFY(!m->ListCalcul[1]->Actif);
+    QVERIFY(m->ListCalcul[2]->Actif);
+    QVERIFY(doc()->IsModified());
+    QCOMPARE(arbre()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Murs pièce [Chambre 2]"));
+}
+
+void TestOngletSaisie::copierPuisOk()
+{
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    m_copier->click();
+    QCOMPARE(m_onglet->ActionCourante(), TaAjoutMin);
+    QVERIFY(enfant<QLineEdit>("Ed_Localisation")->text().isEmpty());
+    QVERIFY(!m_copier->isEnabled());
+    QVERIFY(!m_supprimer->isEnabled());
+    QTest::keyClicks(enfant<QLineEdit>("Ed_Localisation"), QStringLiteral("Chambre 3"));
+    QTest::keyClick(enfant<QLineEdit>("Ed_Localisation"), Qt::Key_Return);
+
+    const auto &minutes = doc()->ListRubMin[0]->ListMinutes;
+    QCOMPARE(minutes.Count(), 5);
+    QCOMPARE(minutes[4]->Localisation, QStringLiteral("Chambre 3"));
+    QCOMPARE(minutes[4]->Modele, 1);
+    QCOMPARE(minutes[4]->ListParam[0]->Valeur, QStringLiteral("3,5"));
+    QVERIFY(!minutes[4]->ListCalcul[2]->Actif);
+    QTreeWidgetItem *section = arbre()->topLevelItem(0);
+    QCOMPARE(section->childCount(), 2);
+    QCOMPARE(section->child(1)->text(0), QStringLiteral("Murs pièce [Chambre 3]"));
+    QCOMPARE(section->child(1)->data(0, Qt::UserRole).toInt(), 4);
+}
+
+void TestOngletSaisie::copierPuisAnnuler()
+{
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    m_copier->click();
+    QVERIFY(m_onglet->EnSaisie());
+    QTest::keyClick(enfant<QLineEdit>("Ed_Localisation"), Qt::Key_Escape);
+    QVERIFY(!m_onglet->EnSaisie());
+    QCOMPARE(doc()->ListRubMin[0]->ListMinutes.Count(), 4);
+    QVERIFY(!doc()->IsModified());
+    QVERIFY(!m_copier->isEnabled());
+    QVERIFY(!m_supprimer->isEnabled());
+    QVERIFY(m_ajouter->isEnabled());
+    QVERIFY(enfant<QLabel>("lbMinuteCourante")->text().isEmpty());
+    QVERIFY(!ligne(0));
+    selectionner(0);
+    selectionner(0, 0);
+    QVERIFY(m_copier->isEnabled());
+}
+
+void TestOngletSaisie::supprimer_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("Oui") << "Btn_Yes" << 3;
+    QTest::newRow("Non") << "Btn_No" << 4;
+    QTest::newRow("fermée") << "" << 4;
+}
+
+void TestOngletSaisie::supprimer()
+{
+    QFETCH(QString, reponse);
+    QFETCH(int, minutes);
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    ReponsesMessages reponses({reponse.isEmpty() ? QStringLiteral("fermer") : reponse});
+    m_supprimer->click();
+    QCOMPARE(reponses.Textes, QStringList{QStringLiteral("Confirmer la suppression de la Minute")});
+    QCOMPARE(doc()->ListRubMin[0]->ListMinutes.Count(), minutes);
+    QCOMPARE(doc()->IsModified(), minutes == 3);
+    QCOMPARE(arbre()->topLevelItem(0)->childCount(), minutes - 3);
+}
+
+void TestOngletSaisie::etatsDesCommandes()
+{
+    // Ajouter/Créer, Copier/Supprimer, Editer, Ok (also the location), tree.
+    auto etat = [this] {
+        auto b = [](const QWidget *w) { return w->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'); };
+        return QString() + b(m_ajouter) + b(m_creer) + QLatin1Char(' ') + b(m_copier) + b(m_supprimer)
+               + QLatin1Char(' ') + b(enfant<QPushButton>("Btn_Editer")) + QLatin1Char(' ')
+               + b(enfant<QPushButton>("Btn_Ok")) + b(enfant<QPushButton>("Btn_Annule"))
+               + b(enfant<QLineEdit>("Ed_Localisation")) + QLatin1Char(' ') + b(arbre());
+    };
+    ajouterMinuteMesuree();
+    QSignalSpy mode(m_onglet.get(), &TOngletSaisie::ModeSaisieChange);
+    QCOMPARE(etat(), QStringLiteral("00 00 0 000 1"));          // no selection
+    selectionner(0);
+    QCOMPARE(etat(), QStringLiteral("11 00 0 000 1"));          // section selected
+    selectionner(0, 0);
+    QCOMPARE(etat(), QStringLiteral("00 11 1 000 1"));          // minute shown
+    m_onglet->Editer();
+    QCOMPARE(etat(), QStringLiteral("00 00 0 111 0"));          // entering
+    QCOMPARE(mode.takeLast().at(0).toBool(), true);
+    m_onglet->Btn_AnnuleClick();
+    QCOMPARE(etat(), QStringLiteral("11 00 0 000 1"));          // after Cancel
+    QCOMPARE(mode.takeLast().at(0).toBool(), false);
+    QCOMPARE(m_onglet->ActionCourante(), TaModifMin);
+    selectionner(0);
+    ajouter(0, 1);
+    QCOMPARE(etat(), QStringLiteral("00 00 0 111 0"));          // "Ajouter" leaves Copier as it was
+    m_onglet->Btn_OkClick();
+    QCOMPARE(etat(), QStringLiteral("11 00 0 000 1"));          // after Ok
+    m_onglet->Fermer();
+    QCOMPARE(etat(), QStringLiteral("00 00 0 000 1"));
+    QCOMPARE(arbre()->topLevelItemCount(), 0);
+}
+
+void TestOngletSaisie::echapNeLancePasEdition()
+{
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    arbre()->setFocus();
+    QTest::keyClick(arbre(), Qt::Key_Escape);
+    QVERIFY(!m_onglet->EnSaisie());
+    QCOMPARE(m_onglet->ActionCourante(), TaNone);
+    QVERIFY(enfant<QPushButton>("Btn_Editer")->isEnabled());
+}
+
+void TestOngletSaisie::calculObligatoireCache()
+{
+    ajouter(0, 0);
+    auto *calculs = enfant<QListWidget>("Lbx_Calculs");
+    QCOMPARE(calculs->count(), 3);
+    QVERIFY(calculs->isRowHidden(0));
+    QCOMPARE(calculs->item(0)->checkState(), Qt::Checked);
+    QVERIFY(!calculs->isRowHidden(1));
+    QCOMPARE(calculs->item(1)->text(), QStringLiteral("Plafond"));
+    m_onglet->Btn_AnnuleClick();
+}
+
+void TestOngletSaisie::clicSurUnCalculAfficheLaFormule()
+{
+    ajouter(0, 0);
+    QSignalSpy action(m_onglet.get(), &TOngletSaisie::ActionChange);
+    auto *calculs = enfant<QListWidget>("Lbx_Calculs");
+    QTest::mouseClick(calculs->viewport(), Qt::LeftButton, {}, calculs->visualItemRect(calculs->item(2)).center());
+    QCOMPARE(action.takeLast().at(0).toString(), QStringLiteral("2*(L+l)"));
+    m_onglet->Btn_AnnuleClick();
+    QCOMPARE(action.takeLast().at(0).toString(), QString());
+}
+
+void TestOngletSaisie::creerAjouteLItem()
+{
+    ajouterMinuteMesuree();
+    selectionner(0, 0);
+    QTimer::singleShot(0, [] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        QVERIFY(fenetre);
+        fenetre->findChild<QLineEdit *>(QStringLiteral("Ed_TexteMinute"))->setText(QStringLiteral("Rebouchage"));
+        fenetre->findChild<QLineEdit *>(QStringLiteral("Ed_Localisation"))->setText(QStringLiteral("Salon "));
+        fenetre->findChild<QLineEdit *>(QStringLiteral("Ed_PrixVPrest"))->setText(QStringLiteral("35"));
+        fenetre->findChild<QLineEdit *>(QStringLiteral("Ed_PrixRPrest"))->setText(QStringLiteral("12"));
+        auto *rubriques = fenetre->findChild<QListWidget *>(QStringLiteral("lbxRubProjet"));
+        rubriques->setCurrentRow(0);
+        auto *frame = fenetre->findChild<TFrameSaisie *>(QStringLiteral("Obj_0"));
+        frame->setTexte(QString());
+        QTest::keyClicks(frame->Edit(), QStringLiteral("2"));
+        fenetre->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+    });
+    m_onglet->Creer();
+    QTreeWidgetItem *section = arbre()->topLevelItem(0);
+    QCOMPARE(section->childCount(), 2);
+    QCOMPARE(section->child(1)->text(0), QStringLiteral("Rebouchage [Salon ]"));
+    QCOMPARE(section->child(1)->data(0, Qt::UserRole).toInt(), 4);
+}
+
+void TestOngletSaisie::menuContextuel()
+{
+    auto *menu = enfant<QMenu>("PopupMenuSaisie");
+    QStringList textes;
+    for (QAction *action : menu->actions())
+        textes << action->text();
+    QCOMPARE(textes, (QStringList{QStringLiteral("Ajouter"), QStringLiteral("Créer"), QStringLiteral("Editer"),
+                                  QStringLiteral("Copier"), QStringLiteral("Supprimer")}));
+    auto visibles = [menu] {
+        QString v;
+        for (QAction *action : menu->actions())
+            v += action->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+        return v;
+    };
+    ajouterMinuteMesuree();
+    selectionner(0);
+    QCOMPARE(visibles(), QStringLiteral("11000"));
+    selectionner(0, 0);
+    QCOMPARE(visibles(), QStringLiteral("00111"));
+}
+
+void TestOngletSaisie::localisationSurUneLigne()
+{
+    ajouter(0, 1);
+    enfant<QLineEdit>("Ed_Localisation")->setText(QStringLiteral("Cuisine\r\nRDC\n"));
+    m_onglet->Btn_OkClick();
+    QCOMPARE(doc()->ListRubMin[0]->ListMinutes[3]->Localisation, QStringLiteral("Cuisine RDC"));
+}
+
+QTEST_MAIN(TestOngletSaisie)
+#include "tst_ongletsaisie.moc"
