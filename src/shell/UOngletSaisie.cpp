@@ -420,6 +420,8 @@ void TOngletSaisie::ChargerParametres()
         ligne->Nom = parametre->Nom;
         ligne->Edit()->installEventFilter(this);
         FLignesParam->insertWidget(k, ligne);
+        // Shown at once, not at the next pass of the event loop, so that Tab finds it.
+        ligne->show();
         setTabOrder(precedent, ligne->Edit());
         precedent = ligne->Edit();
         FLignes.append(ligne);

@@ -1,23 +1,23 @@
 #include "USaisieOutils.h"
 
-#include <QMessageBox>
+#include "UMessageDialogue.h"
 
 QIcon ImageJeu(const QString &nom)
 {
     return QIcon(QStringLiteral(":/images/%1/%2.svg").arg(QStringLiteral("C"), nom));
 }
 
-bool MessageSaisie(TMessageSaisie genre, const QString &texte, QWidget *parent)
+bool MessageSaisie(TMessageSaisie genre, const QString &texte, QWidget *)
 {
     const QString titre = QStringLiteral("Quantelio 2");
     switch (genre) {
     case TMessageSaisie::Confirmation:
-        return QMessageBox::question(parent, titre, texte) == QMessageBox::Yes;
+        return AfficherMessage(QString(), TmConfirmation, texte, false, titre) == MrOui;
     case TMessageSaisie::Erreur:
-        QMessageBox::critical(parent, titre, texte);
+        AfficherMessage(QString(), TmErreur, texte, false, titre);
         return false;
     case TMessageSaisie::Avertissement:
-        QMessageBox::warning(parent, titre, texte);
+        AfficherMessage(QString(), TmAvertissement, texte, false, titre);
         return false;
     }
     return false;

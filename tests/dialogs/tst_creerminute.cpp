@@ -20,6 +20,7 @@ class TestCreerMinute : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init();
     void cleanup();
     void preparation();

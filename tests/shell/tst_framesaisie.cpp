@@ -20,6 +20,7 @@ class TestFrameSaisie : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init();
     void cleanup();
     void apercuPendantLaFrappe_data();
@@ -70,7 +71,7 @@ void TestFrameSaisie::apercuPendantLaFrappe_data()
     QTest::newRow("nom inconnu") << "foo" << "m2" << "foo" << true << "0,00 m2";
     QTest::newRow("unité sans décimale") << "3,7" << "u" << "3,7" << true << "4 u";
     QTest::newRow("unité absente") << "3,7" << "km" << "3,7" << true << "3,70 km";
-    QTest::newRow("milliers") << "1234.5" << "m2" << "1234,5" << true << QStringLiteral("1%1234,50 m2").arg(milliers);
+    QTest::newRow("milliers") << "1234.5" << "m2" << "1234,5" << true << QString(QStringLiteral("1") + milliers + QStringLiteral("234,50 m2"));
     QTest::newRow("expression") << "2,50+0,15" << "ml" << "2,50+0,15" << true << "2,65 ml";
     QTest::newRow("négatif") << "-0.9*2.1" << "m2" << "-0,9*2,1" << true << "-1,89 m2";
 }
@@ -168,9 +169,9 @@ void TestFrameSaisie::formatValeur_data()
     const QString m = QLocale(QLocale::French, QLocale::France).groupSeparator();
     QTest::newRow("deux décimales") << 2.5 << 2 << "2,50";
     QTest::newRow("arrondi à l'unité") << 3.7 << 0 << "4";
-    QTest::newRow("dix chiffres significatifs") << 12345678901.5 << 2 << QStringLiteral("12%1345%1678%1900,00").arg(m);
+    QTest::newRow("dix chiffres significatifs") << 12345678901.5 << 2 << QString(QStringLiteral("12") + m + QStringLiteral("345") + m + QStringLiteral("678") + m + QStringLiteral("900,00"));
     QTest::newRow("zéro négatif") << -0.001 << 2 << "0,00";
-    QTest::newRow("négatif") << -1234.5 << 1 << QStringLiteral("-1%1234,5").arg(m);
+    QTest::newRow("négatif") << -1234.5 << 1 << QString(QStringLiteral("-1") + m + QStringLiteral("234,5"));
     QTest::newRow("trois décimales") << 0.1234 << 3 << "0,123";
 }
 

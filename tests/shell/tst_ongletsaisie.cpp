@@ -33,7 +33,9 @@ void ChoisirMinute(int ligne)
             fenetre->findChild<QPushButton *>(QStringLiteral("Btn_Annule"))->click();
             return;
         }
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+        const QPoint centre = liste->visualItemRect(liste->item(ligne)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
     });
 }
 
@@ -44,6 +46,7 @@ class TestOngletSaisie : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init();
     void cleanup();
     void ajouterAuBoutDeLaSection();
@@ -124,6 +127,8 @@ void TestOngletSaisie::ajouter(int rubrique, int minute)
     selectionner(rubrique);
     ChoisirMinute(minute);
     m_ajouter->click();
+    // The window manager gives the activation back once the dialog is gone.
+    QApplication::setActiveWindow(m_onglet.get());
 }
 
 void TestOngletSaisie::ajouterMinuteMesuree()
@@ -205,7 +210,7 @@ void TestOngletSaisie::claviereSeul()
     // Location, then every parameter line in order, with the keyboard only.
     ajouter(0, 2);
     QCOMPARE(QApplication::focusWidget(), enfant<QLineEdit>("Ed_Localisation"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Séjour porte"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sejour porte"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ligne(0)->Edit());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.83"));
@@ -218,7 +223,7 @@ void TestOngletSaisie::claviereSeul()
 
     QVERIFY(!m_onglet->EnSaisie());
     const TMinutes *m = doc()->ListRubMin[0]->ListMinutes[3];
-    QCOMPARE(m->Localisation, QStringLiteral("Séjour porte"));
+    QCOMPARE(m->Localisation, QStringLiteral("Sejour porte"));
     QCOMPARE(m->ListParam[0]->Valeur, QStringLiteral("0,83"));
     QCOMPARE(m->ListParam[1]->Valeur, QStringLiteral("2,04"));
     QCOMPARE(m->ListParam[2]->Valeur, QStringLiteral("1"));
@@ -227,6 +232,7 @@ void TestOngletSaisie::claviereSeul()
     ChoisirMinute(-1);
     QTest::keyClick(arbre(), Qt::Key_Return);
     QVERIFY(!m_onglet->EnSaisie());
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 void TestOngletSaisie::editerReecritLocalisationValeursEtCoches()

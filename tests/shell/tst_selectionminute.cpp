@@ -33,10 +33,10 @@ static QPushButton *Bouton(QWidget *fenetre, const char *nom)
 static void Cliquer(QListWidget *liste, int ligne, bool double_)
 {
     const QPoint centre = liste->visualItemRect(liste->item(ligne)).center();
+    // A double click is a click followed by the double-click event, as the platform sends it.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
     if (double_)
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
-    else
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
 }
 
 class TestSelectionMinute : public QObject
@@ -44,6 +44,7 @@ class TestSelectionMinute : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init()
     {
         m_dm.MainToisage = new TToisage;
