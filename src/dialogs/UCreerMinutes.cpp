@@ -5,7 +5,8 @@
 #include "document/ClassesToisage.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
-#include "shell/USaisieOutils.h"
+#include "shell/UGlobales.h"
+#include "shell/UMessageDialogue.h"
 #include "shell/USaisieUneLigne.h"
 
 #include <QComboBox>
@@ -206,12 +207,12 @@ void TFormCreerMinute::Cb_UnitePrestClosePopup()
 
 void TFormCreerMinute::avertir(const QString &texte)
 {
-    MessageSaisie(TMessageSaisie::Avertissement, texte, this);
+    AfficherMessage(FDM->SBMain, TmAvertissement, texte, false, NomProduit());
 }
 
-int TFormCreerMinute::question(const QString &texte)
+bool TFormCreerMinute::question(const QString &texte)
 {
-    return MessageSaisie(TMessageSaisie::Confirmation, texte, this);
+    return AfficherMessage(FDM->SBMain, TmConfirmation, texte, false, NomProduit()) == MrOui;
 }
 
 void TFormCreerMinute::Btn_OkClick()
@@ -258,6 +259,8 @@ void TFormCreerMinute::Btn_OkClick()
 
     const QString unite = Cb_UnitePrest->currentText();
     try {
+        // A wrong minute section fails here, before anything is added.
+        FDocument->ListRubMin.at(Idx_RubMinute);
         FDocument->AjouterPrestations(idxRubPrest, texte, unite, Currency::fromDouble(prixV),
                                       Currency::fromDouble(prixR), 0.0f, true);
         const auto &prestations = FDocument->ListRubPres[idxRubPrest]->ListPrestation;
@@ -270,7 +273,7 @@ void TFormCreerMinute::Btn_OkClick()
                                  id, true, true, true);
         FRetour = n;
     } catch (const Erreur &erreur) {
-        MessageSaisie(TMessageSaisie::Erreur, erreur.message(), this);
+        AfficherMessage(FDM->SBMain, TmErreur, erreur.message(), false, NomProduit());
         return;
     }
     accept();

@@ -36,7 +36,7 @@ private:
     void Btn_AnnuleClick();
     void Cb_UnitePrestClosePopup();
     void reformaterPrix(QLineEdit *edit);
-    int question(const QString &texte);
+    bool question(const QString &texte);
     void avertir(const QString &texte);
     QLineEdit *creerPrix(const QString &nom);
 

@@ -2,7 +2,9 @@
 
 #include "UFormDm.h"
 #include "UFrameSaisie.h"
-#include "USaisieOutils.h"
+#include "UGlobales.h"
+#include "UMainQL2.h"
+#include "UMessageDialogue.h"
 #include "USaisieUneLigne.h"
 #include "USelectionMinute.h"
 #include "dialogs/UCreerMinutes.h"
@@ -23,6 +25,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,8 +41,32 @@ TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_
     construire();
     ViderSaisie();
     ModeSaisie(false);
+    if (auto *fenetre = parent ? qobject_cast<TFormMain2 *>(parent->window()) : nullptr)
+        brancherFenetre(fenetre);
     // No document yet: nothing to add to.
     definirBoutons(false, false);
+}
+
+void TOngletSaisie::brancherFenetre(TFormMain2 *fenetre)
+{
+    if (fenetre->Btn_Ajouter)
+        AttacherBoutons(fenetre->Btn_Ajouter, fenetre->Btn_Creer, fenetre->Btn_Copier, fenetre->Btn_Supprimer);
+    connect(this, &TOngletSaisie::ActionChange, fenetre, &TFormMain2::AfficherAction);
+    connect(this, &TOngletSaisie::Estomper, fenetre, &TFormMain2::Estomper);
+    connect(this, &TOngletSaisie::ModeSaisieChange, fenetre, [fenetre](bool enSaisie) {
+        // While a minute is entered, the results and the document's header stay out of reach.
+        if (fenetre->TabControl && fenetre->TabResultat)
+            fenetre->TabControl->setTabEnabled(fenetre->TabControl->indexOf(fenetre->TabResultat), !enSaisie);
+        for (QToolButton *bouton : {fenetre->Btn_Cartouche, fenetre->Btn_CGV, fenetre->Btn_BlocNote})
+            if (bouton)
+                bouton->setEnabled(!enSaisie);
+    });
+    connect(fenetre, &TFormMain2::DocumentOuvert, this, &TOngletSaisie::ChargerTVMinutes);
+    connect(fenetre, &TFormMain2::DocumentFerme, this, &TOngletSaisie::Fermer);
+    connect(fenetre, &TFormMain2::JeuImageChange, this, &TOngletSaisie::AppliquerJeuImage);
+    for (QWidget *bouton : {static_cast<QWidget *>(Btn_Ok), static_cast<QWidget *>(Btn_Annule),
+                            static_cast<QWidget *>(Btn_Editer)})
+        fenetre->InstallerAide(bouton);
 }
 
 TToisage *TOngletSaisie::document() const
@@ -575,7 +603,9 @@ void TOngletSaisie::Supprimer()
     QTreeWidgetItem *item = TvMinutes->currentItem();
     if (FEnSaisie || !item || !item->isSelected() || !item->parent())
         return;
-    if (!MessageSaisie(TMessageSaisie::Confirmation, QStringLiteral("Confirmer la suppression de la Minute"), window()))
+    if (AfficherMessage(m_dm->SBMain, TmConfirmation, QStringLiteral("Confirmer la suppression de la Minute"), false,
+                        NomProduit())
+        != MrOui)
         return;
     const int rubrique = TvMinutes->indexOfTopLevelItem(item->parent());
     document()->SupprimerMinute(rubrique, item->data(0, RoleTag).toInt(), true);

@@ -20,6 +20,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TFormDM;
+class TFormMain2;
 class TFrameSaisie;
 class TToisage;
 
@@ -93,7 +94,7 @@ private:
     void ChargerCalculs();
     void activerLecture(bool actif);
     void definirBoutons(bool ajouterCreer, bool copierSupprimer);
-    void brancherFenetre();
+    void brancherFenetre(TFormMain2 *fenetre);
     int sectionSelection() const;
     QString texteItem(const QString &nom, const QString &localisation) const;
     void enregistrerParametres(int idxRub, int idxMin);

@@ -1,6 +1,6 @@
 #include "USelectionMinute.h"
 
-#include "USaisieOutils.h"
+#include "UGlobales.h"
 #include "UFormDm.h"
 #include "document/ClassesToisage.h"
 
