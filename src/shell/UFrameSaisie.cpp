@@ -112,6 +112,8 @@ void TFrameSaisie::construireMenu()
 void TFrameSaisie::setCaption(const QString &caption)
 {
     Lb_NomFx->setText(caption);
+    // Without a caption the line does not keep an empty row above the edit.
+    Lb_NomFx->setVisible(!caption.isEmpty());
 }
 
 QString TFrameSaisie::Texte() const

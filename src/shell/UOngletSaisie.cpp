@@ -4,6 +4,7 @@
 #include "UFrameSaisie.h"
 #include "UGlobales.h"
 #include "UMainQL2.h"
+#include "UOngletResultat.h"
 #include "UMessageDialogue.h"
 #include "USaisieUneLigne.h"
 #include "USelectionMinute.h"
