@@ -10,6 +10,7 @@
 #include "shell/USaisieUneLigne.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,6 +60,7 @@ QLineEdit *TFormCreerMinute::creerPrix(const QString &nom)
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setMaxLength(20);
     SeparateurDecimalLocal(edit);
+    edit->installEventFilter(this);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { reformaterPrix(edit); });
     return edit;
 }
@@ -192,6 +195,16 @@ TFormCreerMinute::TFormCreerMinute(TFormDM *dm, int idxRubMinute, QWidget *paren
 
     resize(640, 520);
     Ed_TexteMinute->setFocus();
+}
+
+bool TFormCreerMinute::eventFilter(QObject *objet, QEvent *event)
+{
+    // A click in a price selects it whole, as Tab does: typing then replaces "0,00".
+    if (event->type() == QEvent::FocusIn && (objet == Ed_PrixVPrest || objet == Ed_PrixRPrest)) {
+        auto *edit = static_cast<QLineEdit *>(objet);
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(objet, event);
 }
 
 void TFormCreerMinute::reformaterPrix(QLineEdit *edit)

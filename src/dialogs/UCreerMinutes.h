@@ -39,6 +39,7 @@ private:
     bool question(const QString &texte);
     void avertir(const QString &texte);
     QLineEdit *creerPrix(const QString &nom);
+    bool eventFilter(QObject *objet, QEvent *event) override;
 
     TFormDM *FDM;
     TToisage *FDocument;

@@ -29,6 +29,7 @@ private slots:
     void creation();
     void lecturePrix_data();
     void lecturePrix();
+    void clicDansUnPrix();
     void changementDUnite();
     void documentSansUnite();
     void ordreClavier();
@@ -244,6 +245,17 @@ void TestCreerMinute::lecturePrix()
     edit->setText(saisie);
     enfant<QLineEdit>("Ed_PrixRPrest")->setFocus();
     QCOMPARE(edit->text(), affiche);
+}
+
+void TestCreerMinute::clicDansUnPrix()
+{
+    // Clicking into "0,00" and typing gives the typed price, not "0,0085".
+    ouvrir();
+    auto *edit = enfant<QLineEdit>("Ed_PrixVPrest");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QVERIFY(QTest::qWaitFor([edit] { return edit->hasSelectedText(); }));
+    QTest::keyClicks(edit, QStringLiteral("85.5"));
+    QCOMPARE(edit->text(), QStringLiteral("85,5"));
 }
 
 void TestCreerMinute::changementDUnite()
