@@ -13,6 +13,9 @@
 #include "shell/USplash.h"
 
 #include <QListWidget>
+#include <QTabWidget>
+#include "shell/UOngletResultat.h"
+#include "shell/UOngletSaisie.h"
 #include <QProcess>
 #include <QProgressBar>
 
@@ -78,6 +81,9 @@ private slots:
         w.ChargerTvMinutes();
         emit w.DocumentOuvert();
         enregistrer(&w, QStringLiteral("main-ouvert-") + theme);
+        w.TabControl->setCurrentWidget(w.TabResultat);
+        enregistrer(&w, QStringLiteral("main-resultat-") + theme);
+        w.TabControl->setCurrentWidget(w.TabSaisie);
 
         TFormCartouche ajout(&dm, TModeAjout, &w);
         enregistrer(&ajout, QStringLiteral("cartouche-ajout-") + theme);
