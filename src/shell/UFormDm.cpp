@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 TFormDM::TFormDM(QObject *parent) : QObject(parent)
 {
@@ -34,8 +33,6 @@ void TFormDM::FormCreate(const QString &dossierDocuments, const QString &dossier
                         QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la maintenance sur")
                             + QLatin1Char(' ') + SiteEditeur() + QStringLiteral(" ."),
                         false, NomProduit());
-        // Queued so that the caller finishes creating what it started.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
     FichierStyle = LireIni(FichierSettings, QStringLiteral("Divers"), QStringLiteral("FichierStyle"),

@@ -22,8 +22,8 @@ public:
     void FormCreate(const QString &dossierDocuments = QString(), const QString &dossierExe = QString());
     void FormDestroy();
 
-    // False when the documents folder holds no "Quantelio 2" (the error was shown and the
-    // application asked to quit).
+    // False when the documents folder holds no "Quantelio 2": the error was shown and the
+    // program ends once the start-up steps are done (main()).
     bool EspaceTravailPresent() const { return FEspaceTravail; }
 
     // Filled by the computation, shown by the results tab.
