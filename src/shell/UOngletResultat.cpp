@@ -1,5 +1,6 @@
 #include "UOngletResultat.h"
 
+#include "UArbres.h"
 #include "UFormDm.h"
 #include "UGlobales.h"
 #include "UMainQL2.h"
@@ -28,11 +29,9 @@
 #include <QTreeWidget>
 
 namespace {
-constexpr int RoleTag = Qt::UserRole;
-
 int tag(const QTreeWidgetItem *item)
 {
-    return item->data(0, RoleTag).toInt();
+    return TagItem(item);
 }
 } // namespace
 
@@ -169,20 +168,9 @@ void TOngletResultat::ChargerArbre()
 {
     TArbre arbre;
     m_dm->MainToisage->ChargerTVPrest(arbre, true);
-    TvPrest->setUpdatesEnabled(false);
+    // Filling is no selection by the user: the handler runs once an item is selected again.
     const QSignalBlocker bloqueur(TvPrest);
-    TvPrest->clear();
-    for (const TNoeudArbre &noeud : arbre) {
-        auto *rubrique = new QTreeWidgetItem(TvPrest, {noeud.Texte});
-        rubrique->setData(0, RoleTag, noeud.Tag);
-        for (const TNoeudArbre &enfant : noeud.Enfants)
-        {
-            auto *prestation = new QTreeWidgetItem(rubrique, {enfant.Texte});
-            prestation->setData(0, RoleTag, enfant.Tag);
-        }
-    }
-    TvPrest->expandAll();
-    TvPrest->setUpdatesEnabled(true);
+    RemplirArbre(TvPrest, arbre);
 }
 
 QTreeWidgetItem *TOngletResultat::itemSelectionne() const
