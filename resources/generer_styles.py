@@ -288,12 +288,14 @@ QGroupBox::indicator:checked {{
     border-color: {accent};
     image: url(:/images/theme/{jeu}/Coche.svg);
 }}
-QCheckBox::indicator:disabled, QListView::indicator:disabled {{
+QCheckBox::indicator:disabled, QListView::indicator:disabled, QTreeView::indicator:disabled {{
     background: {panneau_doux};
     border-color: {bord};
 }}
-QCheckBox::indicator:checked:disabled {{
+QCheckBox::indicator:checked:disabled, QListView::indicator:checked:disabled,
+QTreeView::indicator:checked:disabled {{
     background: {desactive};
+    border-color: {desactive};
 }}
 QRadioButton::indicator {{
     width: 14px;
