@@ -1,0 +1,149 @@
+// Defining and evaluating métré formulas, beside muparser's parse and evaluate
+// of the same formulas (in dot notation), and computing large generated projects.
+#include "document/ClassesToisage.h"
+#include "formula/UExpressions.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#ifdef QUANTELIO_HAS_MUPARSER
+#include <muParser.h>
+#endif
+
+namespace {
+
+struct Formule
+{
+    const char *nom;
+    const char *francais; // our notation: comma decimals, ";" between arguments
+    const char *point;    // muparser's notation
+};
+
+// The last one is a 200-character formula as a long measurement line may be.
+const Formule Formules[] = {
+    {"simple", "2,5*(1+0,5)", "2.5*(1+0.5)"},
+    {"murs", "2*(4,12+3,5)*2,5-0,83*2,04", "2*(4.12+3.5)*2.5-0.83*2.04"},
+    {"fonctions", "somme(1;2;3)*arrondi(2,345;-2)", "sum(1,2,3)*arrondi(2.345,-2)"},
+    {"longue",
+     "2*(4,12+3,5)*2,5-0,83*2,04+(3,6+2,95)*2*2,5-0,9*2,15-1,2*1,35+somme(1,25;2,5;3,75)*0,6"
+     "+arrondi(12,345;-2)*1,5+(5,4-0,2*2)*(3,1-0,2)+2,5*(1+0,5)*4-0,83*2,04*2+(7,25+1,05)*2,6-1,4*2,1+0,5*(2,4+1,6)-1,25",
+     "2*(4.12+3.5)*2.5-0.83*2.04+(3.6+2.95)*2*2.5-0.9*2.15-1.2*1.35+sum(1.25,2.5,3.75)*0.6"
+     "+arrondi(12.345,-2)*1.5+(5.4-0.2*2)*(3.1-0.2)+2.5*(1+0.5)*4-0.83*2.04*2+(7.25+1.05)*2.6-1.4*2.1+0.5*(2.4+1.6)-1.25"},
+};
+
+void DefinirEtEvaluer(benchmark::State &state, const Formule *f)
+{
+    TExpression e;
+    const QString texte = QString::fromUtf8(f->francais);
+    double v = 0.0;
+    for (auto _ : state) {
+        e.DefineExpression(texte);
+        v = e.Eval();
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetLabel(std::to_string(std::strlen(f->francais)) + " caractères");
+}
+
+#ifdef QUANTELIO_HAS_MUPARSER
+double arrondiMu(double valeur, double position)
+{
+    return ArrondirPosition(valeur, static_cast<qint64>(std::nearbyint(position)));
+}
+
+void preparer(mu::Parser &p)
+{
+    p.DefineFun("arrondi", arrondiMu);
+}
+
+void MuparserAnalyserEtEvaluer(benchmark::State &state, const Formule *f)
+{
+    mu::Parser p;
+    preparer(p);
+    const std::string texte = f->point;
+    double v = 0.0;
+    for (auto _ : state) {
+        p.SetExpr(texte);
+        v = p.Eval();
+        benchmark::DoNotOptimize(v);
+    }
+}
+#endif
+
+// Keeps each benchmark's time per iteration and prints the ratios at the end.
+class RapportRatios : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nRapport muparser (analyse + évaluation) / Quantelio (définition + évaluation) :\n");
+        for (const Formule &f : Formules) {
+            const auto q = m_temps.find(std::string("quantelio/") + f.nom);
+            const auto m = m_temps.find(std::string("muparser/") + f.nom);
+            if (q == m_temps.end() || m == m_temps.end() || q->second <= 0.0)
+                continue;
+            std::printf("  %-10s quantelio %8.1f ns   muparser %8.1f ns   rapport %5.1f x\n", f.nom,
+                        q->second, m->second, m->second / q->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_temps;
+};
+
+// Both engines must agree before their speeds are compared.
+bool verifierAccord()
+{
+    bool accord = true;
+#ifdef QUANTELIO_HAS_MUPARSER
+    for (const Formule &f : Formules) {
+        TExpression e;
+        e.DefineExpression(QString::fromUtf8(f.francais));
+        const double nous = e.Eval();
+        mu::Parser p;
+        preparer(p);
+        p.SetExpr(f.point);
+        const double eux = p.Eval();
+        if (e.LastExprError != 0 || std::fabs(nous - eux) > 1e-9 * std::fabs(eux)) {
+            std::fprintf(stderr, "désaccord sur %s : %.17g contre %.17g\n", f.nom, nous, eux);
+            accord = false;
+        }
+    }
+#endif
+    return accord;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    if (!verifierAccord())
+        return 1;
+    for (const Formule &f : Formules) {
+        benchmark::RegisterBenchmark((std::string("quantelio/") + f.nom).c_str(), DefinirEtEvaluer, &f);
+#ifdef QUANTELIO_HAS_MUPARSER
+        benchmark::RegisterBenchmark((std::string("muparser/") + f.nom).c_str(), MuparserAnalyserEtEvaluer, &f);
+#endif
+    }
+    benchmark::Initialize(&argc, argv);
+    RapportRatios rapport;
+    benchmark::RunSpecifiedBenchmarks(&rapport);
+    benchmark::Shutdown();
+    return 0;
+}
