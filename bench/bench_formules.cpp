@@ -1,5 +1,6 @@
 // Defining and evaluating métré formulas, beside muparser's parse and evaluate
 // of the same formulas (in dot notation), and computing large generated projects.
+#include "GenerateurProjet.h"
 #include "document/ClassesToisage.h"
 #include "formula/UExpressions.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #ifdef QUANTELIO_HAS_MUPARSER
@@ -76,6 +78,59 @@ void MuparserAnalyserEtEvaluer(benchmark::State &state, const Formule *f)
 }
 #endif
 
+// One generated project per size, built once for every benchmark that uses it.
+TToisage &projet(int nbMinutes)
+{
+    static std::map<int, std::unique_ptr<TToisage>> projets;
+    auto it = projets.find(nbMinutes);
+    if (it == projets.end())
+        it = projets.emplace(nbMinutes, ConstruireProjet(nbMinutes)).first;
+    return *it->second;
+}
+
+// The whole computation as the results tab runs it: quantity lines, then the total.
+void CalculerProjet(benchmark::State &state)
+{
+    const int nbMinutes = static_cast<int>(state.range(0));
+    TToisage &doc = projet(nbMinutes);
+    QStringList anomalies;
+    for (auto _ : state) {
+        doc.CalculerToisage(anomalies, false);
+        doc.CalculerTotalGeneral();
+        benchmark::DoNotOptimize(doc.HtProjet());
+    }
+    state.SetItemsProcessed(state.iterations() * nbMinutes);
+}
+
+#ifdef QUANTELIO_HAS_MUPARSER
+// The same formulas, with the same values put in, parsed and evaluated by muparser.
+void MuparserProjet(benchmark::State &state)
+{
+    const int nbMinutes = static_cast<int>(state.range(0));
+    TToisage &doc = projet(nbMinutes);
+    mu::Parser p;
+    preparer(p);
+    const QChar separateur = QLocale().decimalPoint().front();
+    for (auto _ : state) {
+        double total = 0.0;
+        for (const TRubriqueMinutes *rubrique : doc.ListRubMin) {
+            for (const TMinutes *minute : rubrique->ListMinutes) {
+                if (minute->Modele <= 0)
+                    continue;
+                for (const TCalcul *calcul : minute->ListCalcul) {
+                    QString texte = doc.SubstituerValeurs(calcul->Formule, minute);
+                    texte.replace(separateur, QLatin1Char('.'));
+                    p.SetExpr(texte.toStdString());
+                    total += p.Eval();
+                }
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * nbMinutes);
+}
+#endif
+
 // Keeps each benchmark's time per iteration and prints the ratios at the end.
 class RapportRatios : public benchmark::ConsoleReporter
 {
@@ -83,8 +138,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+                m_unites[r.benchmark_name()] = benchmark::GetTimeUnitString(r.time_unit);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -92,18 +149,21 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nRapport muparser (analyse + évaluation) / Quantelio (définition + évaluation) :\n");
-        for (const Formule &f : Formules) {
-            const auto q = m_temps.find(std::string("quantelio/") + f.nom);
-            const auto m = m_temps.find(std::string("muparser/") + f.nom);
-            if (q == m_temps.end() || m == m_temps.end() || q->second <= 0.0)
+        for (const auto &[nom, temps] : m_temps) {
+            if (nom.rfind("quantelio/", 0) != 0)
                 continue;
-            std::printf("  %-10s quantelio %8.1f ns   muparser %8.1f ns   rapport %5.1f x\n", f.nom,
-                        q->second, m->second, m->second / q->second);
+            const std::string suite = nom.substr(std::strlen("quantelio/"));
+            const auto m = m_temps.find("muparser/" + suite);
+            if (m == m_temps.end() || temps <= 0.0)
+                continue;
+            std::printf("  %-22s quantelio %12.1f %s   muparser %12.1f %s   rapport %5.1f x\n", suite.c_str(),
+                        temps, m_unites[nom].c_str(), m->second, m_unites[m->first].c_str(), m->second / temps);
         }
     }
 
 private:
     std::map<std::string, double> m_temps;
+    std::map<std::string, std::string> m_unites;
 };
 
 // Both engines must agree before their speeds are compared.
@@ -139,6 +199,14 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("quantelio/") + f.nom).c_str(), DefinirEtEvaluer, &f);
 #ifdef QUANTELIO_HAS_MUPARSER
         benchmark::RegisterBenchmark((std::string("muparser/") + f.nom).c_str(), MuparserAnalyserEtEvaluer, &f);
+#endif
+    }
+    for (const int nbMinutes : {10000, 100000}) {
+        benchmark::RegisterBenchmark("quantelio/projet", CalculerProjet)
+            ->Arg(nbMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+#ifdef QUANTELIO_HAS_MUPARSER
+        benchmark::RegisterBenchmark("muparser/projet", MuparserProjet)
+            ->Arg(nbMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
     }
     benchmark::Initialize(&argc, argv);

@@ -291,8 +291,8 @@ public:
     QString SubstituerValeurs(const QString &Formule, const TMinutes *TheMinute) const;
 
 private:
-    QString RenvoiValeurParametre(const TMinutes *TheMinute, const QString &Code) const;
-    static bool ValeurComposee(const QString &Valeur);
+    QString RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const;
+    static bool ValeurComposee(QStringView Valeur);
     QString ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const;
     QString EvaluerFormule(const QString &Formule, const TMinutes *TheMinute, int Cible);
     void RazQuantites();

@@ -21,7 +21,7 @@ bool estChiffreAscii(QChar c)
 }
 
 // Leading and trailing blanks (spaces and control characters) removed.
-QString sansBlancs(const QString &texte)
+QStringView sansBlancs(QStringView texte)
 {
     qsizetype debut = 0;
     qsizetype fin = texte.size();
@@ -49,7 +49,7 @@ void parcourirNoms(const QString &formule, QString *copie, Fonction surParametre
         qsizetype j = i + 1;
         while (j < n && (estLettreAscii(formule.at(j)) || estChiffreAscii(formule.at(j))))
             ++j;
-        const QString nom = formule.mid(i, j - i);
+        const QStringView nom = QStringView(formule).mid(i, j - i);
         if (j < n && formule.at(j) == QLatin1Char('(')) {
             if (copie)
                 copie->append(nom); // a function name
@@ -93,7 +93,7 @@ double TToisage::ExpressionExecute(const QString &Expression)
     return FExpression->Resultat();
 }
 
-QString TToisage::RenvoiValeurParametre(const TMinutes *TheMinute, const QString &Code) const
+QString TToisage::RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const
 {
     for (const TParametre *parametre : TheMinute->ListParam) {
         if (parametre->Code == Code)
@@ -102,7 +102,7 @@ QString TToisage::RenvoiValeurParametre(const TMinutes *TheMinute, const QString
     return QString();
 }
 
-bool TToisage::ValeurComposee(const QString &Valeur)
+bool TToisage::ValeurComposee(QStringView Valeur)
 {
     for (QChar c : Valeur) {
         if (c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('.') && !estChiffreAscii(c))
@@ -115,14 +115,17 @@ QString TToisage::SubstituerValeurs(const QString &Formule, const TMinutes *TheM
 {
     QString texte;
     texte.reserve(Formule.size() * 2);
-    parcourirNoms(Formule, &texte, [&](const QString &code) {
+    parcourirNoms(Formule, &texte, [&](QStringView code) {
         const QString valeur = RenvoiValeurParametre(TheMinute, code);
         if (valeur.isEmpty())
             return; // a code without value drops out of the text
-        if (ValeurComposee(valeur))
-            texte += QLatin1Char('(') + sansBlancs(valeur) + QLatin1Char(')');
-        else
+        if (ValeurComposee(valeur)) {
+            texte += QLatin1Char('(');
             texte += sansBlancs(valeur);
+            texte += QLatin1Char(')');
+        } else {
+            texte += sansBlancs(valeur);
+        }
     });
     return texte;
 }
@@ -130,9 +133,12 @@ QString TToisage::SubstituerValeurs(const QString &Formule, const TMinutes *TheM
 QString TToisage::ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const
 {
     QString resultat;
-    parcourirNoms(Formule, nullptr, [&](const QString &code) {
-        if (RenvoiValeurParametre(TheMinute, code).isEmpty())
-            resultat += QStringLiteral(" \"") + code + QStringLiteral("\" est inconnu dans le calcul - ");
+    parcourirNoms(Formule, nullptr, [&](QStringView code) {
+        if (RenvoiValeurParametre(TheMinute, code).isEmpty()) {
+            resultat += QStringLiteral(" \"");
+            resultat += code;
+            resultat += QStringLiteral("\" est inconnu dans le calcul - ");
+        }
     });
     return resultat;
 }
