@@ -1,0 +1,126 @@
+// quantelio2-cli report FILE OUT.pdf [--marge] [--titre TEXTE] [--sans SWITCH]... [--etats DIR]:
+// the measured report (or the margin report) of the computed document, as PDF.
+#include "Commandes.h"
+
+#include "common/Erreurs.h"
+#include "document/ClassesToisage.h"
+#include "reports/EtatRendu.h"
+#include "reports/PreparationEtat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "usage : report FICHIER SORTIE.pdf [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... [--etats DOSSIER]");
+
+// The switches by the names of the results tab, and by those of the report configuration.
+bool *interrupteur(InterrupteursEtat &sw, const QString &nom)
+{
+    const struct { const char *onglet, *etat; bool InterrupteursEtat::*membre; } table[] = {
+        {"SwitchDecomptes", "SwDcpt", &InterrupteursEtat::SwDcpt},
+        {"SwitchQuantite", "SwQte", &InterrupteursEtat::SwQte},
+        {"SwitchUnite", "SwUnit", &InterrupteursEtat::SwUnit},
+        {"SwitchPrixUnit", "SwPU", &InterrupteursEtat::SwPU},
+        {"SwitchTotalLigne", "SwTotalLigne", &InterrupteursEtat::SwTotalLigne},
+        {"SwitchSousTotaux", "SwSTot", &InterrupteursEtat::SwSTot},
+        {"SwitchCGV", "SwCVG", &InterrupteursEtat::SwCVG},
+        {"SwitchPDG", "SwPGarde", &InterrupteursEtat::SwPGarde},
+        {"SwitchTotal", "SwTotal", &InterrupteursEtat::SwTotal},
+    };
+    for (const auto &t : table)
+        if (nom.compare(QLatin1String(t.onglet), Qt::CaseInsensitive) == 0
+            || nom.compare(QLatin1String(t.etat), Qt::CaseInsensitive) == 0)
+            return &(sw.*t.membre);
+    return nullptr;
+}
+
+QString dossierEtatsEspace()
+{
+    QString documents = qEnvironmentVariable("QUANTELIO_DOCUMENTS");
+    if (documents.isEmpty())
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).filePath(QStringLiteral("Quantelio 2/Etats"));
+}
+
+int executerReport(const QStringList &arguments)
+{
+    QStringList positionnels;
+    bool marge = false;
+    QString titre, etats;
+    bool titreDonne = false;
+    InterrupteursEtat sw;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--marge")) {
+            marge = true;
+        } else if (a == QLatin1String("--titre") || a == QLatin1String("--sans") || a == QLatin1String("--etats")) {
+            if (i + 1 >= arguments.size())
+                return ErreurUsage(Usage);
+            const QString v = arguments.at(++i);
+            if (a == QLatin1String("--titre")) {
+                titre = v;
+                titreDonne = true;
+            } else if (a == QLatin1String("--etats")) {
+                etats = v;
+            } else if (bool *cible = interrupteur(sw, v)) {
+                *cible = false;
+            } else {
+                return ErreurUsage(QStringLiteral("interrupteur « %1 » inconnu").arg(v));
+            }
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return ErreurUsage(Usage);
+        } else {
+            positionnels << a;
+        }
+    }
+    if (positionnels.size() != 2)
+        return ErreurUsage(Usage);
+
+    // Without --etats: the workspace's templates, or the built-in ones when it has none.
+    QTemporaryDir integres;
+    if (etats.isEmpty()) {
+        etats = dossierEtatsEspace();
+        const QString nom = marge ? QStringLiteral("ResultatMarge.Fr3") : QStringLiteral("ResultatMetre.Fr3");
+        if (!QFileInfo::exists(QDir(etats).filePath(nom))) {
+            etats = integres.path();
+            InstallerEtatsParDefaut(etats);
+        }
+    }
+
+    TToisage doc(positionnels.at(0));
+    QString message;
+    if (!doc.FileToisageExist(message))
+        return ErreurUsage(message);
+    doc.Charger();
+    try {
+        QStringList anomalies;
+        doc.CalculerToisage(anomalies, false);
+        doc.CalculerTotalGeneral();
+    } catch (const FauteArithmetique &e) {
+        EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
+        return SortieAnomalies;
+    }
+    int avertissements = 0;
+    const EtatPrepare etat = marge
+        ? ExecuterEtatMarge(doc, etats)
+        : ExecuterEtatMetre(doc, etats, sw, titreDonne ? titre : doc.TitreImpression(), NomEtatPourChemin(doc.Chemin()),
+                            [&](const QString &m) {
+                                EcrireErreur(m + QLatin1Char('\n'));
+                                ++avertissements;
+                            });
+    EcrireEtatPdf(etat, positionnels.at(1));
+    return avertissements ? SortieAnomalies : SortieSucces;
+}
+
+const EnregistrementCommande enregistrement({
+    QStringLiteral("report"),
+    QStringLiteral("report FICHIER SORTIE.pdf [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... [--etats DOSSIER]  "
+                   "état métré (ou de marge) en PDF"),
+    executerReport,
+});
+
+} // namespace

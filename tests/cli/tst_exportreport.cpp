@@ -1,0 +1,160 @@
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The export and report commands, end to end on a small computed project.
+namespace {
+
+struct Resultat
+{
+    int code = -1;
+    QString sortie;
+    QString erreur;
+};
+
+Resultat lancer(const QStringList &arguments, const QString &documents = QString())
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!documents.isEmpty())
+        env.insert(QStringLiteral("QUANTELIO_DOCUMENTS"), documents);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUANTELIO_CLI), QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString Projet = QStringLiteral(QUANTELIO_FIXTURES "/formula/calcul.ql2");
+
+QByteArray lire(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExportReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exporter_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("choix initiaux") << QStringList()
+                                        << QByteArray("Peinture\r\nPeinture des murs;3,750;m2;11,00;41,25;\r\n");
+        QTest::newRow("pipe, point, texte et quantité")
+            << QStringList{QStringLiteral("--sep"), QStringLiteral("pipe"), QStringLiteral("--decimal"),
+                           QStringLiteral("point"), QStringLiteral("--champs"), QStringLiteral("6")}
+            << QByteArray("Peinture des murs|3.750|\r\n");
+        QTest::newRow("tabulation, revient") << QStringList{QStringLiteral("--sep"), QStringLiteral("tab"),
+                                                            QStringLiteral("--champs"), QStringLiteral("33")}
+                                             << QByteArray("Peinture\r\n6,00\t\r\n");
+    }
+    void exporter()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, attendu);
+        QTemporaryDir dossier;
+        const QString sortie = dossier.filePath(QStringLiteral("export.csv"));
+        const Resultat r = lancer(QStringList{QStringLiteral("export"), Projet, sortie} + options);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(lire(sortie), attendu);
+    }
+
+    void erreursDUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("séparateur inconnu") << QStringList{QStringLiteral("export"), Projet, QStringLiteral("x.csv"),
+                                                           QStringLiteral("--sep"), QStringLiteral("virgule")};
+        QTest::newRow("champs hors limites") << QStringList{QStringLiteral("export"), Projet, QStringLiteral("x.csv"),
+                                                            QStringLiteral("--champs"), QStringLiteral("128")};
+        QTest::newRow("export sans sortie") << QStringList{QStringLiteral("export"), Projet};
+        QTest::newRow("projet absent") << QStringList{QStringLiteral("report"), QStringLiteral("/nulle/part.ql2"),
+                                                      QStringLiteral("x.pdf")};
+        QTest::newRow("interrupteur inconnu") << QStringList{QStringLiteral("report"), Projet, QStringLiteral("x.pdf"),
+                                                             QStringLiteral("--sans"), QStringLiteral("SwitchRien")};
+    }
+    void erreursDUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dossier;
+        for (QString &a : arguments)
+            if (a == QLatin1String("x.csv") || a == QLatin1String("x.pdf"))
+                a = dossier.filePath(a);
+        const Resultat r = lancer(arguments);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreur.contains(QStringLiteral("erreur : ")), qPrintable(r.erreur));
+        QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("x.csv"))));
+        QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    void rapportPdf_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("métré") << QStringList{QStringLiteral("--titre"), QStringLiteral("Métré"), QStringLiteral("--sans"),
+                                              QStringLiteral("SwitchPDG")}
+                               << QStringLiteral("calcul.pdf");
+        QTest::newRow("marge") << QStringList{QStringLiteral("--marge")} << QStringLiteral("ResultatMarge");
+    }
+    void rapportPdf()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, titre);
+        QTemporaryDir documents;  // an empty workspace: the built-in templates are used
+        const QString sortie = documents.filePath(QStringLiteral("etat.pdf"));
+        const Resultat r = lancer(QStringList{QStringLiteral("report"), Projet, sortie} + options, documents.path());
+        QVERIFY2(r.code == 0, qPrintable(r.erreur));
+        QVERIFY(lire(sortie).startsWith("%PDF-"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+            QSKIP("poppler-utils absents");
+        QProcess info;
+        info.start(pdfinfo, {sortie});
+        info.waitForFinished();
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Title:           ") + titre));
+        QProcess texte;
+        texte.start(pdftotext, {sortie, QStringLiteral("-")});
+        texte.waitForFinished();
+        const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
+        QVERIFY2(contenu.contains(QStringLiteral("Peinture des murs")), qPrintable(contenu));
+        QVERIFY2(contenu.contains(QStringLiteral("41,25")), qPrintable(contenu));
+    }
+
+    void modeleEndommage_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("absent") << QByteArray() << 2 << QStringLiteral("ResultatMetre.Fr3");
+        QTest::newRow("XML cassé") << QByteArray("<report name=\"x\">\n<band type=\"title\"\n") << 2
+                                   << QStringLiteral("ligne ");
+        QTest::newRow("sans Header1") << QByteArray("<report name=\"x\"><band type=\"title\" name=\"T\" height=\"5\"/></report>")
+                                      << 1 << QStringLiteral("L'état Résultat métré semble corrumpu. Il est conseillé de le restaurer");
+    }
+    void modeleEndommage()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir etats;
+        if (!contenu.isEmpty()) {
+            QFile f(etats.filePath(QStringLiteral("ResultatMetre.Fr3")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+        const QString sortie = etats.filePath(QStringLiteral("etat.pdf"));
+        const Resultat r = lancer({QStringLiteral("report"), Projet, sortie, QStringLiteral("--etats"), etats.path()});
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.erreur.contains(message), qPrintable(r.erreur));
+        QCOMPARE(QFile::exists(sortie), code == 1);
+    }
+};
+
+QTEST_MAIN(TestExportReport)
+#include "tst_exportreport.moc"
