@@ -45,9 +45,12 @@ public:
     void ConfigEtat(const InterrupteursEtat &sw, const QString &TVA, const QString &Titre, const QString &NomFichier);
 
     EtatPrepare Preparer() const;
+    const TToisage &Document() const { return m_document; }
+
+    // Writes one header object; a blank value hides the label NomLibelle. Missing objects are skipped.
+    void RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle);
 
 private:
-    void RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle);
     void signaler();
     void masquer(const QString &nom);
 

@@ -3,7 +3,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
+class QWidget;
 class TToisage;
+class TPreparationEtat;
+struct InterrupteursEtat;
+struct TablesResultat;
 
 // The data module: owns the one document of the run and the report objects.
 class TFormDM : public QObject
@@ -42,4 +48,24 @@ private:
 
 public:
     // --- Report tables and report runs (UFormDmEtats.cpp) -----------------
+    void ViderDatasets();
+    void ChargerDataResultatToisage();
+    void ChargerEnteteClient();
+    void ChargerEnteteEntreprise();
+    void ConfigEtat(bool SwDcpt, bool SwQte, bool SwUnit, bool SwPU, bool SwTotalLigne, bool SwSTot, bool SwCVG,
+                    bool SwPGarde, bool SwTotal, const QString &TVA, const QString &Titre, const QString &NomFichier);
+    void ReportPrintReport();
+    const TablesResultat &Tables();
+
+    // The two runs of the results tab: fill, lay out and show the modal preview. A template
+    // that is missing or unreadable is reported by its own message and no preview opens (false).
+    bool LancerEtatMetre(const InterrupteursEtat &interrupteurs, const QString &titre, QWidget *parent = nullptr);
+    bool LancerEtatMarge(QWidget *parent = nullptr);
+
+private:
+    void RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle);
+    TPreparationEtat &Etat();
+    bool ChargerModeleEtat(const QString &fichier);
+    // shared_ptr: its deleter is bound where the type is complete, not in UFormDm.cpp.
+    std::shared_ptr<TPreparationEtat> FEtat;
 };

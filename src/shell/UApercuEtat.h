@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reports/EtatPrepare.h"
+
+#include <QPrintPreviewDialog>
+
+class QAction;
+
+// The modal preview of a prepared report: paging, zoom, print and page setup from Qt's preview,
+// plus our PDF and CSV exports. The pages were laid out once; printing paints the same pages.
+class TApercuEtat : public QPrintPreviewDialog
+{
+    Q_OBJECT
+public:
+    // nomModele: the template's base name, proposed for the first PDF of the run ("ResultatMetre.pdf").
+    // nomCsv: the name proposed for the CSV export.
+    TApercuEtat(EtatPrepare etat, const QString &nomModele, const QString &nomCsv, QWidget *parent = nullptr);
+
+    const EtatPrepare &Etat() const { return m_etat; }
+
+    // Both throw ErreurFichier when the file cannot be written.
+    void ExporterPdf(const QString &chemin);
+    void ExporterCsv(const QString &chemin);
+
+private:
+    void peindre(QPrinter *imprimante);
+    void ActionPdfClick();
+    void ActionCsvClick();
+
+    EtatPrepare m_etat;
+    QString m_nomModele;
+    QString m_nomCsv;
+    QAction *m_actionPdf = nullptr;
+    QAction *m_actionCsv = nullptr;
+};

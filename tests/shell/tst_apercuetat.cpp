@@ -1,0 +1,113 @@
+#include "AideTests.h"
+#include "../reports/DocumentEssai.h"
+
+#include "shell/UApercuEtat.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+
+#include "reports/PreparationEtat.h"
+#include "reports/TablesResultat.h"
+
+#include <QAction>
+#include <QLocale>
+
+// The report runs of the data module and the preview with its exports.
+class TestApercuEtat : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_espace;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        CheminEtats = m_espace.filePath(QStringLiteral("Etats"));
+        CheminExportations = m_espace.path();
+        CheminMetres = m_espace.path();
+    }
+
+    void modeleAbsentSansApercu()
+    {
+        TFormDM dm;
+        dm.MainToisage = new TToisage;  // the data module owns its document
+        RemplirDocumentEssai(*dm.MainToisage, 2);
+        TMessagesEnregistres messages;
+        // A preview would block here: the runs must return at once.
+        QVERIFY(!dm.LancerEtatMetre(InterrupteursEtat(), QStringLiteral("Titre")));
+        QVERIFY(!dm.LancerEtatMarge());
+        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(messages.messages[0].texte.contains(QStringLiteral("ResultatMetre.Fr3")));
+        QVERIFY(messages.messages[1].texte.contains(QStringLiteral("ResultatMarge.Fr3")));
+        QCOMPARE(messages.messages[0].boutons, QStringList{QStringLiteral("Btn_Ok")});
+    }
+
+    void apercuEtExports()
+    {
+        InstallerEtatsParDefaut(CheminEtats);
+        TFormDM dm;
+        dm.MainToisage = new TToisage;  // the data module owns its document
+        RemplirDocumentEssai(*dm.MainToisage, 2);
+        TMessagesEnregistres messages;
+        int pages = 0;
+        QStringList actions;
+        const QString pdf = m_espace.filePath(QStringLiteral("apercu.pdf"));
+        const QString csv = m_espace.filePath(QStringLiteral("apercu.csv"));
+        QuandModal<TApercuEtat>([&](TApercuEtat *a) {
+            pages = static_cast<int>(a->Etat().pages.size());
+            for (const char *nom : {"ActionExportPdf", "ActionExportCsv"})
+                if (a->findChild<QAction *>(QLatin1String(nom)))
+                    actions << QLatin1String(nom);
+            a->ExporterPdf(pdf);
+            a->ExporterCsv(csv);
+            const QString capture = qEnvironmentVariable("QUANTELIO_CAPTURE_APERCU");
+            if (!capture.isEmpty())
+                a->grab().save(capture);
+            a->reject();
+        });
+        InterrupteursEtat sw;
+        sw.SwPGarde = false;
+        QVERIFY(dm.LancerEtatMetre(sw, QStringLiteral("Métré")));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.textes().join(QLatin1Char('\n'))));
+        QVERIFY(pages >= 2);
+        QCOMPARE(actions.size(), 2);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF-"));
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(c.readAll());
+        // A prestation row: text, quantity, unit, unit price, line total.
+        QVERIFY2(texte.contains(QStringLiteral("\r\nPlinthes bois;0,38;ml;12,50\u00A0€;4,75\u00A0€\r\n")), qPrintable(texte));
+        QVERIFY(texte.contains(QStringLiteral("\r\nLocalisation : Entrée;Calcul : 0,375;0,375\r\n")));
+        QCOMPARE(dm.Tables().CdsRubPrest.size(), size_t(4));
+    }
+
+    void interrupteurCorrompu()
+    {
+        InstallerEtatsParDefaut(CheminEtats);
+        QFile modele(QDir(CheminEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
+        QVERIFY(modele.open(QIODevice::ReadOnly));
+        QByteArray xml = modele.readAll();
+        modele.close();
+        xml.replace("name=\"PrestationsQte\"", "name=\"AutreQte\"");
+        QVERIFY(modele.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        modele.write(xml);
+        modele.close();
+        TFormDM dm;
+        dm.MainToisage = new TToisage;  // the data module owns its document
+        RemplirDocumentEssai(*dm.MainToisage, 2);
+        TMessagesEnregistres messages;
+        QuandModal<TApercuEtat>([](TApercuEtat *a) { a->reject(); });
+        InterrupteursEtat sw;
+        sw.SwQte = false;
+        QVERIFY(dm.LancerEtatMetre(sw, QString()));  // the preview still opens
+        QCOMPARE(messages.textes(),
+                 QStringList{QStringLiteral("L'état Résultat métré semble corrumpu. Il est conseillé de le restaurer")});
+        QCOMPARE(messages.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
+        QFile::remove(QDir(CheminEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
+    }
+};
+
+QTEST_MAIN(TestApercuEtat)
+#include "tst_apercuetat.moc"
