@@ -11,6 +11,7 @@
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
 #include "document/ClassesToisage.h"
+#include "reports/PreparationEtat.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -104,12 +105,6 @@ void TOngletResultat::relierFenetre(TFormMain2 *fenetre)
             if (auto *editer = fenetre->TabSaisie->findChild<QWidget *>(QStringLiteral("Btn_Editer")))
                 editer->setEnabled(false);
     });
-}
-
-QString TOngletResultat::nomMetre() const
-{
-    const auto *fenetre = qobject_cast<const TFormMain2 *>(window());
-    return fenetre ? fenetre->NomMetre() : QString();
 }
 
 void TOngletResultat::signalerModification()
@@ -412,11 +407,22 @@ void TOngletResultat::Btn_TVAClick()
 
 void TOngletResultat::Bt_PreviewClick()
 {
-    // Filled in once the report runs are wired.
+    InterrupteursEtat sw;
+    sw.SwDcpt = SwitchDecomptes->isChecked();
+    sw.SwQte = SwitchQuantite->isChecked();
+    sw.SwUnit = SwitchUnite->isChecked();
+    sw.SwPU = SwitchPrixUnit->isChecked();
+    sw.SwTotalLigne = SwitchTotalLigne->isChecked();
+    sw.SwSTot = SwitchSousTotaux->isChecked();
+    sw.SwCVG = SwitchCGV->isChecked();
+    sw.SwPGarde = SwitchPDG->isChecked();
+    sw.SwTotal = SwitchTotal->isChecked();
+    m_dm->LancerEtatMetre(sw, EdTitreDoc->text().trimmed(), window());
 }
 
 void TOngletResultat::Btn_MargeClick()
 {
+    m_dm->LancerEtatMarge(window());
 }
 
 void TOngletResultat::Btn_ExporterClick()

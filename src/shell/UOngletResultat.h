@@ -57,7 +57,6 @@ private:
     // Joins the main window: showing this tab computes it, closing the document empties it,
     // and the signals below reach the window's commands.
     void relierFenetre(TFormMain2 *fenetre);
-    QString nomMetre() const;
     void construire();
     QWidget *construireAjustements();
     QWidget *construireTotaux();

@@ -147,19 +147,3 @@ QString TexteUneLigne(const QString &texte)
     }
     return resultat;
 }
-
-QString NomFichierEtat(const QString &nomMetre)
-{
-    const qsizetype separateur = std::max(nomMetre.lastIndexOf(QLatin1Char('/')),
-                                          nomMetre.lastIndexOf(QLatin1Char('\\')));
-    QString nom = nomMetre.mid(separateur + 1);
-    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
-    if (point >= 0)
-        nom.truncate(point);
-    return (nom + QStringLiteral(".pdf")).trimmed();
-}
-
-QString TexteTauxEtat(Currency taux)
-{
-    return localeSansGroupe().toString(taux.toDouble(), 'f', QLocale::FloatingPointShortest);
-}

@@ -40,10 +40,3 @@ QString TextePrixEdition(Currency prix);
 
 // Texts reach the document on one line: every line break becomes a blank.
 QString TexteUneLigne(const QString &texte);
-
-// The report's file name: last component of the document name shown in the status bar,
-// its extension replaced by ".pdf", trimmed ("Sans Nom" gives "Sans Nom.pdf").
-QString NomFichierEtat(const QString &nomMetre);
-
-// The VAT rate passed to the report: shortest decimal form in the user's format ("20", "5,5").
-QString TexteTauxEtat(Currency taux);

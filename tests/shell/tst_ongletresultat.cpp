@@ -120,9 +120,6 @@ private slots:
         dm->MainToisage = new TToisage;
         fenetre = std::make_unique<QWidget>();
         auto *disposition = new QVBoxLayout(fenetre.get());
-        auto *nomMetre = new QLabel(QStringLiteral("/tmp/Dupont.ql2"));
-        nomMetre->setObjectName(QStringLiteral("NomMetre"));
-        disposition->addWidget(nomMetre);
         onglet = new TOngletResultat(dm.get());
         disposition->addWidget(onglet);
         remplirProjet(doc());

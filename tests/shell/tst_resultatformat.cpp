@@ -40,10 +40,6 @@ private slots:
         QVERIFY2(mille.startsWith(QStringLiteral("TVA : (1")) && mille.endsWith(QStringLiteral("500,00 %) "))
                      && mille.size() == QStringLiteral("TVA : (1 500,00 %) ").size(),
                  qPrintable(mille));
-        QCOMPARE(TexteTauxEtat(Currency::fromInt(20)), QStringLiteral("20"));
-        QCOMPARE(TexteTauxEtat(Currency::fromRaw(55000)), QStringLiteral("5,5"));
-        QCOMPARE(TexteTauxEtat(Currency::fromRaw(196000)), QStringLiteral("19,6"));
-        QCOMPARE(TexteTauxEtat(Currency::fromInt(2000)), QStringLiteral("2000"));
         QCOMPARE(TexteMontant(Currency::fromInt(25)), QLocale().toCurrencyString(25.0));
         QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("25,00")));
         QVERIFY(TexteMontant(Currency::fromInt(25)).contains(QStringLiteral("€")));
@@ -159,24 +155,6 @@ private slots:
         QFETCH(QString, texte);
         QFETCH(QString, attendu);
         QCOMPARE(TexteUneLigne(texte), attendu);
-    }
-
-    void nomFichierEtat_data()
-    {
-        QTest::addColumn<QString>("nomMetre");
-        QTest::addColumn<QString>("attendu");
-        QTest::newRow("jamais enregistré") << QStringLiteral("Sans Nom") << QStringLiteral("Sans Nom.pdf");
-        QTest::newRow("barre vide") << QString() << QStringLiteral(".pdf");
-        QTest::newRow("chemin Windows") << QStringLiteral("C:\\Users\\a\\Metres\\Dupont.ql2") << QStringLiteral("Dupont.pdf");
-        QTest::newRow("chemin Unix") << QStringLiteral("/home/a/Metres/Dupont.ql2") << QStringLiteral("Dupont.pdf");
-        QTest::newRow("deux points") << QStringLiteral("/m/Projet.v2.ql2") << QStringLiteral("Projet.v2.pdf");
-        QTest::newRow("blancs") << QStringLiteral("/m/ Villa .ql2") << QStringLiteral("Villa .pdf");
-    }
-    void nomFichierEtat()
-    {
-        QFETCH(QString, nomMetre);
-        QFETCH(QString, attendu);
-        QCOMPARE(NomFichierEtat(nomMetre), attendu);
     }
 
     void monnaieSansDecimale()
