@@ -7,6 +7,8 @@
 #include "shell/UMessageDialogue.h"
 #include "shell/UOngletResultat.h"
 #include "dialogs/UExport.h"
+#include "reports/PreparationEtat.h"
+#include "shell/UApercuEtat.h"
 #include "dialogs/UTVA.h"
 
 #include <QCheckBox>
@@ -461,6 +463,51 @@ private slots:
         QVERIFY(QFile::exists(chemin));
         QCOMPARE(note.count(), 1);
         QVERIFY(note.at(0).at(0).toString().endsWith(QDir::toNativeSeparators(chemin)));
+    }
+
+    // The preview runs the measured report with the tab's switches and title; the margin report
+    // ignores them; a missing template opens no preview.
+    void etats()
+    {
+        QTemporaryDir etats;
+        CheminEtats = etats.path() + QLatin1Char('/');
+        InstallerEtatsParDefaut(CheminEtats);
+        onglet->Afficher();
+        w<QLineEdit>("EdTitreDoc")->setText(QStringLiteral("Devis peinture"));
+        w<QCheckBox>("SwitchQuantite")->setChecked(false);
+        w<QCheckBox>("SwitchPDG")->setChecked(false);
+        QStringList titres;
+        bool quantiteMasquee = false;
+        auto regarder = [&](TApercuEtat *apercu) {
+            for (const ElementPrepare *e : apercu->Etat().elementsNommes(QStringLiteral("TitreDocument")))
+                titres << e->texte();
+            for (const ElementPrepare *e : apercu->Etat().elementsNommes(QStringLiteral("PrestationsQte")))
+                quantiteMasquee = quantiteMasquee || e->masque;
+            apercu->reject();
+        };
+        QuandModal<TApercuEtat>(regarder);
+        bouton("Bt_Preview")->click();
+        QCOMPARE(titres, QStringList{QStringLiteral("Devis peinture")});
+        QVERIFY(quantiteMasquee);
+
+        int marges = 0;
+        QuandModal<TApercuEtat>([&](TApercuEtat *apercu) {
+            ++marges;
+            QVERIFY(!apercu->Etat().pages.empty());
+            apercu->reject();
+        });
+        bouton("Btn_Marge")->click();
+        QCOMPARE(marges, 1);
+
+        QFile::remove(CheminEtats + QStringLiteral("ResultatMetre.Fr3"));
+        messages.clear();
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &d) {
+            messages << Message{TmErreur, d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text()};
+            return MrOk;
+        });
+        bouton("Bt_Preview")->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().texte.contains(QStringLiteral("ResultatMetre.Fr3")), qPrintable(messages.first().texte));
     }
 
     void touchesClavier()
