@@ -4,7 +4,6 @@
 #include "UExportLorvane.h"
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
-#include "common/Windows1252.h"
 #include "document/ClassesToisage.h"
 #include "reports/ExportDonnees.h"
 #include "shell/UFormDm.h"
@@ -161,7 +160,7 @@ void TFormExport::Btn_OkClick()
     QStringList lignes;
     ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);
     try {
-        EcrireLignesExport(chemin, lignes);
+        EcrireExport(chemin, lignes);
     } catch (const Erreur &erreur) {
         AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());
         return;
@@ -192,18 +191,6 @@ void TFormExport::BtnLRVClick()
     AfficherMessage(m_theme, TmInformation,
                     QStringLiteral("Le fichier pour Lorvane a été enregistré dans :\n%1").arg(QDir::toNativeSeparators(chemin)),
                     false, NomProduit());
-}
-
-void EcrireLignesExport(const QString &chemin, const QStringList &lignes)
-{
-    QString texte;
-    for (const QString &ligne : lignes)
-        texte += ligne + QStringLiteral("\r\n");
-    bool ok = true;
-    QByteArray octets = EncoderWindows1252(texte, &ok);
-    if (!ok)
-        octets = QByteArrayLiteral("\xEF\xBB\xBF") + texte.toUtf8();
-    EcrireFichier(chemin, octets);
 }
 
 QString OuvrirExport(TFormDM *dm, QWidget *parent)

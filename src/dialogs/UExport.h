@@ -62,6 +62,3 @@ private:
 // Gives the file written, or an empty text when nothing was exported.
 QString OuvrirExport(TFormDM *dm, QWidget *parent);
 
-// Writes the export lines, each ended by CR LF: in Windows-1252 when every character has a
-// byte there, otherwise in UTF-8 with its mark so that nothing is lost. Throws ErreurFichier.
-void EcrireLignesExport(const QString &chemin, const QStringList &lignes);

@@ -77,7 +77,10 @@ QByteArray EncoderExport(const QStringList &lignes)
     QString texte;
     for (const QString &l : lignes)
         texte += l + QLatin1String("\r\n");
-    return EncoderWindows1252(texte);
+    bool complet = true;
+    const QByteArray octets = EncoderWindows1252(texte, &complet);
+    // A character Windows-1252 has no byte for is never turned into "?": the file goes to UTF-8 with its mark.
+    return complet ? octets : QByteArrayLiteral("\xEF\xBB\xBF") + texte.toUtf8();
 }
 
 void EcrireExport(const QString &chemin, const QStringList &lignes)

@@ -18,7 +18,8 @@ constexpr int ChampsExportParDefaut = CeRubriques | CeLibelle | CeQuantite | CeU
 void ChargerExport(const TToisage &document, QStringList &TheListe, const QString &TheSepChamp,
                    const QString &TheSepDecimal, int TheChamps);
 
-// The lines as the export file holds them: Windows-1252, each line ended by CR LF.
+// The lines as the export file holds them, each ended by CR LF: Windows-1252 when every character
+// has a byte there, otherwise UTF-8 with its mark so that nothing is lost.
 QByteArray EncoderExport(const QStringList &lignes);
 // Writes the file atomically; throws ErreurFichier.
 void EcrireExport(const QString &chemin, const QStringList &lignes);

@@ -179,15 +179,6 @@ private slots:
         QVERIFY(dialogue.isVisible());
     }
 
-    void ecritureHorsWindows1252()
-    {
-        const QString chemin = temporaire->filePath(QStringLiteral("u.csv"));
-        EcrireLignesExport(chemin, {QStringLiteral("Œuvre"), QStringLiteral("Ciment ≥ 32,5")});
-        QCOMPARE(lire(chemin), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Œuvre\r\nCiment ≥ 32,5\r\n").toUtf8());
-        EcrireLignesExport(chemin, {});
-        QCOMPARE(lire(chemin), QByteArray());
-    }
-
     void lorvane()
     {
         doc->setPourcentProjet(Currency::fromInt(10));

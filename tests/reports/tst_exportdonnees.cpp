@@ -88,6 +88,10 @@ private slots:
 
         // Windows-1252 (é is one byte, € is 0x80) and CR LF.
         QCOMPARE(EncoderExport({QStringLiteral("Décor €"), QString()}), QByteArray("D\xE9" "cor \x80\r\n\r\n"));
+
+        // A character Windows-1252 cannot hold sends the whole file to UTF-8 with its mark.
+        QCOMPARE(EncoderExport({QStringLiteral("Œuvre"), QStringLiteral("Ciment ≥ 32,5")}),
+                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("Œuvre\r\nCiment ≥ 32,5\r\n").toUtf8());
     }
 };
 
