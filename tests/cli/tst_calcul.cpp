@@ -4,21 +4,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LancementCli.h"
+
 namespace {
 
-struct Resultat
-{
-    int code = -1;
-    QString sortie;
-    QString erreur;
-};
+using Resultat = ResultatCli;
 
 Resultat lancer(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(QUANTELIO_CLI), QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return LancerCli(QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments);
 }
 
 const QString Fixture = QStringLiteral(QUANTELIO_FIXTURES "/formula/calcul.ql2");

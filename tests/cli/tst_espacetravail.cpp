@@ -2,6 +2,8 @@
 // and nothing the user already has is ever replaced.
 #include <QtTest>
 
+#include "LancementCli.h"
+
 namespace {
 
 struct Resultat
@@ -13,19 +15,8 @@ struct Resultat
 
 Resultat initialiser(const QString &documents)
 {
-    QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUANTELIO_DOCUMENTS"), documents);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(QUANTELIO_CLI), {QStringLiteral("init-workspace")});
-    Resultat r;
-    if (!cli.waitForFinished(60000))
-        return r;
-    r.code = cli.exitCode();
-    r.lignes = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    r.erreurs = QString::fromUtf8(cli.readAllStandardError());
-    return r;
+    const ResultatCli cli = LancerCli({QStringLiteral("init-workspace")}, documents);
+    return {cli.code, cli.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), cli.erreur};
 }
 
 const QStringList Dossiers = {
@@ -44,11 +35,6 @@ QStringList modeles(const QString &documents)
         .entryList({QStringLiteral("*.qlm")}, QDir::Files, QDir::Name);
 }
 
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -125,10 +111,10 @@ private slots:
         const Resultat troisieme = initialiser(documents.path());
         QCOMPARE(troisieme.code, 0);
         QCOMPARE(troisieme.lignes, QStringList {QDir::toNativeSeparators(dossier + samples.at(1))});
-        QCOMPARE(lire(dossier + samples.at(0)), QByteArray("01Mes conditions\r\n"));
-        QCOMPARE(lire(etat), QByteArray("<etat/>"));
+        QCOMPARE(LireFichier(dossier + samples.at(0)), QByteArray("01Mes conditions\r\n"));
+        QCOMPARE(LireFichier(etat), QByteArray("<etat/>"));
         QVERIFY(QFileInfo(dossier + samples.at(1)).size() > 1000);
-        QCOMPARE(lire(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2"))), projetUtilisateur);
+        QCOMPARE(LireFichier(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2"))), projetUtilisateur);
     }
 
     // A documents folder that cannot hold the tree: a clear error, status 2.

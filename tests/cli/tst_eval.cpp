@@ -1,21 +1,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "LancementCli.h"
+
 namespace {
-
-struct Sortie
-{
-    int code = -1;
-    QString texte;
-};
-
-Sortie lancer(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUANTELIO_CLI), arguments);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-}
 
 } // namespace
 
@@ -59,8 +47,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, sortie);
-        const Sortie s = lancer(arguments);
-        QCOMPARE(s.texte, sortie);
+        const ResultatCli s = LancerCli(arguments);
+        QCOMPARE(s.sortie, sortie);
         QCOMPARE(s.code, code);
     }
 };

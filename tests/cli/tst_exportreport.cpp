@@ -4,35 +4,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LancementCli.h"
+
 // The export and report commands, end to end on a small computed project.
 namespace {
 
-struct Resultat
-{
-    int code = -1;
-    QString sortie;
-    QString erreur;
-};
+using Resultat = ResultatCli;
 
 Resultat lancer(const QStringList &arguments, const QString &documents = QString())
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!documents.isEmpty())
-        env.insert(QStringLiteral("QUANTELIO_DOCUMENTS"), documents);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUANTELIO_CLI), QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return LancerCli(QStringList{QStringLiteral("--locale"), QStringLiteral("fr_FR")} + arguments, documents);
 }
 
 const QString Projet = QStringLiteral(QUANTELIO_FIXTURES "/formula/calcul.ql2");
-
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -62,7 +46,7 @@ private slots:
         const QString sortie = dossier.filePath(QStringLiteral("export.csv"));
         const Resultat r = lancer(QStringList{QStringLiteral("export"), Projet, sortie} + options);
         QCOMPARE(r.code, 0);
-        QCOMPARE(lire(sortie), attendu);
+        QCOMPARE(LireFichier(sortie), attendu);
     }
 
     void erreursDUsage_data()
@@ -109,7 +93,7 @@ private slots:
         const QString sortie = documents.filePath(QStringLiteral("etat.pdf"));
         const Resultat r = lancer(QStringList{QStringLiteral("report"), Projet, sortie} + options, documents.path());
         QVERIFY2(r.code == 0, qPrintable(r.erreur));
-        QVERIFY(lire(sortie).startsWith("%PDF-"));
+        QVERIFY(LireFichier(sortie).startsWith("%PDF-"));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         if (pdftotext.isEmpty() || pdfinfo.isEmpty())

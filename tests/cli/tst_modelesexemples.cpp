@@ -2,40 +2,13 @@
 // bytes, passes the check of its calculations, and is what its description produces today.
 #include <QtTest>
 
+#include "LancementCli.h"
+
 namespace {
 
 const QString DossierModeles = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/modeles");
 const QString DossierMetres = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/metres");
 const QString ProjetExemple = DossierMetres + QStringLiteral("/Exemple - Appartement Durand.ql2");
-
-struct Resultat
-{
-    int code = -1;
-    QString sortie;
-    QString erreurs;
-};
-
-Resultat cli(const QStringList &arguments)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QUANTELIO_CLI), arguments);
-    Resultat r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.code = p.exitCode();
-    r.sortie = QString::fromUtf8(p.readAllStandardOutput());
-    r.erreurs = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-QByteArray lire(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -56,7 +29,7 @@ private slots:
     void fichiers()
     {
         QFETCH(QString, nom);
-        const QByteArray octets = lire(DossierModeles + QLatin1Char('/') + nom);
+        const QByteArray octets = LireFichier(DossierModeles + QLatin1Char('/') + nom);
         QVERIFY(octets.endsWith("\r\n"));
         QCOMPARE(octets.count("\r\n"), octets.count('\n'));
         QCOMPARE(octets.count("\r\n"), octets.count('\r'));
@@ -75,12 +48,12 @@ private slots:
         for (const char *locale : {"fr_FR", "en_US"}) {
             QTemporaryDir dossier;
             const QString sortie = dossier.filePath(nom);
-            const Resultat r = cli({QStringLiteral("--locale"), QLatin1String(locale), QStringLiteral("resave"),
+            const ResultatCli r = LancerCli({QStringLiteral("--locale"), QLatin1String(locale), QStringLiteral("resave"),
                                     DossierModeles + QLatin1Char('/') + nom, sortie});
-            QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+            QVERIFY2(r.code == 0, qPrintable(r.erreur));
             // Under a dot locale the decimal separator of the numbers changes, nothing else.
-            QByteArray attendu = lire(DossierModeles + QLatin1Char('/') + nom);
-            QByteArray obtenu = lire(sortie);
+            QByteArray attendu = LireFichier(DossierModeles + QLatin1Char('/') + nom);
+            QByteArray obtenu = LireFichier(sortie);
             // resave reads into a plain document, which is not a model: the model's empty date
             // is read as today and written as such.
             const QDate jour = QDate::currentDate();
@@ -101,9 +74,9 @@ private slots:
     {
         QFETCH(QString, nom);
         for (const char *locale : {"fr_FR", "en_US"}) {
-            const Resultat r = cli({QStringLiteral("--locale"), QLatin1String(locale), QStringLiteral("check"),
+            const ResultatCli r = LancerCli({QStringLiteral("--locale"), QLatin1String(locale), QStringLiteral("check"),
                                     DossierModeles + QLatin1Char('/') + nom});
-            QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreurs));
+            QVERIFY2(r.code == 0, qPrintable(r.sortie + r.erreur));
             QCOMPARE(r.sortie, QString());
         }
     }
@@ -112,16 +85,16 @@ private slots:
     void generationAJour()
     {
         QTemporaryDir dossier;
-        const Resultat r = cli({QStringLiteral("--locale"), QStringLiteral("en_US"),
+        const ResultatCli r = LancerCli({QStringLiteral("--locale"), QStringLiteral("en_US"),
                                 QStringLiteral("modeles-exemples"), dossier.path()});
-        QVERIFY2(r.code == 0, qPrintable(r.erreurs));
+        QVERIFY2(r.code == 0, qPrintable(r.erreur));
         for (const auto &[genere, engage] : {std::pair {QStringLiteral("Modeles"), DossierModeles},
                                             std::pair {QStringLiteral("Metres"), DossierMetres}}) {
             const QDir sortie(dossier.filePath(genere));
             const QStringList noms = sortie.entryList(QDir::Files, QDir::Name);
             QCOMPARE(noms, QDir(engage).entryList(QDir::Files, QDir::Name));
             for (const QString &nom : noms)
-                QVERIFY2(lire(sortie.filePath(nom)) == lire(engage + QLatin1Char('/') + nom), qPrintable(nom));
+                QVERIFY2(LireFichier(sortie.filePath(nom)) == LireFichier(engage + QLatin1Char('/') + nom), qPrintable(nom));
         }
     }
 
@@ -132,18 +105,18 @@ private slots:
     {
         QTemporaryDir dossier;
         const QString copie = dossier.filePath(QStringLiteral("copie.ql2"));
-        const Resultat relu = cli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("resave"),
+        const ResultatCli relu = LancerCli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("resave"),
                                    ProjetExemple, copie});
-        QVERIFY2(relu.code == 0, qPrintable(relu.erreurs));
-        QCOMPARE(lire(copie), lire(ProjetExemple));
+        QVERIFY2(relu.code == 0, qPrintable(relu.erreur));
+        QCOMPARE(LireFichier(copie), LireFichier(ProjetExemple));
 
-        const Resultat controle = cli({QStringLiteral("check"), ProjetExemple});
+        const ResultatCli controle = LancerCli({QStringLiteral("check"), ProjetExemple});
         QCOMPARE(controle.code, 0);
         QCOMPARE(controle.sortie, QString());
 
-        const Resultat calcul = cli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("compute"),
+        const ResultatCli calcul = LancerCli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("compute"),
                                      ProjetExemple, QStringLiteral("--json")});
-        QVERIFY2(calcul.code == 0, qPrintable(calcul.erreurs));
+        QVERIFY2(calcul.code == 0, qPrintable(calcul.erreur));
         // Amounts are written as exact decimals: read them as text, not as doubles.
         QVERIFY2(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"ht\":\\s*5807\\.9020[,\\s]"))),
                  qPrintable(calcul.sortie.left(200)));

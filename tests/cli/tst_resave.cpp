@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "LancementCli.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -7,33 +9,16 @@ class TestResave : public QObject
 {
     Q_OBJECT
 private:
-    struct Resultat { int code; QByteArray sortie; QString erreur; };
-
-    static Resultat lancer(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral(QUANTELIO_CLI), arguments);
-        if (!p.waitForFinished(60000))
-            return {-1, {}, {}};
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
-
-    static QByteArray lire(const QString &chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
 private slots:
     void memesOctets()
     {
         QTemporaryDir dir;
         const QString entree = QStringLiteral(QUANTELIO_FIXTURES "/document/exemple.ql2");
         const QString sortie = dir.filePath(QStringLiteral("copie.ql2"));
-        const Resultat r = lancer({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("resave"), entree, sortie});
+        const ResultatCli r = LancerCli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("resave"), entree, sortie});
         QCOMPARE(r.code, 0);
         QVERIFY(r.sortie.isEmpty());
-        QCOMPARE(lire(sortie), lire(entree));
+        QCOMPARE(LireFichier(sortie), LireFichier(entree));
     }
 
     void echecs_data()
@@ -62,7 +47,7 @@ private slots:
         }
         const QString sortie = sortieImpossible ? entree + QStringLiteral("/sous/sortie.ql2")
                                                 : dir.filePath(QStringLiteral("sortie.ql2"));
-        const Resultat r = lancer({QStringLiteral("resave"), entree, sortie});
+        const ResultatCli r = LancerCli({QStringLiteral("resave"), entree, sortie});
         QCOMPARE(r.code, 2);
         QVERIFY2(r.erreur.contains(debutMessage), qPrintable(r.erreur));
         QVERIFY(!QFileInfo::exists(sortie));
@@ -70,7 +55,7 @@ private slots:
 
     void usage()
     {
-        const Resultat r = lancer({QStringLiteral("resave"), QStringLiteral("seul.ql2")});
+        const ResultatCli r = LancerCli({QStringLiteral("resave"), QStringLiteral("seul.ql2")});
         QCOMPARE(r.code, 2);
         QVERIFY2(r.erreur.contains(QStringLiteral("erreur : usage")), qPrintable(r.erreur));
     }
