@@ -10,6 +10,18 @@
 
 namespace {
 
+// Qt notes on stderr that a machine has no per-user runtime folder; scripts read our stderr,
+// so that note is kept out of it. Every other message goes to Qt's usual output.
+QtMessageHandler gestionnaireQt = nullptr;
+
+void filtrerMessagesQt(QtMsgType type, const QMessageLogContext &contexte, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (gestionnaireQt)
+        gestionnaireQt(type, contexte, message);
+}
+
 QList<Commande> &registre()
 {
     static QList<Commande> commandes;
@@ -58,6 +70,7 @@ int ErreurUsage(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    gestionnaireQt = qInstallMessageHandler(filtrerMessagesQt);
     // The report command paints PDFs: a GUI application on the offscreen platform, never a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
