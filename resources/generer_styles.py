@@ -115,7 +115,9 @@ QToolButton:pressed, QToolButton:checked {{
     border-color: {accent};
 }}
 QToolButton:disabled {{
-    color: {desactive};
+    color: {bouton_desactive_texte};
+    background: transparent;
+    border-color: transparent;
 }}
 QToolButton::menu-indicator {{
     image: url(:/images/theme/{jeu}/FlecheBas.svg);
@@ -463,14 +465,14 @@ QPushButton:default {{
 QPushButton:focus {{
     border-color: {accent};
 }}
-QPushButton:disabled {{
-    background: {panneau_doux};
-    color: {desactive};
-    border-color: {bord};
-}}
 QPushButton:checked {{
     background: {accent};
     color: {accent_sur};
+}}
+QPushButton:disabled, QPushButton:default:disabled, QPushButton:checked:disabled {{
+    background: {bouton_desactive};
+    color: {bouton_desactive_texte};
+    border: 1px solid {bouton_desactive_bord};
 }}
 QDialogButtonBox QPushButton {{
     min-width: 90px;
@@ -585,6 +587,7 @@ PALETTES = {
         onglet="#e8ecf1", entete="#eef1f5",
         bouton="#ffffff", bouton_bas="#f3f5f8", bouton_survol="#f2f6fc", bouton_texte="#1f2a37",
         bouton_bord="#b9c2ce",
+        bouton_desactive="#eceff3", bouton_desactive_bord="#dde2e9", bouton_desactive_texte="#a3adba",
         barre_defil="#c5cdd8", barre_etat="#eef1f5", barre_etat_texte="#3d4a5a",
         infobulle="#2b3542", infobulle_texte="#ffffff", erreur="#c62828", fond_apercu="#8e99a8",
     ),
@@ -610,6 +613,7 @@ PALETTES = {
         bouton_bas="qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e6eef7)",
         bouton_survol="qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #d6ecf6)",
         bouton_texte="#18243a", bouton_bord="#a9bcd6",
+        bouton_desactive="#e9eef4", bouton_desactive_bord="#d3dbe6", bouton_desactive_texte="#9aa6b8",
         barre_defil="#b8c8dc",
         barre_etat="qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #14305c, stop:.55 #22508a, stop:1 #2c6aa6)",
         barre_etat_texte="#e6f0fb",
@@ -629,6 +633,7 @@ PALETTES = {
         onglet="#22282f", entete="#2a3139",
         bouton="#313944", bouton_bas="#2c333c", bouton_survol="#38424e", bouton_texte="#e3e8ef",
         bouton_bord="#4b5562",
+        bouton_desactive="#252a31", bouton_desactive_bord="#323942", bouton_desactive_texte="#5c6673",
         barre_defil="#4a5461", barre_etat="#1a1f25", barre_etat_texte="#b8c2ce",
         infobulle="#e3e8ef", infobulle_texte="#1a1f25", erreur="#ff7070", fond_apercu="#14181d",
     ),

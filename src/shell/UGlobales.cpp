@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QPainter>
 #include <QStandardPaths>
 
 QString CheminExe;
@@ -68,11 +70,59 @@ void InitialiserRessources()
     Q_UNUSED(fait);
 }
 
+namespace {
+
+// Qt greys a disabled icon by turning it to grey levels, which leaves the white pictures of the
+// dark set as bright as enabled ones: the grey picture is faded as well.
+class MoteurIconeEstompee : public QIconEngine
+{
+public:
+    explicit MoteurIconeEstompee(const QIcon &icone) : m_icone(icone) {}
+
+    QPixmap pixmap(const QSize &taille, QIcon::Mode mode, QIcon::State etat) override
+    {
+        return scaledPixmap(taille, mode, etat, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &taille, QIcon::Mode mode, QIcon::State etat, qreal echelle) override
+    {
+        if (mode != QIcon::Disabled)
+            return m_icone.pixmap(taille, echelle, mode, etat);
+        const QPixmap grise = m_icone.pixmap(taille, echelle, QIcon::Disabled, etat);
+        QPixmap estompee(grise.size());
+        estompee.setDevicePixelRatio(grise.devicePixelRatio());
+        estompee.fill(Qt::transparent);
+        QPainter peintre(&estompee);
+        peintre.setOpacity(0.45);
+        peintre.drawPixmap(0, 0, grise);
+        return estompee;
+    }
+    void paint(QPainter *peintre, const QRect &zone, QIcon::Mode mode, QIcon::State etat) override
+    {
+        const qreal echelle = peintre->device() ? peintre->device()->devicePixelRatioF() : 1.0;
+        peintre->drawPixmap(zone, scaledPixmap(zone.size(), mode, etat, echelle));
+    }
+    QSize actualSize(const QSize &taille, QIcon::Mode mode, QIcon::State etat) override
+    {
+        return m_icone.actualSize(taille, mode, etat);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State etat) override
+    {
+        return m_icone.availableSizes(mode, etat);
+    }
+    QIconEngine *clone() const override { return new MoteurIconeEstompee(m_icone); }
+    bool isNull() override { return m_icone.isNull(); }
+
+private:
+    QIcon m_icone;
+};
+
+} // namespace
+
 QIcon ImageRessource(const QString &chemin)
 {
     InitialiserRessources();
     // A picture missing from the resources shows nothing rather than a warning per button.
-    return QFile::exists(chemin) ? QIcon(chemin) : QIcon();
+    return QFile::exists(chemin) ? QIcon(new MoteurIconeEstompee(QIcon(chemin))) : QIcon();
 }
 
 QIcon ImageJeu(const QString &role)
