@@ -23,19 +23,8 @@ int executerCompute(const QStringList &arguments)
         return ErreurUsage(QStringLiteral("usage : compute FICHIER [--json]"));
 
     TToisage doc(chemin);
-    QString message;
-    if (!doc.FileToisageExist(message))
-        return ErreurUsage(message);
-    doc.Charger();
-    try {
-        QStringList anomalies;
-        doc.CalculerToisage(anomalies, false);
-        doc.CalculerTotalGeneral();
-    } catch (const FauteArithmetique &e) {
-        // The computation ends at the calculation that raised the fault: no partial result.
-        EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
-        return SortieAnomalies;
-    }
+    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
+        return statut;
     Ecrire(json ? TexteCalculJson(doc) : TexteCalculTableau(doc));
     return SortieSucces;
 }

@@ -49,18 +49,8 @@ int executerExport(const QStringList &arguments)
         return ErreurUsage(Usage);
 
     TToisage doc(positionnels.at(0));
-    QString message;
-    if (!doc.FileToisageExist(message))
-        return ErreurUsage(message);
-    doc.Charger();
-    try {
-        QStringList anomalies;
-        doc.CalculerToisage(anomalies, false);
-        doc.CalculerTotalGeneral();
-    } catch (const FauteArithmetique &e) {
-        EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
-        return SortieAnomalies;
-    }
+    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
+        return statut;
     QStringList lignes;
     ChargerExport(doc, lignes, sepChamp, sepDecimal, champs);
     EcrireExport(positionnels.at(1), lignes);

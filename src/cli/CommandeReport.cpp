@@ -92,18 +92,8 @@ int executerReport(const QStringList &arguments)
     }
 
     TToisage doc(positionnels.at(0));
-    QString message;
-    if (!doc.FileToisageExist(message))
-        return ErreurUsage(message);
-    doc.Charger();
-    try {
-        QStringList anomalies;
-        doc.CalculerToisage(anomalies, false);
-        doc.CalculerTotalGeneral();
-    } catch (const FauteArithmetique &e) {
-        EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
-        return SortieAnomalies;
-    }
+    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
+        return statut;
     int avertissements = 0;
     const EtatPrepare etat = marge
         ? ExecuterEtatMarge(doc, etats)

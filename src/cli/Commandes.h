@@ -30,3 +30,10 @@ void EcrireErreur(const QString &texte);
 
 // Prints "erreur : <message>" on standard error and returns SortieErreur.
 int ErreurUsage(const QString &message);
+
+class TToisage;
+
+// Reads the document's file (its Chemin) and computes it, without the check.
+// Gives SortieSucces, or the exit status once the reason is printed: "erreur : ..." for a file
+// that is missing, "faute : ..." for an arithmetic fault (no partial result is kept).
+int LireEtCalculer(TToisage &doc);

@@ -1,0 +1,22 @@
+#include "Commandes.h"
+
+#include "common/Erreurs.h"
+#include "document/ClassesToisage.h"
+
+int LireEtCalculer(TToisage &doc)
+{
+    QString message;
+    if (!doc.FileToisageExist(message))
+        return ErreurUsage(message);
+    doc.Charger();
+    try {
+        QStringList anomalies;
+        doc.CalculerToisage(anomalies, false);
+        doc.CalculerTotalGeneral();
+    } catch (const FauteArithmetique &e) {
+        // The computation ends at the calculation that raised the fault.
+        EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
+        return SortieAnomalies;
+    }
+    return SortieSucces;
+}
