@@ -20,7 +20,7 @@ ModeleExemple construire()
             {"depose", "Dépose de carrelage existant, évacuation des gravats comprise", "m2", 18, 7.5},
             {"ragreage", "Ragréage autolissant, épaisseur 3 à 5 mm", "m2", 16.5, 6.8},
             {"primaire", "Primaire d'accrochage", "m2", 3.8, 1.4},
-            {"etancheite", "Système d'étanchéité liquide sous carrelage (SPEC)", "m2", 28, 11},
+            {"etancheite", "Système d'étanchéité liquide sous carrelage (SEL)", "m2", 28, 11},
         }},
         {"Sols", {
             {"gres60", "Carrelage grès cérame 60 × 60, pose collée, joints compris", "m2", 58, 27},
