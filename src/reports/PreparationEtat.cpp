@@ -1,5 +1,6 @@
 #include "PreparationEtat.h"
 
+#include "common/Editeur.h"
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 
 QString TPreparationEtat::MessageEtatCorrompu()
 {
@@ -125,6 +127,9 @@ void TPreparationEtat::ConfigEtat(bool SwDcpt, bool SwQte, bool SwUnit, bool SwP
     else
         signaler();
     RemplirChampEtat(QStringLiteral("TitreDocument"), Titre, QString());
+    // The footer shows the maker's site from its one setting; a template without it still prints.
+    if (ElementModele *site = Modele.trouverTexte(QStringLiteral("TxtSiteVRN")))
+        site->definirTexte(QUrl(SiteEditeur()).host());
     if (!SwDcpt) {
         if (BandeModele *decomptes = Modele.trouverBande(QStringLiteral("SubdetailData1"), TypeBande::Donnees))
             decomptes->visible = false;

@@ -20,11 +20,6 @@ QString FichierBackup;
 QString FichierSettings;
 QString FichierStyle = QStringLiteral("Aucun");
 
-QString SiteEditeur()
-{
-    return QStringLiteral("https://www.quantelio.example");
-}
-
 QString DossierDocuments()
 {
     const QString impose = qEnvironmentVariable("QUANTELIO_DOCUMENTS");

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 
+#include "common/Editeur.h"
 #include "common/Enumerations.h"
 
 // Workspace paths, computed once by the data module at start and read-only afterwards.
@@ -24,8 +25,6 @@ extern QString FichierStyle;
 // The product name shown after every message title.
 inline QString NomProduit() { return QStringLiteral("Quantelio 2"); }
 
-// The maker's web site: the one place that names it (a placeholder until a real one exists).
-QString SiteEditeur();
 
 // Documents folder of the user; QUANTELIO_DOCUMENTS overrides it (tests, portable use).
 QString DossierDocuments();

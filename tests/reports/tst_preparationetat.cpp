@@ -3,11 +3,13 @@
 #include "reports/EtatRendu.h"
 #include "reports/PreparationEtat.h"
 
+#include "common/Editeur.h"
 #include "common/Erreurs.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 // Report tables, named objects and switches, on the shipped templates.
@@ -163,6 +165,7 @@ private slots:
         for (const ElementPrepare &x : e.pages[0].elements)
             QVERIFY2(x.bande == QLatin1String("ReportTitle1") || x.bande == QLatin1String("PageFooter1"), qPrintable(x.bande));
         QCOMPARE(texte(e, QStringLiteral("NumeroPage"), 0), QStringLiteral("Page 1/2"));
+        QCOMPARE(texte(e, QStringLiteral("TxtSiteVRN"), 0), QUrl(SiteEditeur()).host());
         // 42,5 x 18 = 765; 0,12 x 6,40 = 0,77 (0,768); section: 765,77; plinths 0,38 x 12,50 = 4,75.
         QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 0), QStringLiteral("765,00 €"));
         QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 1), QStringLiteral("0,77 €"));
