@@ -1,0 +1,185 @@
+// importer-prix: small price lists against a small model, read back after the command.
+#include <QtTest>
+
+#include "LancementCli.h"
+
+#include "common/Windows1252.h"
+#include "document/ClassesToisage.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Peinture: Mur blanc (m2, 12,50 / 8), Plafond (m2, 15 / 9); Sols: Parquet (m2, 40 / 25).
+void ecrireModele(const QString &chemin)
+{
+    TToisage doc(chemin);  // a .qlm path: written as a model
+    doc.CreationUniteDeBase();
+    doc.AjouterRubriquePrestations(QStringLiteral("Peinture"), false);
+    doc.AjouterRubriquePrestations(QStringLiteral("Sols"), false);
+    doc.AjouterPrestations(0, QStringLiteral("Mur blanc"), QStringLiteral("m2"), Currency::fromRaw(125000), Currency::fromInt(8), 0, false);
+    doc.AjouterPrestations(0, QStringLiteral("Plafond"), QStringLiteral("m2"), Currency::fromInt(15), Currency::fromInt(9), 0, false);
+    doc.AjouterPrestations(1, QStringLiteral("Parquet"), QStringLiteral("m2"), Currency::fromInt(40), Currency::fromInt(25), 0, false);
+    doc.Sauver();
+}
+
+QString prix(Currency c)
+{
+    return QString::number(c.toDouble(), 'f', 2);
+}
+
+// Every section and prestation on one line each, then the units that are not base units.
+QString catalogue(const QString &chemin)
+{
+    TToisage doc(chemin);
+    doc.Charger();
+    QStringList lignes;
+    for (const TRubriquePrestation *r : doc.ListRubPres) {
+        lignes << QStringLiteral("[%1]").arg(r->Texte);
+        for (const TPrestation *p : r->ListPrestation)
+            lignes << QStringLiteral("%1 %2|%3|%4|%5").arg(p->Id).arg(p->Texte, p->Unite, prix(p->PrixV), prix(p->PrixR));
+    }
+    for (int i = 11; i < doc.ListUnite.Count(); ++i)
+        lignes << QStringLiteral("unité %1 %2").arg(doc.ListUnite.at(i)->Nom).arg(doc.ListUnite.at(i)->Decimale);
+    return lignes.join(QLatin1Char('\n'));
+}
+
+const QString Initial = QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n[Sols]\n3 Parquet|m2|40.00|25.00");
+
+} // namespace
+
+class TestImporterPrix : public QObject
+{
+    Q_OBJECT
+private slots:
+    void importer_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("erreur");
+        QTest::addColumn<QString>("resultat");
+
+        QTest::newRow("point-virgule, utf-8 avec marque, mise à jour et ajout")
+            << QByteArray("\xEF\xBB\xBFRubrique;Désignation;Unité;Prix de vente;Prix de revient\r\n"
+                          "peinture ; mur BLANC ;m2;13,00;8,50\r\nPeinture;Boiserie;ml;7,5;4\r\n")
+            << QStringList() << 0 << QStringLiteral("importées : 1, mises à jour : 1, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|13.00|8.50\n2 Plafond|m2|15.00|9.00\n4 Boiserie|ml|7.50|4.00\n[Sols]\n3 Parquet|m2|40.00|25.00");
+        QTest::newRow("virgule, windows-1252, autre ordre, guillemets")
+            << EncoderWindows1252(QStringLiteral("PR,Libellé,Section,PV\n\"8,5\",Plafond,Peinture,\"16,00\"\n"
+                                                 "\"1,5\",\"Cœur, chêne\",Sols,\"2,25 €\"\n"))
+            << QStringList() << 0 << QStringLiteral("importées : 1, mises à jour : 1, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|16.00|8.50\n[Sols]\n3 Parquet|m2|40.00|25.00\n4 Cœur, chêne||2.25|1.50");
+        QTest::newRow("tabulation, utf-8 sans marque, milliers, section choisie")
+            << QByteArray("TEXTE\tPRIX\tUNITE\nPorte\t1\xC2\xA0" "234,50\tU\nFenêtre\t2\xE2\x80\xAF" "500,00 €\tU\nVolet\t3 000.25€\tU\n")
+            << QStringList{QStringLiteral("--section"), QStringLiteral("Menuiserie")} << 0
+            << QStringLiteral("importées : 3, mises à jour : 0, refusées : 0\n") << QString()
+            << Initial + QStringLiteral("\n[Menuiserie]\n4 Porte|U|1234.50|0.00\n5 Fenêtre|U|2500.00|0.00\n6 Volet|U|3000.25|0.00");
+        QTest::newRow("sans rubrique ni section choisie: la première rubrique")
+            << QByteArray("Libelle;PV\nEnduit;5\n") << QStringList() << 0
+            << QStringLiteral("importées : 1, mises à jour : 0, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n4 Enduit||5.00|0.00\n[Sols]\n3 Parquet|m2|40.00|25.00");
+        QTest::newRow("cellule vide: prix gardé")
+            << QByteArray("Rubrique;Texte;PV;PR\nSols;Parquet;;26\n") << QStringList() << 0
+            << QStringLiteral("importées : 0, mises à jour : 1, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n[Sols]\n3 Parquet|m2|40.00|26.00");
+        QTest::newRow("deux fois la même ligne: ajout puis mise à jour")
+            << QByteArray("Rubrique;Texte;PV\nSols;Carrelage;30\nSOLS;carrelage ;32\n") << QStringList() << 0
+            << QStringLiteral("importées : 1, mises à jour : 1, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n[Sols]\n3 Parquet|m2|40.00|25.00\n4 Carrelage||32.00|0.00");
+        QTest::newRow("unité inconnue ajoutée, unité connue dans une autre casse")
+            << QByteArray("Texte;Unité;PV\nPose;Forf;100\nPlafond;M2;15\n") << QStringList() << 0
+            << QStringLiteral("importées : 1, mises à jour : 1, refusées : 0\nunité ajoutée : « Forf » (2 décimales)\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n4 Pose|Forf|100.00|0.00\n[Sols]\n3 Parquet|m2|40.00|25.00\nunité Forf 2");
+        QTest::newRow("refus: les autres lignes importées")
+            << QByteArray("Rubrique;Texte;Unité;PV;PR\nSols;;m2;3\nSols;Dalle;m2;abc\nSols;Dalle;m2;100 000 000\n"
+                          "Sols;Dalle;mètres;3\nSols;Dalle;m2;3;-9999999,99\nSols;Dalle;m2;3;-99999999,99\n")
+            << QStringList() << 1 << QStringLiteral("importées : 1, mises à jour : 0, refusées : 5\n")
+            << QStringLiteral("ligne 2 : texte vide\nligne 3 : prix de vente illisible : « abc »\n"
+                              "ligne 4 : prix de vente hors limites (-9 999 999,99 à 99 999 999,99) : « 100 000 000 »\n"
+                              "ligne 5 : unité « mètres » trop longue (5 caractères au plus)\n"
+                              "ligne 7 : prix de revient hors limites (-9 999 999,99 à 99 999 999,99) : « -99999999,99 »\n")
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n[Sols]\n3 Parquet|m2|40.00|25.00\n4 Dalle|m2|3.00|-9999999.99");
+        QTest::newRow("tout refusé: modèle inchangé")
+            << QByteArray("Texte;PV\n;1\n") << QStringList() << 1
+            << QStringLiteral("importées : 0, mises à jour : 0, refusées : 1\n") << QStringLiteral("ligne 2 : texte vide\n")
+            << Initial;
+    }
+    void importer()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QString, sortie);
+        QFETCH(QString, erreur);
+        QFETCH(QString, resultat);
+        QTemporaryDir dir;
+        const QString modele = dir.filePath(QStringLiteral("Mon modèle.qlm"));
+        const QString prixCsv = dir.filePath(QStringLiteral("prix.csv"));
+        ecrireModele(modele);
+        QFile f(prixCsv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+        f.close();
+        const QByteArray avant = LireFichier(modele);
+        const ResultatCli r = LancerCli(QStringList{QStringLiteral("importer-prix"), modele, prixCsv} + options);
+        QCOMPARE(r.erreur, erreur);
+        QCOMPARE(r.sortie, sortie);
+        QCOMPARE(r.code, code);
+        QCOMPARE(catalogue(modele), resultat);
+        if (resultat == Initial)
+            QCOMPARE(LireFichier(modele), avant);
+        // Still a model: no project date written.
+        QVERIFY(LireFichier(modele).contains("\r\n0317\r\n"));
+    }
+
+    // A file that cannot be read leaves the model as it was, byte for byte.
+    void echecs_data()
+    {
+        QTest::addColumn<QByteArray>("csv");  // empty: no price file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("liste absente") << QByteArray() << QStringLiteral("erreur : ");
+        QTest::newRow("sans colonne texte") << QByteArray("Rubrique;PV\nA;1\n")
+                                            << QStringLiteral("erreur : Ligne 1 : aucune colonne « texte »");
+    }
+    void echecs()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString modele = dir.filePath(QStringLiteral("m.qlm"));
+        const QString prixCsv = dir.filePath(QStringLiteral("prix.csv"));
+        ecrireModele(modele);
+        if (!csv.isEmpty()) {
+            QFile f(prixCsv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(csv);
+        }
+        const QByteArray avant = LireFichier(modele);
+        const ResultatCli r = LancerCli({QStringLiteral("importer-prix"), modele, prixCsv});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreur.startsWith(message), qPrintable(r.erreur));
+        QVERIFY(r.sortie.isEmpty());
+        QCOMPARE(LireFichier(modele), avant);
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("un seul fichier") << QStringList{QStringLiteral("m.qlm")};
+        QTest::newRow("section sans texte") << QStringList{QStringLiteral("m.qlm"), QStringLiteral("p.csv"), QStringLiteral("--section")};
+        QTest::newRow("option inconnue") << QStringList{QStringLiteral("m.qlm"), QStringLiteral("p.csv"), QStringLiteral("--rubrique")};
+        QTest::newRow("modèle absent") << QStringList{QStringLiteral("/nulle/part/m.qlm"), QStringLiteral("p.csv")};
+    }
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        const ResultatCli r = LancerCli(QStringList{QStringLiteral("importer-prix")} + arguments);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreur.startsWith(QStringLiteral("erreur : ")), qPrintable(r.erreur));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImporterPrix)
+#include "tst_importerprix.moc"
