@@ -4,14 +4,16 @@
 #include "UMessageDialogue.h"
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-TFormDM::TFormDM(QObject *parent) : QObject(parent)
+TFormDM::TFormDM(QObject *parent) : QObject(parent), Document(new TDocument(this))
 {
+    MainToisage = &Document->toisage();
     // Themes refer to pictures of the resources.
     InitialiserRessources();
 }
@@ -43,15 +45,14 @@ void TFormDM::FormCreate(const QString &dossierDocuments, const QString &dossier
         JeuImageCourant = RenvoiJeuImage(FichierStyle);
     }
 
-    delete MainToisage;
-    MainToisage = new TToisage;
+    Document->vider();
+    MainToisage = &Document->toisage();
     ListAnomalies.clear();
 }
 
 void TFormDM::FormDestroy()
 {
     ListAnomalies.clear();
-    delete MainToisage;
     MainToisage = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QWidget;
+class TDocument;
 class TToisage;
 class TPreparationEtat;
 struct InterrupteursEtat;
@@ -19,6 +20,8 @@ public:
     explicit TFormDM(QObject *parent = nullptr);
     ~TFormDM() override;
 
+    // The open document with its history; MainToisage is its TToisage (null once destroyed).
+    TDocument *Document = nullptr;
     TToisage *MainToisage = nullptr;
 
     // --- Document, anomalies, theme and picture sets (UFormDm.cpp) --------

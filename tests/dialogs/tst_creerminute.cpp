@@ -52,7 +52,6 @@ void TestCreerMinute::init()
 {
     LocaleFrancaise();
     m_dm = std::make_unique<TFormDM>();
-    m_dm->MainToisage = new TToisage;
     RemplirDocumentSaisie(*doc());
 }
 

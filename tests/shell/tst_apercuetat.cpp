@@ -30,7 +30,6 @@ private slots:
     void modeleAbsentSansApercu()
     {
         TFormDM dm;
-        dm.MainToisage = new TToisage;  // the data module owns its document
         RemplirDocumentEssai(*dm.MainToisage, 2);
         TMessagesEnregistres messages;
         // A preview would block here: the runs must return at once.
@@ -46,7 +45,6 @@ private slots:
     {
         InstallerEtatsParDefaut(CheminEtats);
         TFormDM dm;
-        dm.MainToisage = new TToisage;  // the data module owns its document
         RemplirDocumentEssai(*dm.MainToisage, 2);
         TMessagesEnregistres messages;
         int pages = 0;
@@ -95,7 +93,6 @@ private slots:
         modele.write(xml);
         modele.close();
         TFormDM dm;
-        dm.MainToisage = new TToisage;  // the data module owns its document
         RemplirDocumentEssai(*dm.MainToisage, 2);
         TMessagesEnregistres messages;
         QuandModal<TApercuEtat>([](TApercuEtat *a) { a->reject(); });

@@ -119,7 +119,6 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         dm = std::make_unique<TFormDM>();
-        dm->MainToisage = new TToisage;
         fenetre = std::make_unique<QWidget>();
         auto *disposition = new QVBoxLayout(fenetre.get());
         onglet = new TOngletResultat(dm.get());

@@ -92,7 +92,6 @@ void TestOngletSaisie::init()
 {
     LocaleFrancaise();
     m_dm = std::make_unique<TFormDM>();
-    m_dm->MainToisage = new TToisage;
     RemplirDocumentSaisie(*doc());
     m_onglet = std::make_unique<TOngletSaisie>(m_dm.get());
     m_ajouter = new QPushButton(m_onglet.get());

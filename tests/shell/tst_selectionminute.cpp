@@ -1,4 +1,5 @@
 #include "DocumentSaisie.h"
+#include "edition/Document.h"
 #include "shell/UFormDm.h"
 #include "shell/USelectionMinute.h"
 
@@ -47,13 +48,11 @@ private slots:
     void initTestCase() { Q_INIT_RESOURCE(resources); }
     void init()
     {
-        m_dm.MainToisage = new TToisage;
         RemplirDocumentSaisie(*m_dm.MainToisage);
     }
     void cleanup()
     {
-        delete m_dm.MainToisage;
-        m_dm.MainToisage = nullptr;
+        m_dm.Document->vider();
     }
     void listeDesMinutesCatalogue();
     void validerAttendUnChoix();

@@ -1,0 +1,186 @@
+#include "edition/Document.h"
+
+#include "document/ClassesToisage.h"
+#include "edition/CommandeDocument.h"
+#include "edition/CommandeEntete.h"
+#include "common/Erreurs.h"
+
+#include <QFileInfo>
+#include <QUndoStack>
+
+TDocument::TDocument(QObject *parent)
+    : QObject(parent), m_toisage(std::make_unique<TToisage>()), m_historique(new QUndoStack(this))
+{
+    m_historique->setUndoLimit(LimiteHistorique);
+    connect(m_historique, &QUndoStack::indexChanged, this, &TDocument::suivreHistorique);
+    connect(m_historique, &QUndoStack::cleanChanged, this, &TDocument::suivreHistorique);
+}
+
+TDocument::~TDocument()
+{
+    // The commands hold objects taken out of the document: they go first.
+    delete m_historique;
+}
+
+QString TDocument::chemin() const
+{
+    return m_toisage->Chemin();
+}
+
+QString TDocument::nomProjet() const
+{
+    if (chemin().isEmpty())
+        return QStringLiteral("Sans Nom");
+    return QFileInfo(chemin()).completeBaseName();
+}
+
+void TDocument::avantHistorique()
+{
+    // IsModified() set while the history says unmodified: someone changed the TToisage
+    // directly. That change has no way back, so the saved state can no longer be reached.
+    if (m_toisage->IsModified() && !m_modifie)
+        m_historique->resetClean();
+}
+
+void TDocument::suivreHistorique()
+{
+    avantHistorique();
+    const bool modifie = !m_historique->isClean();
+    m_toisage->setIsModified(modifie);
+    if (modifie == m_modifie)
+        return;
+    m_modifie = modifie;
+    emit modifieChange(modifie);
+}
+
+void TDocument::signaler(int portees)
+{
+    if (portees & Portee::Catalogue)
+        emit catalogueChange();
+    if (portees & Portee::Minutes)
+        emit minutesChange();
+    if (portees & Portee::Entete)
+        emit enteteChange();
+}
+
+void TDocument::nouvelleHistoire(bool modifie)
+{
+    m_historique->clear();
+    m_toisage->setIsModified(false);
+    if (modifie)
+        m_historique->resetClean();
+    suivreHistorique();
+    emit documentRemplace();
+    emit cheminChange(chemin());
+}
+
+void TDocument::vider()
+{
+    m_toisage->Vider();
+    nouvelleHistoire(false);
+}
+
+void TDocument::lire(const QString &fichier)
+{
+    m_historique->clear();
+    m_toisage->Vider();
+    m_toisage->setChemin(fichier);
+    try {
+        QString message;
+        if (!m_toisage->FileToisageExist(message))
+            throw ErreurFichier(message);
+        m_toisage->Charger();
+    } catch (...) {
+        // Nothing half-read stays behind.
+        vider();
+        throw;
+    }
+}
+
+void TDocument::ouvrir(const QString &chemin)
+{
+    lire(chemin);
+    nouvelleHistoire(false);
+}
+
+void TDocument::recuperer(const QString &fichier)
+{
+    lire(fichier);
+    m_toisage->setChemin(QString());
+    nouvelleHistoire(true);
+}
+
+void TDocument::enregistrer(const QString &chemin)
+{
+    const QString ancien = m_toisage->Chemin();
+    const bool nouveauChemin = !chemin.isEmpty() && chemin != ancien;
+    if (nouveauChemin)
+        m_toisage->setChemin(chemin);
+    try {
+        m_toisage->Sauver();
+    } catch (...) {
+        m_toisage->setChemin(ancien);
+        m_toisage->setIsModified(m_modifie);
+        throw;
+    }
+    m_historique->setClean();
+    suivreHistorique();
+    if (nouveauChemin)
+        emit cheminChange(chemin);
+}
+
+void TDocument::executer(std::unique_ptr<TCommandeDocument> commande)
+{
+    avantHistorique();
+    commande->m_document = this;
+    const bool modifie = m_toisage->IsModified();
+    commande->faire(*m_toisage); // throws with the document unchanged
+    m_toisage->setIsModified(modifie);
+    commande->m_dejaFait = true;
+    const int portees = commande->portees();
+    m_historique->push(commande.release());
+    signaler(portees);
+}
+
+void TDocument::modifierEntete(const QString &texte, const std::function<void(TToisage &)> &modification,
+                               int fusion)
+{
+    avantHistorique();
+    const bool modifie = m_toisage->IsModified();
+    TEnteteProjet avant = TEnteteProjet::lire(*m_toisage);
+    try {
+        modification(*m_toisage);
+    } catch (...) {
+        avant.appliquer(*m_toisage);
+        m_toisage->setIsModified(modifie);
+        throw;
+    }
+    m_toisage->setIsModified(modifie);
+    TEnteteProjet apres = TEnteteProjet::lire(*m_toisage);
+    if (apres == avant)
+        return;
+    auto commande = std::make_unique<TCommandeEntete>(texte, std::move(avant), std::move(apres), fusion);
+    commande->m_document = this;
+    commande->m_dejaFait = true;
+    m_historique->push(commande.release());
+    signaler(Portee::Entete);
+}
+
+void TDocument::annuler()
+{
+    m_historique->undo();
+}
+
+void TDocument::retablir()
+{
+    m_historique->redo();
+}
+
+void TDocument::modifieSansHistorique(int portees)
+{
+    m_historique->clear();
+    m_toisage->setIsModified(false);
+    m_historique->resetClean();
+    suivreHistorique();
+    signaler(portees);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QUndoStack;
+class TCommandeDocument;
+class TToisage;
+
+// The open document as the windows see it: the TToisage, the history of the user's changes
+// and the file it lives in. Windows change the document through executer() and refresh
+// what they show from the signals; the TToisage itself knows nothing of either.
+//
+// The modified state is the history's: undoing back to the last save makes the document
+// unmodified again. A change made to the TToisage directly, outside the history, still
+// counts: it is noticed and the document stays modified until it is saved.
+class TDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // Plenty for a working session; each step costs what it changed.
+    static constexpr int LimiteHistorique = 500;
+
+    explicit TDocument(QObject *parent = nullptr);
+    ~TDocument() override;
+
+    // The same object for the document's whole life: new and open refill it.
+    TToisage &toisage() const { return *m_toisage; }
+    QUndoStack *historique() const { return m_historique; }
+
+    QString chemin() const;
+    bool estModifie() const { return m_modifie; }
+    // « Sans Nom », or the file's name without its folder and extension.
+    QString nomProjet() const;
+
+    // --- Whole-document commands: each one starts a new history ----------------
+    // Empties the document (no path, unmodified).
+    void vider();
+    // Reads the file. On failure the error goes on and the document is left empty.
+    void ouvrir(const QString &chemin);
+    // Reads a backup copy: the work it holds is not saved anywhere, so the document has
+    // no path and is modified. On failure as ouvrir().
+    void recuperer(const QString &fichier);
+    // Writes the document to its path, or to `chemin` when given (which then becomes its
+    // path). On failure the error goes on and nothing else changes: path, modified state
+    // and history stay as they were.
+    void enregistrer(const QString &chemin = QString());
+
+    // --- Changes -----------------------------------------------------------------
+    // Applies the command and keeps it in the history. A command that fails leaves the
+    // document as it was; it is thrown away and its error goes on.
+    void executer(std::unique_ptr<TCommandeDocument> commande);
+    // A change of the header made with the TToisage's own setters: `modification` runs
+    // on the document, and what it changed becomes one command named `texte` (nothing
+    // when it changed nothing). `fusion` >= 0 merges it with the previous change of the
+    // same key. On failure the header is put back and the error goes on.
+    void modifierEntete(const QString &texte, const std::function<void(TToisage &)> &modification,
+                        int fusion = -1);
+    void annuler();
+    void retablir();
+
+    // The windows changed the TToisage directly (a change that cannot be undone): the
+    // history before it no longer applies and is cleared; the document stays modified
+    // until it is saved.
+    void modifieSansHistorique(int portees);
+
+    // Called by the commands.
+    void avantHistorique();
+    void signaler(int portees);
+
+signals:
+    void catalogueChange();
+    void minutesChange();
+    void enteteChange();
+    // Another document, or the same one emptied or reread: everything is to be shown again.
+    void documentRemplace();
+    void modifieChange(bool modifie);
+    void cheminChange(const QString &chemin);
+
+private:
+    void nouvelleHistoire(bool modifie);
+    void suivreHistorique();
+    void lire(const QString &fichier);
+
+    std::unique_ptr<TToisage> m_toisage;
+    QUndoStack *m_historique;
+    bool m_modifie = false;
+};

@@ -1,0 +1,430 @@
+#include "ProjetEdition.h"
+
+#include "common/Erreurs.h"
+#include "edition/CommandeEntete.h"
+#include "edition/CommandesListe.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
+#include "edition/OperationsPrestations.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Changement = std::function<void(TDocument &)>;
+
+TSaisieMinute saisie(const QString &localisation, const QString &longueur, QList<bool> actifs)
+{
+    TSaisieMinute s;
+    s.localisation = localisation;
+    s.parametres = {{QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"), longueur},
+                    {QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("m"), QString()}};
+    s.actifs = std::move(actifs);
+    return s;
+}
+
+void entete(TDocument &d, const QString &texte, const std::function<void(TToisage &)> &modification)
+{
+    d.modifierEntete(texte, modification);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Changement)
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dossier;
+    QString m_projet;
+
+    QString chemin(const QString &nom) const { return m_dossier.filePath(nom); }
+
+    // The generated project, read from its file.
+    void ouvrirProjet(TDocument &d)
+    {
+        d.ouvrir(m_projet);
+        QVERIFY(!d.estModifie());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY(m_dossier.isValid());
+        m_projet = chemin(QStringLiteral("projet.ql2"));
+        TToisage doc;
+        RemplirProjetEdition(doc);
+        doc.setChemin(m_projet);
+        doc.Sauver();
+    }
+
+    void annulerRetablir_data()
+    {
+        QTest::addColumn<Changement>("changement");
+        QTest::addColumn<int>("portees");
+        QTest::addColumn<QString>("texte");
+
+        QTest::newRow("ajouter une minute") << Changement([](TDocument &d) {
+            d.executer(CommandeAjouterMinute(d.toisage(), 0, 0, QStringLiteral("Murs 1"),
+                                             saisie(QStringLiteral("Cellier"), QStringLiteral("3"), {false, true})));
+        }) << int(Portee::Minutes) << QStringLiteral("Ajouter la minute « Murs 1 »");
+        QTest::newRow("copier une minute") << Changement([](TDocument &d) {
+            d.executer(CommandeAjouterMinute(d.toisage(), 1, 2, QStringLiteral("Murs 2"),
+                                             saisie(QStringLiteral("Garage"), QString(), {}), true));
+        }) << int(Portee::Minutes) << QStringLiteral("Copier la minute « Murs 2 »");
+        QTest::newRow("modifier une minute") << Changement([](TDocument &d) {
+            d.executer(CommandeModifierMinute(d.toisage(), 0, 2, saisie(QStringLiteral("Salon"), QStringLiteral("7,25"),
+                                                                        {true, true})));
+        }) << int(Portee::Minutes) << QStringLiteral("Modifier la minute « Murs 1 »");
+        QTest::newRow("supprimer une minute") << Changement([](TDocument &d) {
+            d.executer(CommandeSupprimerMinute(d.toisage(), 1, 2));
+        }) << int(Portee::Minutes) << QStringLiteral("Supprimer la minute « Murs 2 »");
+        QTest::newRow("déplacer une minute") << Changement([](TDocument &d) {
+            d.executer(CommandeDeplacerMinute(d.toisage(), 0, 3, 2));
+        }) << int(Portee::Minutes) << QStringLiteral("Déplacer la minute « Murs 1 »");
+        QTest::newRow("créer une minute hors modèle") << Changement([](TDocument &d) {
+            TMinuteHorsModele m;
+            m.idxRubMin = 1;
+            m.idxRubPrest = 0;
+            m.texte = QStringLiteral("Dépose d'un évier");
+            m.localisation = QStringLiteral("Cuisine");
+            m.unite = QStringLiteral("U");
+            m.prixV = Currency::fromInt(80);
+            m.prixR = Currency::fromInt(35);
+            m.quantite = QStringLiteral("2");
+            d.executer(CommandeCreerMinute(m));
+        }) << int(Portee::Catalogue | Portee::Minutes) << QStringLiteral("Créer la minute « Dépose d'un évier »");
+        QTest::newRow("modifier une prestation") << Changement([](TDocument &d) {
+            d.executer(CommandeModifierPrestation(d.toisage(), 1, 1, QStringLiteral("Parquet flottant"),
+                                                  QStringLiteral("m2"), Currency::fromDouble(31.5),
+                                                  Currency::fromDouble(12.25), 0.0f));
+        }) << int(Portee::Catalogue) << QStringLiteral("Modifier la prestation « Sols 2 »");
+        QTest::newRow("renommer une rubrique") << Changement([](TDocument &d) {
+            d.executer(CommandeRenommerRubriquePrestations(d.toisage(), 0, QStringLiteral("Peintures intérieures")));
+        }) << int(Portee::Catalogue) << QStringLiteral("Renommer la rubrique « Peinture »");
+        QTest::newRow("déplacer une prestation") << Changement([](TDocument &d) {
+            d.executer(CommandeDeplacerPrestation(d.toisage(), 0, 0, 1));
+        }) << int(Portee::Catalogue) << QStringLiteral("Déplacer la prestation « Peinture 1 »");
+        QTest::newRow("déplacer une rubrique") << Changement([](TDocument &d) {
+            d.executer(CommandeDeplacerRubriquePrestations(d.toisage(), 1, 0));
+        }) << int(Portee::Catalogue) << QStringLiteral("Déplacer la rubrique « Sols »");
+        QTest::newRow("pourcentage") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("Pourcentage"), [](TToisage &t) { t.setPourcentProjet(Currency::fromInt(-3)); });
+        }) << int(Portee::Entete) << QStringLiteral("Pourcentage");
+        QTest::newRow("taux de TVA") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("TVA"), [](TToisage &t) { t.setTvaProjet(Currency::fromDouble(5.5)); });
+        }) << int(Portee::Entete) << QStringLiteral("TVA");
+        QTest::newRow("titre") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("Titre"), [](TToisage &t) { t.setTitreImpression(QStringLiteral("Devis n° 13")); });
+        }) << int(Portee::Entete) << QStringLiteral("Titre");
+        QTest::newRow("date") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("Date"), [](TToisage &t) { t.setDateProjet(QDate(2026, 12, 31)); });
+        }) << int(Portee::Entete) << QStringLiteral("Date");
+        QTest::newRow("cartouche") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("Cartouche"), [](TToisage &t) {
+                t.setNomClient(QStringLiteral("Lefèvre-Martin"));
+                t.setAdr1Client(QString());
+                t.setVilleProjet(QStringLiteral("Beaune"));
+                t.setSiretEntreprise(QStringLiteral("123 456 789 00012"));
+            });
+        }) << int(Portee::Entete) << QStringLiteral("Cartouche");
+        QTest::newRow("conditions de vente") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("CGV"), [](TToisage &t) {
+                t.MajInformations({QStringLiteral("Acompte de 30 %."), QString(), QStringLiteral("Fin.")});
+            });
+        }) << int(Portee::Entete) << QStringLiteral("CGV");
+        QTest::newRow("bloc-notes") << Changement([](TDocument &d) {
+            entete(d, QStringLiteral("Notes"), [](TToisage &t) { t.MajBlocNote({}); });
+        }) << int(Portee::Entete) << QStringLiteral("Notes");
+    }
+
+    // Each change, undone, gives back the very file; redone, the changed one.
+    void annulerRetablir()
+    {
+        QFETCH(Changement, changement);
+        QFETCH(int, portees);
+        QFETCH(QString, texte);
+
+        TDocument d;
+        ouvrirProjet(d);
+        const QString essai = chemin(QStringLiteral("essai.ql2"));
+        const QByteArray original = OctetsSauves(d.toisage(), essai);
+        QCOMPARE(original, LireOctets(m_projet));
+
+        QSignalSpy catalogue(&d, &TDocument::catalogueChange);
+        QSignalSpy minutes(&d, &TDocument::minutesChange);
+        QSignalSpy entete(&d, &TDocument::enteteChange);
+        QSignalSpy modifie(&d, &TDocument::modifieChange);
+
+        changement(d);
+        QVERIFY(d.estModifie());
+        QVERIFY(d.toisage().IsModified());
+        QCOMPARE(modifie.count(), 1);
+        QCOMPARE(d.historique()->count(), 1);
+        QCOMPARE(d.historique()->undoText(), texte);
+        QCOMPARE(catalogue.count(), (portees & Portee::Catalogue) ? 1 : 0);
+        QCOMPARE(minutes.count(), (portees & Portee::Minutes) ? 1 : 0);
+        QCOMPARE(entete.count(), (portees & Portee::Entete) ? 1 : 0);
+        const QByteArray change = OctetsSauves(d.toisage(), essai);
+        QVERIFY(change != original);
+
+        d.annuler();
+        QCOMPARE(OctetsSauves(d.toisage(), essai), original);
+        QVERIFY(!d.estModifie());
+        QVERIFY(!d.toisage().IsModified());
+        QCOMPARE(minutes.count(), (portees & Portee::Minutes) ? 2 : 0);
+
+        d.retablir();
+        QCOMPARE(OctetsSauves(d.toisage(), essai), change);
+        QVERIFY(d.estModifie());
+
+        // And once more: the objects kept by the history go back and forth unharmed.
+        d.annuler();
+        QCOMPARE(OctetsSauves(d.toisage(), essai), original);
+        d.retablir();
+        QCOMPARE(OctetsSauves(d.toisage(), essai), change);
+    }
+
+    // Undo puts back the very objects, at their places, with their ids.
+    void memesObjetsAuxMemesPlaces()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        TToisage &t = d.toisage();
+        TMinutes *minute = t.ListRubMin.at(0)->ListMinutes.at(2);
+        d.executer(CommandeSupprimerMinute(t, 0, 2));
+        QVERIFY(t.ListRubMin.at(0)->ListMinutes.IndexOf(minute) < 0);
+        d.annuler();
+        QCOMPARE(t.ListRubMin.at(0)->ListMinutes.IndexOf(minute), 2);
+
+        TMinuteHorsModele m{0, 1, QStringLiteral("Seuil"), QString(), QStringLiteral("U"), Currency(), Currency(),
+                            QStringLiteral("1")};
+        d.executer(CommandeCreerMinute(m));
+        const TPrestation *cree = t.ListRubPres.at(1)->ListPrestation.at(3);
+        const int id = cree->Id;
+        QCOMPARE(id, 7);
+        QCOMPARE(t.ListRubMin.at(0)->ListMinutes.at(5)->ListCalcul.at(0)->IdPrest, id);
+        d.annuler();
+        QCOMPARE(t.ListRubPres.at(1)->ListPrestation.Count(), 3);
+        // Redo brings the same prestation back, with its id, still matching its minute.
+        d.retablir();
+        QCOMPARE(t.ListRubPres.at(1)->ListPrestation.at(3)->Id, id);
+        QCOMPARE(t.ListRubMin.at(0)->ListMinutes.at(5)->ListCalcul.at(0)->IdPrest, id);
+    }
+
+    void commandeEnEchec_data()
+    {
+        QTest::addColumn<Changement>("changement");
+        QTest::newRow("rubrique de minutes inconnue") << Changement([](TDocument &d) {
+            d.executer(CommandeCreerMinute({7, 0, QStringLiteral("X"), QString(), QStringLiteral("U"), Currency(),
+                                            Currency(), QStringLiteral("1")}));
+        });
+        QTest::newRow("rubrique de prestations inconnue") << Changement([](TDocument &d) {
+            d.executer(CommandeCreerMinute({0, 9, QStringLiteral("X"), QString(), QStringLiteral("U"), Currency(),
+                                            Currency(), QStringLiteral("1")}));
+        });
+        QTest::newRow("seconde partie en échec") << Changement([](TDocument &d) {
+            auto c = std::make_unique<TCommandeComposee>(QStringLiteral("Deux choses"));
+            c->ajouter(std::make_unique<TSuppression<TMinutes>>(QString(), Portee::Minutes, AccesMinutes(0), 1));
+            c->ajouter(std::make_unique<TSuppression<TMinutes>>(QString(), Portee::Minutes, AccesMinutes(0), 99));
+            d.executer(std::move(c));
+        });
+        QTest::newRow("déplacement hors limites") << Changement([](TDocument &d) {
+            d.executer(std::make_unique<TDeplacement<TPrestation>>(QString(), Portee::Catalogue, AccesPrestations(0), 2, 3));
+        });
+        QTest::newRow("en-tête : erreur au milieu") << Changement([](TDocument &d) {
+            d.modifierEntete(QStringLiteral("Cartouche"), [](TToisage &t) {
+                t.setNomClient(QStringLiteral("Autre"));
+                throw ErreurConversion(QStringLiteral("Valeur refusée"));
+            });
+        });
+    }
+
+    // A change that fails leaves nothing half-done, nothing in the history, the state unmodified.
+    void commandeEnEchec()
+    {
+        QFETCH(Changement, changement);
+        TDocument d;
+        ouvrirProjet(d);
+        const QString essai = chemin(QStringLiteral("echec.ql2"));
+        const QByteArray original = OctetsSauves(d.toisage(), essai);
+        QVERIFY_THROWS_EXCEPTION(Erreur, changement(d));
+        QCOMPARE(OctetsSauves(d.toisage(), essai), original);
+        QCOMPARE(d.historique()->count(), 0);
+        QVERIFY(!d.estModifie());
+        QVERIFY(!d.toisage().IsModified());
+    }
+
+    void etatModifieSuitLEnregistrement()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        const QString copie = chemin(QStringLiteral("copie.ql2"));
+        QSignalSpy cheminChange(&d, &TDocument::cheminChange);
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        d.enregistrer(copie);
+        QCOMPARE(d.chemin(), copie);
+        QCOMPARE(cheminChange.count(), 1);
+        QCOMPARE(d.nomProjet(), QStringLiteral("copie"));
+        QVERIFY(!d.estModifie());
+        const QByteArray sauve = LireOctets(copie);
+
+        // Undoing past the save modifies; coming back to it does not.
+        d.annuler();
+        QVERIFY(d.estModifie());
+        QVERIFY(d.toisage().IsModified());
+        d.retablir();
+        QVERIFY(!d.estModifie());
+        QVERIFY(!d.toisage().IsModified());
+        QCOMPARE(OctetsSauves(d.toisage(), chemin(QStringLiteral("x.ql2"))), sauve);
+    }
+
+    // A save that fails changes nothing: path, modified state, and the way back.
+    void enregistrementEnEchec()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        const QString essai = chemin(QStringLiteral("avant.ql2"));
+        const QByteArray original = OctetsSauves(d.toisage(), essai);
+        d.executer(CommandeSupprimerMinute(d.toisage(), 1, 0));
+        const QString impossible = chemin(QStringLiteral("absent/dossier/projet.ql2"));
+        QVERIFY_THROWS_EXCEPTION(Erreur, d.enregistrer(impossible));
+        QCOMPARE(d.chemin(), m_projet);
+        QVERIFY(d.estModifie());
+        QVERIFY(d.toisage().IsModified());
+        d.annuler();
+        QVERIFY(!d.estModifie());
+        QCOMPARE(OctetsSauves(d.toisage(), essai), original);
+    }
+
+    // A change made on the TToisage itself has no way back: the saved state can no longer be
+    // reached, whatever is undone or redone afterwards.
+    void modificationHorsHistorique()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        d.executer(CommandeDeplacerMinute(d.toisage(), 0, 1, 2));
+        d.annuler();
+        QVERIFY(!d.estModifie());
+        d.toisage().setNomClient(QStringLiteral("Changé directement"));
+        d.retablir();
+        QVERIFY(d.estModifie());
+        d.annuler();
+        QVERIFY(d.estModifie());
+        QVERIFY(d.toisage().IsModified());
+
+        // Said by the window that made it: the history before it is dropped.
+        TDocument e;
+        ouvrirProjet(e);
+        e.executer(CommandeDeplacerMinute(e.toisage(), 0, 1, 2));
+        e.toisage().setVilleClient(QStringLiteral("Ailleurs"));
+        QSignalSpy entete(&e, &TDocument::enteteChange);
+        e.modifieSansHistorique(Portee::Entete);
+        QCOMPARE(entete.count(), 1);
+        QVERIFY(e.estModifie());
+        QVERIFY(!e.historique()->canUndo());
+    }
+
+    void ouvrirNouveauVidentLHistorique()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        QSignalSpy remplace(&d, &TDocument::documentRemplace);
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        d.ouvrir(m_projet);
+        QVERIFY(!d.historique()->canUndo());
+        QVERIFY(!d.estModifie());
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        d.vider();
+        QVERIFY(!d.historique()->canUndo());
+        QVERIFY(!d.estModifie());
+        QVERIFY(d.chemin().isEmpty());
+        QCOMPARE(d.nomProjet(), QStringLiteral("Sans Nom"));
+        QCOMPARE(remplace.count(), 2);
+    }
+
+    void fichierIllisibleLaisseUnDocumentVide()
+    {
+        const QString casse = chemin(QStringLiteral("casse.ql2"));
+        {
+            QFile f(casse);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("04A\r\nx1abc\r\n");
+        }
+        TDocument d;
+        ouvrirProjet(d);
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        QVERIFY_THROWS_EXCEPTION(Erreur, d.ouvrir(casse));
+        QVERIFY(d.toisage().ListRubMin.isEmpty());
+        QVERIFY(d.chemin().isEmpty());
+        QVERIFY(!d.historique()->canUndo());
+        QVERIFY_THROWS_EXCEPTION(Erreur, d.ouvrir(chemin(QStringLiteral("absent.ql2"))));
+    }
+
+    void recuperationSansCheminEtModifiee()
+    {
+        TDocument d;
+        d.recuperer(m_projet);
+        QVERIFY(d.chemin().isEmpty());
+        QVERIFY(d.estModifie());
+        // Undoing a change made after the recovery does not make the recovered work look saved.
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        d.annuler();
+        QVERIFY(d.estModifie());
+    }
+
+    // Each step of the percentage box is not a step of the history; coming back to the
+    // starting value leaves nothing to undo.
+    void changementsSuccessifsFusionnes()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        for (int v : {6, 7, 8})
+            d.modifierEntete(QStringLiteral("Modifier le pourcentage"),
+                             [v](TToisage &t) { t.setPourcentProjet(Currency::fromInt(v)); }, FusionEntete::Pourcentage);
+        QCOMPARE(d.historique()->count(), 1);
+        d.annuler();
+        QCOMPARE(d.toisage().PourcentProjet(), Currency::fromInt(5));
+        d.retablir();
+        QCOMPARE(d.toisage().PourcentProjet(), Currency::fromInt(8));
+        d.annuler();
+        for (int v : {6, 5})
+            d.modifierEntete(QStringLiteral("Modifier le pourcentage"),
+                             [v](TToisage &t) { t.setPourcentProjet(Currency::fromInt(v)); }, FusionEntete::Pourcentage);
+        QVERIFY(!d.historique()->canUndo());
+        QVERIFY(!d.estModifie());
+        // Unchanged header: no command at all.
+        d.modifierEntete(QStringLiteral("Rien"), [](TToisage &t) { t.setNomClient(t.NomClient()); });
+        QCOMPARE(d.historique()->count(), 0);
+    }
+
+    void historiqueBorne()
+    {
+        TDocument d;
+        ouvrirProjet(d);
+        const QString essai = chemin(QStringLiteral("borne.ql2"));
+        const QByteArray original = OctetsSauves(d.toisage(), essai);
+        const int pas = 300;
+        for (int i = 0; i < pas; ++i)
+            d.executer(CommandeDeplacerMinute(d.toisage(), 0, 1 + i % 4, 1 + (i + 1) % 4));
+        int annules = 0;
+        while (d.historique()->canUndo()) {
+            d.annuler();
+            ++annules;
+        }
+        QVERIFY(annules >= 200);
+        QCOMPARE(annules, qMin(pas, TDocument::LimiteHistorique));
+        if (annules == pas)
+            QCOMPARE(OctetsSauves(d.toisage(), essai), original);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocument)
+#include "tst_document.moc"
