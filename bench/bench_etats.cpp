@@ -6,11 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include "reports/EtatRendu.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -70,8 +78,112 @@ void MiseEnPage(benchmark::State &state)
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The measured report of a project, laid out once; painting is what the next two compare.
+const EtatPrepare &etatPrepare(int nbMinutes)
+{
+    static std::map<int, EtatPrepare> etats;
+    auto it = etats.find(nbMinutes);
+    if (it == etats.end()) {
+        const TToisage &doc = projet(nbMinutes);
+        it = etats.emplace(nbMinutes, ExecuterEtatMetre(doc, dossierEtats(), InterrupteursEtat(), QStringLiteral("Métré"),
+                                                        QStringLiteral("b.pdf"))).first;
+    }
+    return it->second;
+}
+
+void miseEnPageDe(QPdfWriter &pdf, const EtatPrepare &etat)
+{
+    pdf.setResolution(1200);
+    const PageModele &m = etat.page;
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(m.largeur, m.hauteur), QPageSize::Millimeter), QPageLayout::Portrait,
+                                  QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter));
+}
+
+void compterPages(benchmark::State &state, const EtatPrepare &etat)
+{
+    state.counters["pages/s"] = benchmark::Counter(double(etat.pages.size()) * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+// Our renderer: every object of every page, into a PDF in memory.
+void PeindrePdf(benchmark::State &state)
+{
+    const EtatPrepare &etat = etatPrepare(int(state.range(0)));
+    for (auto _ : state) {
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&tampon);
+        miseEnPageDe(pdf, etat);
+        PeindreEtat(etat, &pdf);
+        benchmark::DoNotOptimize(tampon.size());
+    }
+    compterPages(state, etat);
+}
+
+// The reference: a bare QPdfWriter drawing the same lines of text at the same places, nothing else.
+void PdfNu(benchmark::State &state)
+{
+    const EtatPrepare &etat = etatPrepare(int(state.range(0)));
+    for (auto _ : state) {
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&tampon);
+        miseEnPageDe(pdf, etat);
+        QPainter p(&pdf);
+        const double ppm = 1200.0 / 25.4;
+        for (size_t page = 0; page < etat.pages.size(); ++page) {
+            if (page > 0)
+                pdf.newPage();
+            for (const ElementPrepare &e : etat.pages[page].elements) {
+                if (e.type != TypeElement::Texte)
+                    continue;
+                p.setFont(e.police);
+                for (qsizetype i = 0; i < e.lignes.size(); ++i)
+                    p.drawText(QPointF((e.rect.left() + 0.8) * ppm, (e.rect.top() + 0.4 + i * e.interligne + e.ascendante) * ppm),
+                               e.lignes.at(i));
+            }
+        }
+        p.end();
+        benchmark::DoNotOptimize(tampon.size());
+    }
+    compterPages(state, etat);
+}
+
+// Prints how much slower our PDF pages are than the bare drawing, against the goal.
+class RapportPages : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto &[nom, temps] : m_temps) {
+            if (nom.rfind("PeindrePdf/", 0) != 0)
+                continue;
+            const auto nu = m_temps.find("PdfNu/" + nom.substr(std::strlen("PeindrePdf/")));
+            if (nu == m_temps.end() || nu->second <= 0.0)
+                continue;
+            const double rapport = temps / nu->second;
+            std::printf("\nÉtat métré en PDF, %s : %.2f x le temps d'un QPdfWriter nu (objectif <= %.1f x) : %s\n",
+                        nom.c_str(), rapport, ObjectifPdf, rapport <= ObjectifPdf ? "atteint" : "NON ATTEINT");
+        }
+    }
+    static constexpr double ObjectifPdf = 1.5;
+
+private:
+    std::map<std::string, double> m_temps;
+};
+
 } // namespace
 
+BENCHMARK(PeindrePdf)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PdfNu)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RemplirTables)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MiseEnPage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +196,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RapportPages rapport;
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
-// quantelio2-cli report FILE OUT.pdf [--marge] [--titre TEXTE] [--sans SWITCH]... [--etats DIR]:
-// the measured report (or the margin report) of the computed document, as PDF.
+// quantelio2-cli report FILE OUT.pdf|OUT.csv [--marge] [--titre TEXTE] [--sans SWITCH]... [--etats DIR]:
+// the measured report (or the margin report) of the computed document, as PDF, or as the
+// report's own CSV export when OUT ends in ".csv".
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
@@ -15,12 +16,11 @@
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage : report FICHIER SORTIE.pdf [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... [--etats DOSSIER]");
+    "usage : report FICHIER SORTIE.pdf|SORTIE.csv [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... "
+    "[--etats DOSSIER]");
 
 // The switches by the names of the results tab, and by those of the report configuration.
-bool *interrupteur(InterrupteursEtat &sw, const QString &nom)
-{
-    const struct { const char *onglet, *etat; bool InterrupteursEtat::*membre; } table[] = {
+const struct { const char *onglet, *etat; bool InterrupteursEtat::*membre; } Interrupteurs[] = {
         {"SwitchDecomptes", "SwDcpt", &InterrupteursEtat::SwDcpt},
         {"SwitchQuantite", "SwQte", &InterrupteursEtat::SwQte},
         {"SwitchUnite", "SwUnit", &InterrupteursEtat::SwUnit},
@@ -30,8 +30,19 @@ bool *interrupteur(InterrupteursEtat &sw, const QString &nom)
         {"SwitchCGV", "SwCVG", &InterrupteursEtat::SwCVG},
         {"SwitchPDG", "SwPGarde", &InterrupteursEtat::SwPGarde},
         {"SwitchTotal", "SwTotal", &InterrupteursEtat::SwTotal},
-    };
-    for (const auto &t : table)
+};
+
+QString nomsInterrupteurs()
+{
+    QStringList noms;
+    for (const auto &t : Interrupteurs)
+        noms << QStringLiteral("%1 (%2)").arg(QLatin1String(t.onglet), QLatin1String(t.etat));
+    return noms.join(QStringLiteral(", "));
+}
+
+bool *interrupteur(InterrupteursEtat &sw, const QString &nom)
+{
+    for (const auto &t : Interrupteurs)
         if (nom.compare(QLatin1String(t.onglet), Qt::CaseInsensitive) == 0
             || nom.compare(QLatin1String(t.etat), Qt::CaseInsensitive) == 0)
             return &(sw.*t.membre);
@@ -102,14 +113,19 @@ int executerReport(const QStringList &arguments)
                                 EcrireErreur(m + QLatin1Char('\n'));
                                 ++avertissements;
                             });
-    EcrireEtatPdf(etat, positionnels.at(1));
+    const QString sortie = positionnels.at(1);
+    if (sortie.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        EcrireEtatCsv(etat, sortie);
+    else
+        EcrireEtatPdf(etat, sortie);
     return avertissements ? SortieAnomalies : SortieSucces;
 }
 
 const EnregistrementCommande enregistrement({
     QStringLiteral("report"),
-    QStringLiteral("report FICHIER SORTIE.pdf [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... [--etats DOSSIER]  "
-                   "état métré (ou de marge) en PDF"),
+    QStringLiteral("report FICHIER SORTIE.pdf|SORTIE.csv [--marge] [--titre TEXTE] [--sans INTERRUPTEUR]... "
+                   "[--etats DOSSIER]  état métré (ou de marge) en PDF, ou son export CSV ; "
+                   "INTERRUPTEUR : ") + nomsInterrupteurs(),
     executerReport,
 });
 

@@ -2,6 +2,7 @@
 // formulas, anomaly texts, quantity lines and the total before tax.
 #include "document/ClassesToisage.h"
 
+#include "TotalLigne.h"
 #include "UExpressions.h"
 #include "common/Erreurs.h"
 
@@ -258,22 +259,17 @@ void TToisage::CalculerMinute(const TMinutes *TheMinute)
 void TToisage::CalculerTotalGeneral()
 {
     FHtProjet = Currency();
-    // The markup factor is kept in single precision.
-    const float somme = static_cast<float>(static_cast<double>(FPourcentProjet.raw()) / 100.0 + 10000.0);
-    const float facteur = somme / 10000.0f;
-    double brut = 0.0;
+    // The sum of the line totals that every screen and report shows (TotalLigne.h).
+    qint64 brut = 0;
     for (const TRubriquePrestation *rubrique : ListRubPres) {
         for (const TPrestation *prestation : rubrique->ListPrestation) {
             if (!prestation->ACompter)
                 continue;
-            const int decimales = RenvoiNbDecimaleUnite(prestation->Unite);
-            const double quantite = ArrondirPosition(static_cast<double>(prestation->Qte), -qint64(decimales));
-            const double total = brut + quantite * static_cast<double>(prestation->PrixV.raw())
-                                          * static_cast<double>(facteur);
-            if (!(std::fabs(total) < LimiteBrute))
+            const Currency ligne = TotalLigneVente(prestation->Qte, RenvoiNbDecimaleUnite(prestation->Unite),
+                                                   prestation->PrixV, FPourcentProjet);
+            if (qAddOverflow(brut, ligne.raw(), &brut))
                 montantHorsLimites();
-            brut = std::nearbyint(total);
-            FHtProjet = Currency::fromRaw(static_cast<qint64>(brut));
+            FHtProjet = Currency::fromRaw(brut);
         }
     }
 }

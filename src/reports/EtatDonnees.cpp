@@ -4,14 +4,16 @@
 
 #include <charconv>
 
-ValeurEtat ValeurEtat::deSingle(float f)
+ValeurEtat ValeurEtat::deSingle(float f, int decimalesUnite)
 {
     // The shortest text that reads back to the float: 0.12f counts as 0.12, not 0.1199999973.
     char tampon[32];
     const auto r = std::to_chars(tampon, tampon + sizeof tampon, f);
     double d = 0.0;
     std::from_chars(tampon, r.ptr, d);
-    return deNombre(d);
+    ValeurEtat v = deNombre(d);
+    v.decimales = decimalesUnite;
+    return v;
 }
 
 double ValeurEtat::enDouble() const

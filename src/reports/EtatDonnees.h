@@ -19,10 +19,12 @@ struct ValeurEtat
     double nombre = 0.0;
     Currency monnaie;
     QDate date;
+    int decimales = -1;  // quantities: their unit's decimals, shown by the "quantite" format
+
 
     static ValeurEtat deTexte(const QString &t) { ValeurEtat v; v.type = Texte; v.texte = t; return v; }
     static ValeurEtat deNombre(double n) { ValeurEtat v; v.type = Nombre; v.nombre = n; return v; }
-    static ValeurEtat deSingle(float f);
+    static ValeurEtat deSingle(float f, int decimalesUnite = -1);
     static ValeurEtat deMonnaie(Currency c) { ValeurEtat v; v.type = Monnaie; v.monnaie = c; return v; }
     static ValeurEtat deDate(const QDate &d) { ValeurEtat v; v.type = Date; v.date = d; return v; }
 

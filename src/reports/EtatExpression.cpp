@@ -1,6 +1,7 @@
 #include "EtatExpression.h"
 
 #include "common/Erreurs.h"
+#include "formula/TotalLigne.h"
 
 #include <QLocale>
 
@@ -26,7 +27,8 @@ public:
 private:
     [[noreturn]] void echec(const QString &raison)
     {
-        throw ErreurConversion(QStringLiteral("Expression [%1] illisible : %2").arg(m_t, raison));
+        const QString extrait = m_t.size() > 60 ? m_t.left(60) + QStringLiteral("…") : m_t;
+        throw ErreurConversion(QStringLiteral("Expression [%1] illisible : %2").arg(extrait, raison));
     }
     void espaces()
     {
@@ -47,15 +49,28 @@ private:
         if (!accepter(c))
             echec(QStringLiteral("« %1 » attendu").arg(c));
     }
-    static std::unique_ptr<NoeudExpression> operation(QChar op, std::unique_ptr<NoeudExpression> a,
-                                                      std::unique_ptr<NoeudExpression> b)
+    // Every node is made here or in facteur(), so the tree's depth is known as it grows.
+    std::unique_ptr<NoeudExpression> parent(std::unique_ptr<NoeudExpression> n)
+    {
+        for (const auto &e : n->enfants)
+            n->profondeur = std::max(n->profondeur, e->profondeur + 1);
+        if (n->profondeur > ProfondeurMaximale)
+            trop();
+        return n;
+    }
+    [[noreturn]] void trop()
+    {
+        echec(QStringLiteral("expression imbriquée sur plus de %1 niveaux").arg(ProfondeurMaximale));
+    }
+    std::unique_ptr<NoeudExpression> operation(QChar op, std::unique_ptr<NoeudExpression> a,
+                                               std::unique_ptr<NoeudExpression> b)
     {
         auto n = std::make_unique<NoeudExpression>();
         n->genre = NoeudExpression::Operation;
         n->op = op;
         n->enfants.push_back(std::move(a));
         n->enfants.push_back(std::move(b));
-        return n;
+        return parent(std::move(n));
     }
     std::unique_ptr<NoeudExpression> somme()
     {
@@ -89,7 +104,16 @@ private:
             ++m_i;
         return m_t.mid(debut, m_i - debut);
     }
+    // The parser's own recursion (parentheses, signs, functions) is bounded too.
     std::unique_ptr<NoeudExpression> facteur()
+    {
+        if (++m_niveau > ProfondeurMaximale)
+            trop();
+        auto n = parent(facteurSimple());
+        --m_niveau;
+        return n;
+    }
+    std::unique_ptr<NoeudExpression> facteurSimple()
     {
         auto n = std::make_unique<NoeudExpression>();
         if (accepter(QLatin1Char('-'))) {
@@ -180,6 +204,7 @@ private:
 
     QString m_t;
     qsizetype m_i = 0;
+    int m_niveau = 0;
 };
 
 // Money times or divided by a number stays money, rounded to the ten-thousandth, ties to even.
@@ -259,17 +284,21 @@ QString FormaterValeur(const ValeurEtat &v, const QString &format)
         return v.enTexte();
     const QLocale loc;
     if (format == QLatin1String("monnaie")) {
-        // Rounded on the exact amount, then shown with the locale's currency form.
-        const qint64 centimes = v.type == ValeurEtat::Monnaie ? arrondirEntier(v.monnaie.raw(), 100) / 100
+        // Rounded on the exact amount, then shown with the locale's currency form; a negative
+        // amount keeps its minus sign in front, never brackets.
+        const qint64 centimes = v.type == ValeurEtat::Monnaie ? CentimesArrondis(v.monnaie)
                                                               : ArrondiBanquier(v.enDouble() * 100.0);
-        return loc.toCurrencyString(static_cast<double>(centimes) / 100.0, loc.currencySymbol(), 2);
+        const QString texte = loc.toCurrencyString(static_cast<double>(centimes < 0 ? -centimes : centimes) / 100.0,
+                                                   loc.currencySymbol(), 2);
+        return centimes < 0 ? loc.negativeSign() + texte : texte;
     }
     if (format.startsWith(QLatin1String("nombre:"))) {
         const int d = qBound(0, format.mid(7).toInt(), 6);
         return loc.toString(v.enDouble(), 'f', d);
     }
     if (format == QLatin1String("quantite"))
-        return loc.toString(v.enDouble(), 'f', QLocale::FloatingPointShortest);
+        return v.decimales >= 0 ? loc.toString(v.enDouble(), 'f', v.decimales)
+                                : loc.toString(v.enDouble(), 'f', QLocale::FloatingPointShortest);
     if (format == QLatin1String("date") && v.type == ValeurEtat::Date)
         return loc.toString(v.date, QLocale::ShortFormat);
     if (format.startsWith(QLatin1String("date:")) && v.type == ValeurEtat::Date)

@@ -17,8 +17,13 @@ struct NoeudExpression
     QString nom;    // field or named value
     QChar op;
     int decimales = 2;
+    int profondeur = 1;  // levels of this node's tree, bounded when read (ProfondeurMaximale)
     std::vector<std::unique_ptr<NoeudExpression>> enfants;
 };
+
+// Nesting allowed in one bracketed expression: evaluation recurses over the tree, so a deeper
+// one is refused when the template is read instead of exhausting the stack.
+constexpr int ProfondeurMaximale = 256;
 
 // What an expression reads while it is evaluated.
 class ContexteEvaluation

@@ -1,14 +1,14 @@
 #include "EtatPrepare.h"
+#include "EtatBande.h"
 #include "EtatExpression.h"
+#include "EtatTexte.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 
 #include <unordered_map>
 
 namespace {
 
-constexpr double PpMm = 1200.0 / 25.4;  // reference device: pixels per millimetre
 constexpr double MargeH = 0.8;          // inner padding of a text cell, millimetres
 constexpr double MargeV = 0.4;
 constexpr double Epsilon = 1e-6;
@@ -20,45 +20,12 @@ struct BandePrete
     std::vector<ElementPrepare> elements;
 };
 
-QStringList couperLignes(const QString &texte, const QFontMetricsF &fm, double largeurPx)
-{
-    QStringList lignes;
-    QString t = texte;
-    t.remove(QLatin1Char('\r'));
-    const QStringList paragraphes = t.split(QLatin1Char('\n'));
-    for (const QString &paragraphe : paragraphes) {
-        const QStringList mots = paragraphe.split(QLatin1Char(' '));
-        QString courante;
-        for (const QString &mot : mots) {
-            const QString essai = courante.isEmpty() ? mot : courante + QLatin1Char(' ') + mot;
-            if (fm.horizontalAdvance(essai) <= largeurPx || courante.isEmpty()) {
-                courante = essai;
-            } else {
-                lignes << courante;
-                courante = mot;
-            }
-            // A word wider than the cell is cut where it overflows.
-            while (fm.horizontalAdvance(courante) > largeurPx && courante.size() > 1) {
-                qsizetype n = courante.size() - 1;
-                while (n > 1 && fm.horizontalAdvance(courante.left(n)) > largeurPx)
-                    --n;
-                lignes << courante.left(n);
-                courante = courante.mid(n);
-            }
-        }
-        lignes << courante;
-    }
-    return lignes;
-}
-
 class MiseEnPage : public ContexteEvaluation
 {
 public:
     MiseEnPage(const ModeleEtat &modele, const SourceEtat &source)
-        : m_modele(modele), m_source(source), m_reference(8, 8, QImage::Format_ARGB32)
+        : m_modele(modele), m_source(source)
     {
-        m_reference.setDotsPerMeterX(qRound(1200 / 0.0254));
-        m_reference.setDotsPerMeterY(qRound(1200 / 0.0254));
         m_etat.nom = modele.nom;
         m_etat.page = modele.page;
         for (const BandeModele &b : modele.bandes)
@@ -82,7 +49,7 @@ public:
                 placer(preparer(b));
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Donnees)
-                parcourir(b, QString());
+                parcourir(b, QString(), 0.0);
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Resume && b.visible)
                 placer(preparer(b));
@@ -162,15 +129,56 @@ private:
                 m_sommes.erase(s.noeud);
     }
 
-    BandePrete preparer(const BandeModele &b)
+    // An amount or a quantity stays on one line: a smaller font (down to 70 %) when it does not fit.
+    // A text of fixed height (a column heading) is made smaller the same way rather than overflow.
+    void mettreEnLignes(const ElementModele &e, const QString &texte, ElementPrepare &p)
+    {
+        const bool montant = !e.format.isEmpty();
+        const double largeur = std::max(0.01, e.rect.width() - 2 * MargeH);
+        for (double echelle = 1.0;; echelle -= 0.05) {
+            const bool dernier = echelle < 0.7 + Epsilon;
+            p.police = PoliceEtat(e, echelle);
+            p.interligne = m_mesure.interligne(p.police);
+            p.ascendante = m_mesure.ascendante(p.police);
+            if (montant) {
+                QString t = texte;
+                t.remove(QLatin1Char('\r'));
+                p.lignes = t.split(QLatin1Char('\n'));
+                bool tient = true;
+                for (const QString &l : std::as_const(p.lignes))
+                    tient = tient && m_mesure.largeur(p.police, l) <= largeur;
+                if (tient || dernier)
+                    break;
+            } else {
+                p.lignes = m_mesure.couper(p.police, texte, largeur);
+                if (e.etirable || p.lignes.size() <= 1 || dernier
+                    || p.lignes.size() * p.interligne + 2 * MargeV <= e.rect.height() + Epsilon)
+                    break;
+            }
+        }
+        p.largeurs.clear();
+        for (const QString &l : std::as_const(p.lignes))
+            p.largeurs << m_mesure.largeur(p.police, l);
+    }
+
+    BandePrete preparer(const BandeModele &b, const QString &suite = QString())
     {
         BandePrete bp;
         bp.modele = &b;
         bp.hauteur = b.hauteur;
         std::vector<bool> jusquAuBas;
+        std::vector<BoiteBande> boites;
+        std::vector<int> boiteDe;  // for each prepared element, its box
         for (const ElementModele &e : b.elements) {
-            if (!e.visible)
+            BoiteBande boite;
+            boite.rect = e.rect;
+            boite.conteneur = e.type == TypeElement::Rectangle;
+            if (!e.visible) {
+                if (e.replier)
+                    boite.delta = -e.rect.height();
+                boites.push_back(boite);
                 continue;
+            }
             jusquAuBas.push_back(e.jusquAuBas);
             ElementPrepare p;
             p.type = e.type;
@@ -185,30 +193,37 @@ private:
             p.couleurTrait = e.couleurTrait;
             p.image = e.image;
             if (e.type == TypeElement::Texte) {
-                QFont f(e.police);
-                f.setPointSizeF(e.taille);
-                f.setBold(e.gras);
-                f.setItalic(e.italique);
-                f.setUnderline(e.souligne);
-                f.setHintingPreference(QFont::PreferNoHinting);
-                p.police = f;
-                const QFontMetricsF fm(f, &m_reference);
-                p.interligne = fm.lineSpacing() / PpMm;
-                p.ascendante = fm.ascent() / PpMm;
                 p.masque = e.fond.isValid() ? e.couleurTexte == e.fond : e.couleurTexte.alpha() == 0;
-                const QString texte = e.compile ? e.compile->evaluer(*this, e.format) : e.texte;
-                p.lignes = couperLignes(texte, fm, std::max(1.0, (e.rect.width() - 2 * MargeH) * PpMm));
+                QString texte = e.compile ? e.compile->evaluer(*this, e.format) : e.texte;
+                if (!suite.isEmpty() && !texte.isEmpty())
+                    texte += suite;
+                mettreEnLignes(e, texte, p);
                 const double besoin = p.lignes.size() * p.interligne + 2 * MargeV;
                 if (e.etirable && besoin > p.rect.height())
-                    p.rect.setHeight(besoin);
+                    boite.delta = besoin - p.rect.height();
+                if (e.replier && texte.trimmed().isEmpty())
+                    boite.delta = -e.rect.height();
+                p.rect.setHeight(p.rect.height() + boite.delta);
             }
-            if (b.etirable)
-                bp.hauteur = std::max(bp.hauteur, p.rect.bottom());
+            boiteDe.push_back(static_cast<int>(boites.size()));
+            boites.push_back(boite);
             bp.elements.push_back(std::move(p));
         }
-        for (size_t i = 0; i < bp.elements.size(); ++i)
+        const double hauteur = DisposerBande(boites, b.hauteur);
+        bp.hauteur = b.etirable ? hauteur : std::max(b.hauteur, hauteur);
+        for (size_t i = 0; i < bp.elements.size(); ++i) {
+            const BoiteBande &boite = boites[static_cast<size_t>(boiteDe[i])];
+            ElementPrepare &p = bp.elements[i];
+            p.rect.translate(0.0, boite.decalage);
+            if (boite.conteneur)
+                p.rect.setHeight(std::max(0.0, boite.rect.height() + boite.delta));
             if (jusquAuBas[i])
-                bp.elements[i].rect.setBottom(bp.hauteur);
+                p.rect.setBottom(bp.hauteur);
+        }
+        // A folded text keeps no place of its own.
+        bp.elements.erase(std::remove_if(bp.elements.begin(), bp.elements.end(),
+                                         [](const ElementPrepare &p) { return p.rect.height() <= Epsilon && p.type == TypeElement::Texte; }),
+                          bp.elements.end());
         return bp;
     }
 
@@ -292,6 +307,10 @@ private:
             BandePrete bp = preparer(*entete);
             poser(bp);
         }
+        for (const BandeModele *suite : m_suites) {
+            BandePrete bp = preparer(*suite, suite->suite);
+            poser(bp);
+        }
         m_hautContenu = m_y;
     }
 
@@ -311,33 +330,85 @@ private:
         return lignes;
     }
 
-    // Height of what must follow a master row on the same page: the first detail's headers and first row.
-    double hauteurSuite(const BandeModele &d)
+    // The current row of a table, set for a measure and put back after it.
+    class LigneCourante
     {
-        for (const BandeModele &detail : d.enfants) {
-            if (detail.type != TypeBande::Donnees || !detail.visible)
-                continue;
-            const std::vector<int> lignes = lignesDe(detail, d.table);
-            if (lignes.empty())
-                continue;
-            const QString cle = detail.table.toUpper();
-            const auto ancienne = m_lignes.constFind(cle);
-            const int sauvee = ancienne == m_lignes.constEnd() ? -1 : *ancienne;
-            m_lignes.insert(cle, lignes.front());
-            double h = preparer(detail).hauteur;
-            for (const BandeModele &e : detail.enfants)
-                if (e.type == TypeBande::Entete && e.visible)
-                    h += preparer(e).hauteur;
-            if (sauvee < 0)
-                m_lignes.remove(cle);
-            else
-                m_lignes.insert(cle, sauvee);
-            return h;
+    public:
+        LigneCourante(QHash<QString, int> &lignes, const QString &table, int ligne) : m_lignes(lignes), m_cle(table.toUpper())
+        {
+            const auto it = m_lignes.constFind(m_cle);
+            m_sauvee = it == m_lignes.constEnd() ? -1 : *it;
+            m_lignes.insert(m_cle, ligne);
         }
-        return 0.0;
+        ~LigneCourante()
+        {
+            if (m_sauvee < 0)
+                m_lignes.remove(m_cle);
+            else
+                m_lignes.insert(m_cle, m_sauvee);
+        }
+
+    private:
+        QHash<QString, int> &m_lignes;
+        QString m_cle;
+        int m_sauvee;
+    };
+
+    double hauteurBandes(const BandeModele &d, TypeBande type)
+    {
+        double h = 0.0;
+        for (const BandeModele &e : d.enfants)
+            if (e.type == type && e.visible)
+                h += preparer(e).hauteur;
+        return h;
     }
 
-    void parcourir(const BandeModele &d, const QString &tableMaitre)
+    const BandeModele *premierDetail(const BandeModele &d, std::vector<int> &lignes) const
+    {
+        for (const BandeModele &detail : d.enfants)
+            if (detail.type == TypeBande::Donnees && detail.visible) {
+                lignes = lignesDe(detail, d.table);
+                if (!lignes.empty())
+                    return &detail;
+            }
+        return nullptr;
+    }
+
+    static bool aDesDetails(const BandeModele &d)
+    {
+        for (const BandeModele &e : d.enfants)
+            if (e.type == TypeBande::Donnees && e.visible)
+                return true;
+        return false;
+    }
+
+    // What must go on the same page as a row: the row, then its details' headers and first block.
+    // The last details (a prestation's décomptes) stay whole with their row when they fit on a page;
+    // `queue` is what follows the row's last detail (its subtotal), which never starts a page alone.
+    double exigence(const BandeModele &d, int ligne, double queue)
+    {
+        const LigneCourante courante(m_lignes, d.table, ligne);
+        const double h = preparer(d).hauteur;
+        std::vector<int> lignes;
+        const BandeModele *detail = premierDetail(d, lignes);
+        if (!detail)
+            return h + queue;
+        const double entetes = hauteurBandes(*detail, TypeBande::Entete);
+        const double queueDetail = hauteurBandes(*detail, TypeBande::PiedDonnees) + queue;
+        // A detail's own last details (a prestation's décomptes), not a whole section.
+        if (!d.cle.isEmpty() && !aDesDetails(*detail)) {
+            double entier = h + entetes + queueDetail;
+            for (int l : lignes) {
+                const LigneCourante sousLigne(m_lignes, detail->table, l);
+                entier += preparer(*detail).hauteur;
+            }
+            if (entier <= m_bas - m_hautContenu + Epsilon)
+                return entier;
+        }
+        return h + entetes + exigence(*detail, lignes.front(), lignes.size() == 1 ? queueDetail : 0.0);
+    }
+
+    void parcourir(const BandeModele &d, const QString &tableMaitre, double queue)
     {
         if (!d.visible)
             return;
@@ -346,10 +417,12 @@ private:
             return;
         const QString cle = d.table.toUpper();
         const size_t repeteesAvant = m_entetesRepetees.size();
+        const double pieds = hauteurBandes(d, TypeBande::PiedDonnees);
         for (size_t k = 0; k < lignes.size(); ++k) {
+            const bool derniere = k + 1 == lignes.size();
+            double ensemble = exigence(d, lignes[k], derniere ? pieds + queue : 0.0);
             m_lignes.insert(cle, lignes[k]);
             BandePrete ligne = preparer(d);
-            double ensemble = ligne.hauteur + hauteurSuite(d);
             if (k == 0) {
                 std::vector<BandePrete> entetes;
                 bool saut = false;
@@ -384,9 +457,14 @@ private:
             m_etat.lignesDonnees.push_back(cellules);
             placer(std::move(ligne));
             valider(d);
+            // Details going on over a page break come under the row printed again, "(suite)".
+            if (!d.suite.isEmpty())
+                m_suites.push_back(&d);
             for (const BandeModele &detail : d.enfants)
                 if (detail.type == TypeBande::Donnees)
-                    parcourir(detail, d.table);
+                    parcourir(detail, d.table, derniere ? pieds + queue : 0.0);
+            if (!d.suite.isEmpty())
+                m_suites.pop_back();
         }
         m_entetesRepetees.resize(repeteesAvant);
         for (const BandeModele &p : d.enfants)
@@ -398,11 +476,12 @@ private:
 
     const ModeleEtat &m_modele;
     const SourceEtat &m_source;
-    QImage m_reference;
+    MesureTexte m_mesure;
     EtatPrepare m_etat;
     const BandeModele *m_entetePage = nullptr;
     const BandeModele *m_piedPage = nullptr;
     std::vector<const BandeModele *> m_entetesRepetees;
+    std::vector<const BandeModele *> m_suites;
     double m_y = 0.0;
     double m_bas = 0.0;
     double m_hautContenu = 0.0;

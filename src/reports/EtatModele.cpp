@@ -165,6 +165,9 @@ private:
             {QStringLiteral("pageFooter"), TypeBande::PiedPage}, {QStringLiteral("header"), TypeBande::Entete},
             {QStringLiteral("data"), TypeBande::Donnees},       {QStringLiteral("footer"), TypeBande::PiedDonnees},
             {QStringLiteral("summary"), TypeBande::Resume}};
+        // Bands nest as data levels; the layout recurses over them, so their depth is bounded.
+        if (++m_niveauBandes > 32)
+            echec(QStringLiteral("bandes imbriquées sur plus de 32 niveaux"));
         BandeModele b;
         b.ligneSource = static_cast<int>(m_xml.lineNumber());
         const QString type = attribut("type");
@@ -186,6 +189,7 @@ private:
         b.table = attribut("table");
         b.cle = attribut("key");
         b.cleMaitre = attribut("masterKey");
+        b.suite = attribut("continued");
         if (b.type == TypeBande::Donnees && b.table.isEmpty())
             echec(QStringLiteral("la bande de données « %1 » n'a pas de table").arg(b.nom));
         if (b.cle.isEmpty() != b.cleMaitre.isEmpty())
@@ -196,6 +200,7 @@ private:
             else
                 b.elements.push_back(lireElement());
         }
+        --m_niveauBandes;
         return b;
     }
 
@@ -242,6 +247,7 @@ private:
         e.alignement = alignement();
         e.etirable = booleen("grow");
         e.jusquAuBas = booleen("toBottom");
+        e.replier = booleen("collapse");
         e.couleurTexte = couleur("color", Qt::black);
         e.fond = couleur("fill", QColor());
         e.cadre = booleen("frame");
@@ -271,6 +277,7 @@ private:
     QXmlStreamReader m_xml;
     QString m_fichier;
     QHash<QString, int> m_noms;
+    int m_niveauBandes = 0;
 };
 
 } // namespace

@@ -34,6 +34,7 @@ struct ElementModele
     Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignTop;
     bool etirable = false;       // grows with its wrapped text
     bool jusquAuBas = false;     // stretched down to the bottom of its band
+    bool replier = false;        // when empty or hidden, folds away and what is below moves up
     QColor couleurTexte = Qt::black;
     QColor fond;                 // invalid: transparent
 
@@ -63,6 +64,8 @@ struct BandeModele
     QString table;               // data bands
     QString cle;                 // field of this table matched against the master row
     QString cleMaitre;           // field of the master table
+    QString suite;               // data bands: when their details go on over a page break, the
+                                 // band is printed again at the top with this after its texts
     int ligneSource = 0;
     std::vector<ElementModele> elements;
     std::vector<BandeModele> enfants;  // data bands: their headers, detail bands and footers

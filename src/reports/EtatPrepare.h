@@ -17,6 +17,7 @@ struct ElementPrepare
     QString bande;     // the template band it comes from
     QRectF rect;
     QStringList lignes;
+    QList<double> largeurs;   // of each line, millimetres on the reference device
     QFont police;
     double interligne = 0.0;  // millimetres between two baselines
     double ascendante = 0.0;  // millimetres from a line's top to its baseline

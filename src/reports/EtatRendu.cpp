@@ -3,6 +3,11 @@
 #include "common/Erreurs.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -15,35 +20,77 @@ namespace {
 constexpr double MargeH = 0.8;
 constexpr double MargeV = 0.4;
 
-void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY)
+// Each distinct line is laid out and shaped once per font while a set of pages is painted:
+// a report repeats the same units, labels and amounts on every page.
+class CacheGlyphes
+{
+public:
+    explicit CacheGlyphes(QPaintDevice *appareil) : m_appareil(appareil) {}
+
+    const QList<QGlyphRun> &glyphes(const QFont &police, const QString &ligne, double &ascendante)
+    {
+        const QString cle = police.key() + QChar(1) + ligne;
+        auto it = m_lignes.find(cle);
+        if (it == m_lignes.end()) {
+            QTextLayout disposition(ligne, police, m_appareil);
+            disposition.setCacheEnabled(true);
+            disposition.beginLayout();
+            QTextLine l = disposition.createLine();
+            disposition.endLayout();
+            Ligne nouvelle;
+            nouvelle.ascendante = l.isValid() ? l.ascent() : 0.0;
+            nouvelle.glyphes = disposition.glyphRuns();
+            it = m_lignes.insert(cle, nouvelle);
+        }
+        ascendante = it->ascendante;
+        return it->glyphes;
+    }
+
+private:
+    struct Ligne { QList<QGlyphRun> glyphes; double ascendante = 0.0; };
+    QPaintDevice *m_appareil;
+    QHash<QString, Ligne> m_lignes;
+};
+
+void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY, CacheGlyphes &cache)
 {
     const QRectF cadre(e.rect.left() * ppmX, e.rect.top() * ppmY, e.rect.width() * ppmX, e.rect.height() * ppmY);
     if (e.fond.isValid() && e.fond.alpha() > 0)
         p.fillRect(cadre, e.fond);
     if (!e.masque && !e.lignes.isEmpty()) {
-        p.save();
-        p.setClipRect(cadre);
-        p.setFont(e.police);
-        p.setPen(e.couleurTexte);
         const double hauteurTexte = e.lignes.size() * e.interligne;
         double haut = e.rect.top() + MargeV;
         if (e.alignement & Qt::AlignVCenter)
             haut = e.rect.top() + (e.rect.height() - hauteurTexte) / 2.0;
         else if (e.alignement & Qt::AlignBottom)
             haut = e.rect.bottom() - MargeV - hauteurTexte;
-        const QFontMetricsF fm = p.fontMetrics();
+        // Clipping costs a path per cell in a PDF: only for a text that does not fit its cell.
+        bool deborde = hauteurTexte > e.rect.height() + 0.01;
+        for (double l : e.largeurs)
+            deborde = deborde || l > e.rect.width() - 2 * MargeH + 0.01;
+        if (deborde) {
+            p.save();
+            p.setClipRect(cadre);
+        }
+        p.setPen(e.couleurTexte);
         for (qsizetype i = 0; i < e.lignes.size(); ++i) {
             const QString &ligne = e.lignes.at(i);
+            if (ligne.isEmpty())
+                continue;
+            const double largeur = (i < e.largeurs.size() ? e.largeurs.at(i) : 0.0) * ppmX;
             double x = (e.rect.left() + MargeH) * ppmX;
-            const double largeur = fm.horizontalAdvance(ligne);
             if (e.alignement & Qt::AlignRight)
                 x = (e.rect.right() - MargeH) * ppmX - largeur;
             else if (e.alignement & Qt::AlignHCenter)
                 x = cadre.center().x() - largeur / 2.0;
             const double base = (haut + i * e.interligne + e.ascendante) * ppmY;
-            p.drawText(QPointF(x, base), ligne);
+            double ascendante = 0.0;
+            const QList<QGlyphRun> &glyphes = cache.glyphes(e.police, ligne, ascendante);
+            for (const QGlyphRun &g : glyphes)
+                p.drawGlyphRun(QPointF(x, base - ascendante), g);
         }
-        p.restore();
+        if (deborde)
+            p.restore();
     }
     if (e.cadre) {
         QPen stylo(e.couleurTrait);
@@ -54,9 +101,7 @@ void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY
     }
 }
 
-} // namespace
-
-void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
+void peindrePage(const EtatPrepare &etat, int page, QPainter &p, CacheGlyphes &cache)
 {
     if (page < 1 || page > static_cast<int>(etat.pages.size()))
         return;
@@ -66,7 +111,7 @@ void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
         const QRectF r(e.rect.left() * ppmX, e.rect.top() * ppmY, e.rect.width() * ppmX, e.rect.height() * ppmY);
         switch (e.type) {
         case TypeElement::Texte:
-            peindreTexte(e, p, ppmX, ppmY);
+            peindreTexte(e, p, ppmX, ppmY, cache);
             break;
         case TypeElement::Ligne: {
             QPen stylo(e.couleurTrait);
@@ -91,6 +136,14 @@ void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
     }
 }
 
+} // namespace
+
+void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
+{
+    CacheGlyphes cache(p.device());
+    peindrePage(etat, page, p, cache);
+}
+
 void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premiere, int derniere)
 {
     const int nombre = static_cast<int>(etat.pages.size());
@@ -102,10 +155,11 @@ void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premi
         throw ErreurFichier(QStringLiteral("Impossible de commencer l'impression de l'état."));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    CacheGlyphes cache(appareil);
     for (int page = premiere; page <= derniere; ++page) {
         if (page > premiere)
             appareil->newPage();
-        PeindrePage(etat, page, p);
+        peindrePage(etat, page, p, cache);
     }
     p.end();
 }
@@ -124,10 +178,11 @@ void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
         QPainter p;
         if (!p.begin(&pdf))
             throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
+        CacheGlyphes cache(&pdf);
         for (int page = 1; page <= static_cast<int>(etat.pages.size()); ++page) {
             if (page > 1)
                 pdf.newPage();
-            PeindrePage(etat, page, p);
+            peindrePage(etat, page, p, cache);
         }
         p.end();
     }
@@ -143,6 +198,38 @@ void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
         throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
 }
 
+namespace {
+
+// A number as the report prints it: digits with the locale's separators, a sign, a currency
+// symbol or a percent sign around them ("-172,78 €", "1 234,50", "-4").
+bool estNombreAffiche(const QString &cellule)
+{
+    const QLocale loc;
+    QString t = cellule;
+    t.remove(loc.currencySymbol());
+    t.remove(QLatin1Char('%'));
+    for (QChar blanc : {QChar(u' '), QChar(0x00A0), QChar(0x202F)})
+        t.remove(blanc);
+    t.remove(loc.groupSeparator());
+    bool ok = false;
+    loc.toDouble(t, &ok);
+    return ok;
+}
+
+// The report's CSV goes to spreadsheets, which run a cell beginning with one of these as a
+// formula: such a text cell gets a leading apostrophe. Numbers, negative ones included, stay
+// numbers. This is the report's own export only: the delimited data export (ExportDonnees)
+// keeps its fields byte for byte, because another program reads them.
+QString celluleSure(const QString &cellule)
+{
+    static const QString debutsDangereux = QStringLiteral("=+-@");
+    if (cellule.isEmpty() || !debutsDangereux.contains(cellule.at(0)) || estNombreAffiche(cellule))
+        return cellule;
+    return QLatin1Char('\'') + cellule;
+}
+
+} // namespace
+
 QString EtatEnCsv(const EtatPrepare &etat)
 {
     QString csv;
@@ -150,6 +237,7 @@ QString EtatEnCsv(const EtatPrepare &etat)
         QStringList champs;
         for (QString c : cellules) {
             c.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            c = celluleSure(c);
             if (c.contains(QLatin1Char(';')) || c.contains(QLatin1Char('"')))
                 c = QLatin1Char('"') + c.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
             champs << c;

@@ -3,6 +3,7 @@
 #include "common/Editeur.h"
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
+#include "formula/SortieCalcul.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,17 +53,18 @@ void TPreparationEtat::RemplirChampEtat(const QString &Nom, const QString &Valeu
 
 namespace {
 
-// Lines 3 and 4 of an address: the third line when there is one, then postcode and town.
-void lignes34(const QString &adr3, const QString &codePostal, const QString &ville, QString &l3, QString &l4)
+// An address as stacked lines: street, complement, third line, then « code postal ville »;
+// blank ones are left out so that no gap shows in the block.
+QStringList lignesAdresse(const QString &adr1, const QString &adr2, const QString &adr3, const QString &codePostal,
+                          const QString &ville)
 {
-    const QString commune = codePostal + QLatin1Char(' ') + ville;
-    if (!adr3.trimmed().isEmpty()) {
-        l3 = adr3;
-        l4 = commune;
-    } else {
-        l3 = commune;
-        l4.clear();
-    }
+    QStringList lignes;
+    for (const QString &l : {adr1, adr2, adr3, (codePostal.trimmed() + QLatin1Char(' ') + ville.trimmed()).trimmed()})
+        if (!l.trimmed().isEmpty())
+            lignes << l;
+    while (lignes.size() < 4)
+        lignes << QString();
+    return lignes;
 }
 
 } // namespace
@@ -71,20 +73,17 @@ void TPreparationEtat::ChargerEnteteClient()
 {
     const TToisage &d = m_document;
     RemplirChampEtat(QStringLiteral("NomClient"), d.TitreClient() + QLatin1Char(' ') + d.NomClient(), QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse1Client"), d.Adr1Client(), QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse2Client"), d.Adr2Client(), QString());
-    QString l3, l4;
-    lignes34(d.Adr3Client(), d.CodPostClient(), d.VilleClient(), l3, l4);
-    RemplirChampEtat(QStringLiteral("LigneAdresse3Client"), l3, QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse4Client"), l4, QString());
+    const QStringList client = lignesAdresse(d.Adr1Client(), d.Adr2Client(), d.Adr3Client(), d.CodPostClient(),
+                                             d.VilleClient());
+    for (int i = 0; i < 4; ++i)
+        RemplirChampEtat(QStringLiteral("LigneAdresse%1Client").arg(i + 1), client.at(i), QString());
     RemplirChampEtat(QStringLiteral("NatureProjet"), d.NatureProjet(), QString());
     const QDate date = d.DateProjet().isValid() ? d.DateProjet() : QDate(1899, 12, 30);
     RemplirChampEtat(QStringLiteral("DateProjet"), QLocale().toString(date, QLocale::ShortFormat), QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse1Projet"), d.Adr1Projet(), QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse2Projet"), d.Adr2Projet(), QString());
-    lignes34(d.Adr3Projet(), d.CodPostProjet(), d.VilleProjet(), l3, l4);
-    RemplirChampEtat(QStringLiteral("LigneAdresse3Projet"), l3, QString());
-    RemplirChampEtat(QStringLiteral("LigneAdresse4Projet"), l4, QString());
+    const QStringList projet = lignesAdresse(d.Adr1Projet(), d.Adr2Projet(), d.Adr3Projet(), d.CodPostProjet(),
+                                             d.VilleProjet());
+    for (int i = 0; i < 4; ++i)
+        RemplirChampEtat(QStringLiteral("LigneAdresse%1Projet").arg(i + 1), projet.at(i), QString());
 }
 
 void TPreparationEtat::ChargerEnteteEntreprise()
@@ -95,7 +94,10 @@ void TPreparationEtat::ChargerEnteteEntreprise()
     RemplirChampEtat(QStringLiteral("ChampComplementAdresse"), d.ComplAdrEntreprise(), QString());
     RemplirChampEtat(QStringLiteral("ChampCommune"), d.CodePostalEntreprise() + QLatin1Char(' ') + d.VilleEntreprise(),
                      QString());
-    RemplirChampEtat(QStringLiteral("CommuneLe"), d.VilleEntreprise().trimmed() + QStringLiteral(", Le"), QString());
+    // Without a town the date line reads « Le 14/03/2026 », never « , Le 14/03/2026 ».
+    const QString ville = d.VilleEntreprise().trimmed();
+    RemplirChampEtat(QStringLiteral("CommuneLe"), ville.isEmpty() ? QStringLiteral("Le") : ville + QStringLiteral(", Le"),
+                     QString());
     RemplirChampEtat(QStringLiteral("ChampEmail"), d.MailEntreprise(), QStringLiteral("TxtEmail"));
     RemplirChampEtat(QStringLiteral("ChampPortable"), d.PortableEntreprise(), QStringLiteral("TxtPortable"));
     RemplirChampEtat(QStringLiteral("ChampTelephone"), d.TelFixeEntreprise(), QStringLiteral("TxtTelephone"));
@@ -167,6 +169,15 @@ EtatPrepare TPreparationEtat::Preparer() const
 {
     SourceEtat source = Valeurs;
     source.tables = Tables.versTablesEtat();
+    // The totals of the results tab and of the command line: the sum of the line totals, then
+    // the VAT worked out once on it.
+    Currency ht;
+    for (const LignePrest &l : Tables.CdsPrest)
+        ht += l.TotalVente;
+    const Currency tva = TvaDuTotal(ht, m_document.TvaProjet());
+    source.definirValeur(QStringLiteral("MontantHT"), ValeurEtat::deMonnaie(ht));
+    source.definirValeur(QStringLiteral("MontantTVA"), ValeurEtat::deMonnaie(tva));
+    source.definirValeur(QStringLiteral("MontantTTC"), ValeurEtat::deMonnaie(ht + tva));
     return PreparerEtat(Modele, source);
 }
 

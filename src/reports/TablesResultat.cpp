@@ -1,6 +1,7 @@
 #include "TablesResultat.h"
 
 #include "document/ClassesToisage.h"
+#include "formula/TotalLigne.h"
 
 #include <cmath>
 
@@ -11,16 +12,6 @@ void TablesResultat::vider()
     CdsDecompte.clear();
 }
 
-namespace {
-
-float arrondirQuantite(float qte, int decimales)
-{
-    // Widened to double, rounded to the unit's decimals, ties to even: 0,125 -> 0,12; 0,375 -> 0,38.
-    const double echelle = std::pow(10.0, std::clamp(decimales, 0, 9));
-    return static_cast<float>(static_cast<double>(ArrondiBanquier(static_cast<double>(qte) * echelle)) / echelle);
-}
-
-} // namespace
 
 void TablesResultat::charger(const TToisage &doc)
 {
@@ -44,13 +35,16 @@ void TablesResultat::charger(const TToisage &doc)
             l.Unite = p.Unite.left(10);
             l.PrixV = Currency::fromDouble(p.PrixV.toDouble() * coefficient);
             l.PrixR = p.PrixR;
-            l.Qte = arrondirQuantite(p.Qte, doc.RenvoiNbDecimaleUnite(p.Unite));
+            l.Decimales = doc.RenvoiNbDecimaleUnite(p.Unite);
+            l.Qte = static_cast<float>(QuantiteComptee(p.Qte, l.Decimales));
+            l.TotalVente = TotalLigneVente(p.Qte, l.Decimales, p.PrixV, doc.PourcentProjet());
+            l.TotalRevient = TotalLigneRevient(p.Qte, l.Decimales, p.PrixR);
             CdsPrest.push_back(l);
             for (int k = 0; k < p.ListDecompte.Count(); ++k) {
                 const TDecompte &d = *p.ListDecompte[k];
-                CdsDecompte.push_back({p.Id, (QStringLiteral("Localisation : ") + d.Localisation).left(200),
-                                       (QStringLiteral("Calcul : ") + d.Decompte).left(200),
-                                       static_cast<float>(d.Qte.toDouble())});
+                CdsDecompte.push_back({p.Id, QStringLiteral("Localisation : ") + d.Localisation,
+                                       QStringLiteral("Calcul : ") + d.Decompte, static_cast<float>(d.Qte.toDouble()),
+                                       l.Decimales});
             }
         }
         if (!compte)
@@ -65,17 +59,19 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
         r.lignes.push_back({ValeurEtat::deNombre(l.NumRubPrest), ValeurEtat::deTexte(l.NomRubPrest)});
     TableEtat p{QStringLiteral("Prestations"),
                 {QStringLiteral("Id"), QStringLiteral("Key_F"), QStringLiteral("Texte"), QStringLiteral("Unite"),
-                 QStringLiteral("PrixV"), QStringLiteral("PrixR"), QStringLiteral("Qte")},
+                 QStringLiteral("PrixV"), QStringLiteral("PrixR"), QStringLiteral("Qte"), QStringLiteral("TotalVente"),
+                 QStringLiteral("TotalRevient"), QStringLiteral("Marge")},
                 {}};
     for (const LignePrest &l : CdsPrest)
         p.lignes.push_back({ValeurEtat::deNombre(l.Id), ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Texte),
                             ValeurEtat::deTexte(l.Unite), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
-                            ValeurEtat::deSingle(l.Qte)});
+                            ValeurEtat::deSingle(l.Qte, l.Decimales), ValeurEtat::deMonnaie(l.TotalVente),
+                            ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient)});
     TableEtat d{QStringLiteral("Decomptes"),
                 {QStringLiteral("Key_F"), QStringLiteral("Localisation"), QStringLiteral("Calcul"), QStringLiteral("Qte")},
                 {}};
     for (const LigneDecompte &l : CdsDecompte)
         d.lignes.push_back({ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Localisation),
-                            ValeurEtat::deTexte(l.Calcul), ValeurEtat::deSingle(l.Qte)});
+                            ValeurEtat::deTexte(l.Calcul), ValeurEtat::deSingle(l.Qte, l.Decimales)});
     return {r, p, d};
 }

@@ -24,14 +24,19 @@ struct LignePrest
     Currency PrixV;       // sale price times the project coefficient
     Currency PrixR;
     float Qte = 0.0f;     // rounded to the unit's decimals
+    int Decimales = 0;    // the unit's decimals
+    // The line's totals as the general total counts them (TotalLigne.h).
+    Currency TotalVente;
+    Currency TotalRevient;
 };
 
 struct LigneDecompte
 {
     int Key_F = 0;
-    QString Localisation;  // "Localisation : ...", at most 200 characters
-    QString Calcul;        // "Calcul : ...", at most 200 characters
+    QString Localisation;  // "Localisation : ...", whole: a long one wraps in the report
+    QString Calcul;        // "Calcul : ...", whole
     float Qte = 0.0f;
+    int Decimales = 0;     // those of the prestation's unit
 };
 
 struct TablesResultat

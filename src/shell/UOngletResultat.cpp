@@ -203,7 +203,8 @@ void TOngletResultat::TvPrestChange()
         UniteCourante = prest.Unite;
         Lb_QteCalculee->setText(
             TexteQuantiteCalculee(prest.Qte, doc.RenvoiNbDecimaleUnite(prest.Unite), prest.Unite));
-        Lb_TotalHT->setText(TexteMontant(TotalLigne(prest.Qte, prest.PrixV)));
+        Lb_TotalHT->setText(TexteMontant(
+            TotalLigne(prest.Qte, doc.RenvoiNbDecimaleUnite(prest.Unite), prest.PrixV, doc.PourcentProjet())));
         AfficherProprietes(true);
     }
     Btn_EditePrest->setEnabled(true);
@@ -227,7 +228,8 @@ void TOngletResultat::Ed_PrixVPrestChangeTracking(const QString &texte)
     Lb_TotalHT->clear();
     Currency prix;
     if (LirePrixLocale(texte, prix))
-        Lb_TotalHT->setText(TexteMontant(TotalLigne(QuantiteCourante, prix)));
+        Lb_TotalHT->setText(TexteMontant(TotalLigne(QuantiteCourante, m_dm->MainToisage->RenvoiNbDecimaleUnite(UniteCourante),
+                                                    prix, m_dm->MainToisage->PourcentProjet())));
 }
 
 void TOngletResultat::Btn_EditePrestClick()

@@ -1,6 +1,7 @@
 #include "UResultatFormat.h"
 
 #include "common/Fonctions.h"
+#include "formula/TotalLigne.h"
 
 #include <QLocale>
 
@@ -27,7 +28,8 @@ int DecimalesMonnaie()
 
 QString TexteMontant(Currency montant)
 {
-    return QLocale().toCurrencyString(montant.toDouble());
+    // Whole cents first, ties to even, as the reports print the same amount.
+    return QLocale().toCurrencyString(static_cast<double>(CentimesArrondis(montant)) / 100.0);
 }
 
 QString TexteMontantTotal(Currency montant)
@@ -96,9 +98,9 @@ QString TexteQuantiteCalculee(float qte, int decimales, const QString &unite)
     return localeGroupee().toString(dix, 'f', std::max(decimales, 0)) + QLatin1Char(' ') + unite;
 }
 
-Currency TotalLigne(float qte, Currency prix)
+Currency TotalLigne(float qte, int decimales, Currency prix, Currency pourcent)
 {
-    return Currency::fromDouble(static_cast<double>(qte) * prix.toDouble());
+    return TotalLigneVente(qte, decimales, prix, pourcent);
 }
 
 Currency PrixSaisi(const QString &texte)

@@ -25,8 +25,9 @@ QString TexteTauxTva(Currency taux);
 // Computed quantity: grouping, the unit's decimals, at most 10 significant digits, a blank, the unit.
 QString TexteQuantiteCalculee(float qte, int decimales, const QString &unite);
 
-// quantity × unit price, rounded to a ten-thousandth.
-Currency TotalLigne(float qte, Currency prix);
+// The line total as the general total counts it: quantity rounded to its unit's decimals × sale
+// price × the project's markup (formula/TotalLigne.h), to a ten-thousandth.
+Currency TotalLigne(float qte, int decimales, Currency prix, Currency pourcent);
 
 // Highest price accepted from the keyboard; beyond it the value is brought back to it.
 constexpr double PrixMaximum = 99999999.99;

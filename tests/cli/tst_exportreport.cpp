@@ -110,6 +110,41 @@ private slots:
         QVERIFY2(contenu.contains(QStringLiteral("41,25")), qPrintable(contenu));
     }
 
+    void rapportCsv_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("métré") << QStringList()
+                               << QStringList{QStringLiteral("Peinture"),
+                                              QStringLiteral("Peinture des murs;3,75;m2;11,00\u00A0€;41,25\u00A0€"),
+                                              QStringLiteral("Localisation : Séjour;Calcul : 2,5*(1+0,5);3,75")};
+        QTest::newRow("métré sans décomptes ni quantités")
+            << QStringList{QStringLiteral("--sans"), QStringLiteral("SwDcpt"), QStringLiteral("--sans"),
+                           QStringLiteral("SwitchQuantite")}
+            << QStringList{QStringLiteral("Peinture"), QStringLiteral("Peinture des murs;;m2;11,00\u00A0€;41,25\u00A0€")};
+    }
+    void rapportCsv()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, lignes);
+        QTemporaryDir documents;
+        const QString sortie = documents.filePath(QStringLiteral("etat.CSV"));
+        const Resultat r = lancer(QStringList{QStringLiteral("report"), Projet, sortie} + options, documents.path());
+        QVERIFY2(r.code == 0, qPrintable(r.erreur));
+        const QByteArray octets = LireFichier(sortie);
+        QVERIFY(octets.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(octets.mid(3)), lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+
+    void aideNommeLesInterrupteurs()
+    {
+        const Resultat r = lancer({QStringLiteral("--help")});
+        for (const char *nom : {"SwitchDecomptes", "SwDcpt", "SwitchQuantite", "SwitchUnite", "SwitchPrixUnit",
+                                "SwitchTotalLigne", "SwitchSousTotaux", "SwitchCGV", "SwitchPDG", "SwitchTotal"})
+            QVERIFY2(r.sortie.contains(QLatin1String(nom)), nom);
+        QVERIFY(r.sortie.contains(QStringLiteral("SORTIE.csv")));
+    }
+
     void modeleEndommage_data()
     {
         QTest::addColumn<QByteArray>("contenu");

@@ -63,6 +63,23 @@ private slots:
             << 5 << QStringLiteral("SUM(3 +)");
         QTest::newRow("données sans table") << gabarit("<band type=\"data\" name=\"D\" height=\"5\"/>\n") << 4
                                             << QStringLiteral("pas de table");
+        // Deep nesting is refused with its line instead of exhausting the stack.
+        const auto texte = [](const QByteArray &expression) {
+            return gabarit("<band type=\"title\" name=\"T\" height=\"5\">\n<text name=\"A\">[" + expression
+                           + "]</text>\n</band>\n");
+        };
+        QTest::newRow("parenthèses sur 20 000 niveaux")
+            << texte(QByteArray(20000, '(') + '1' + QByteArray(20000, ')')) << 5 << QStringLiteral("256 niveaux");
+        QTest::newRow("200 000 signes moins") << texte(QByteArray(200000, '-') + '1') << 5
+                                             << QStringLiteral("256 niveaux");
+        QTest::newRow("200 000 additions") << texte("1" + QByteArray("+1").repeated(200000)) << 5
+                                          << QStringLiteral("256 niveaux");
+        QTest::newRow("sommes imbriquées") << texte(QByteArray("SUM(").repeated(300) + "T.\"C\"" + QByteArray(300, ')'))
+                                          << 5 << QStringLiteral("256 niveaux");
+        QByteArray bandes;
+        for (int i = 0; i < 40; ++i)
+            bandes += "<band type=\"data\" name=\"D" + QByteArray::number(i) + "\" table=\"T\" height=\"1\">";
+        QTest::newRow("bandes imbriquées") << gabarit(bandes + "\n") << 4 << QStringLiteral("32 niveaux");
         QTest::newRow("XML tronqué") << QByteArray("<report name=\"x\">\n<band type=\"title\" name=\"T\">\n") << 3
                                      << QString();
     }
@@ -199,6 +216,29 @@ private slots:
         e = PreparerEtat(m, source(2, 2));
         QVERIFY(e.elementsNommes(QStringLiteral("Montant")).empty());
         QCOMPARE(e.elementsNommes(QStringLiteral("Total")).front()->texte(), QStringLiteral("0,00\u00A0€"));
+    }
+
+    void csvSansFormule_data()
+    {
+        QTest::addColumn<QString>("cellule");
+        QTest::addColumn<QString>("ecrite");
+        QTest::newRow("formule") << QStringLiteral("=SOMME(A1:A3)") << QStringLiteral("'=SOMME(A1:A3)");
+        QTest::newRow("plus") << QStringLiteral("+33 enduit") << QStringLiteral("'+33 enduit");
+        QTest::newRow("moins") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+        QTest::newRow("arobase") << QStringLiteral("@commande") << QStringLiteral("'@commande");
+        QTest::newRow("point-virgule") << QStringLiteral("=A;B") << QStringLiteral("\"'=A;B\"");
+        QTest::newRow("montant négatif") << QStringLiteral("-1\u202F172,78\u00A0€") << QStringLiteral("-1\u202F172,78\u00A0€");
+        QTest::newRow("nombre négatif") << QStringLiteral("-4") << QStringLiteral("-4");
+        QTest::newRow("quantité") << QStringLiteral("-0,125") << QStringLiteral("-0,125");
+        QTest::newRow("texte ordinaire") << QStringLiteral("Enduit = plâtre") << QStringLiteral("Enduit = plâtre");
+    }
+    void csvSansFormule()
+    {
+        QFETCH(QString, cellule);
+        QFETCH(QString, ecrite);
+        EtatPrepare e;
+        e.lignesDonnees.push_back({cellule, QStringLiteral("1")});
+        QCOMPARE(EtatEnCsv(e), ecrite + QStringLiteral(";1\r\n"));
     }
 
     void texteDuProgrammeNonInterprete()

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -57,7 +59,8 @@ private slots:
         QCOMPARE(t.CdsPrest[2].Qte, 0.38f);  // 0,375 -> 0,38
         QCOMPARE(t.CdsPrest[2].Key_F, 2);
         QCOMPARE(t.CdsDecompte.size(), size_t(4));
-        QCOMPARE(t.CdsDecompte[0].Localisation.size(), 200);  // 15 of prefix + 185 kept
+        // A long location is kept whole: the report wraps it instead of cutting it.
+        QCOMPARE(t.CdsDecompte[0].Localisation.size(), 15 + 190);
         QVERIFY(t.CdsDecompte[0].Localisation.startsWith(QStringLiteral("Localisation : xxx")));
         QCOMPARE(t.CdsDecompte[1].Calcul, QStringLiteral("Calcul : -4"));
         QCOMPARE(t.CdsDecompte[1].Qte, -4.0f);
@@ -95,8 +98,10 @@ private slots:
         QCOMPARE(m.trouverTexte(QStringLiteral("LigneAdresse4Client"))->texte, ligne4);
         QCOMPARE(m.trouverTexte(QStringLiteral("NomClient"))->texte, QStringLiteral("M. Durand"));
         QCOMPARE(m.trouverTexte(QStringLiteral("DateProjet"))->texte, QStringLiteral("14/03/2026"));
-        // The project has a third line: it stays, and postcode and town go to line 4.
-        QCOMPARE(m.trouverTexte(QStringLiteral("LigneAdresse4Projet"))->texte, QStringLiteral("69002 Lyon"));
+        // The project's lines stack without the gap of its blank second line.
+        QCOMPARE(m.trouverTexte(QStringLiteral("LigneAdresse2Projet"))->texte, QStringLiteral("3e étage gauche"));
+        QCOMPARE(m.trouverTexte(QStringLiteral("LigneAdresse3Projet"))->texte, QStringLiteral("69002 Lyon"));
+        QCOMPARE(m.trouverTexte(QStringLiteral("LigneAdresse4Projet"))->texte, QString());
         QCOMPARE(m.trouverTexte(QStringLiteral("CommuneLe"))->texte, QStringLiteral("Lyon, Le"));
         QCOMPARE(m.trouverTexte(QStringLiteral("ChampCommune"))->texte, QStringLiteral("69007 Lyon"));
         // Blank e-mail and mobile hide their labels; the filled phone keeps its own.
@@ -104,6 +109,71 @@ private slots:
         QVERIFY(!m.trouverTexte(QStringLiteral("TxtPortable"))->visible);
         QVERIFY(m.trouverTexte(QStringLiteral("TxtTelephone"))->visible);
         QVERIFY(m.trouverTexte(QStringLiteral("TxtSiret"))->visible);
+    }
+
+    void communeSansVille_data()
+    {
+        QTest::addColumn<QString>("ville");
+        QTest::addColumn<QString>("communeLe");
+        QTest::newRow("ville") << QStringLiteral(" Lyon ") << QStringLiteral("Lyon, Le");
+        QTest::newRow("sans ville") << QStringLiteral("   ") << QStringLiteral("Le");
+    }
+    void communeSansVille()
+    {
+        QFETCH(QString, ville);
+        QFETCH(QString, communeLe);
+        TToisage doc;
+        RemplirDocumentEssai(doc);
+        doc.setVilleEntreprise(ville);
+        TPreparationEtat p(doc);
+        p.ChargerModele(QDir(m_etats.path()).filePath(QStringLiteral("ResultatMetre.Fr3")));
+        p.ChargerEnteteEntreprise();
+        QCOMPARE(p.Modele.trouverTexte(QStringLiteral("CommuneLe"))->texte, communeLe);
+    }
+
+    void adresseEmpilee_data()
+    {
+        QTest::addColumn<QStringList>("champs");  // adr1, adr2, adr3, code postal, ville
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("complète") << QStringLiteral("1 rue A|Bât. B|Esc. C|69001|Lyon").split(QLatin1Char('|'))
+                                  << QStringLiteral("1 rue A|Bât. B|Esc. C|69001 Lyon").split(QLatin1Char('|'));
+        QTest::newRow("sans complément") << QStringLiteral("1 rue A|||69001|Lyon").split(QLatin1Char('|'))
+                                         << QStringLiteral("1 rue A|69001 Lyon||").split(QLatin1Char('|'));
+        QTest::newRow("seulement la troisième") << QStringLiteral("| |Esc. C||Lyon").split(QLatin1Char('|'))
+                                                << QStringLiteral("Esc. C|Lyon||").split(QLatin1Char('|'));
+        QTest::newRow("vide") << QStringLiteral("||||").split(QLatin1Char('|')) << QStringLiteral("|||").split(QLatin1Char('|'));
+    }
+    void adresseEmpilee()
+    {
+        QFETCH(QStringList, champs);
+        QFETCH(QStringList, lignes);
+        TToisage doc;
+        RemplirDocumentEssai(doc);
+        doc.setAdr1Client(champs[0]);
+        doc.setAdr2Client(champs[1]);
+        doc.setAdr3Client(champs[2]);
+        doc.setCodPostClient(champs[3]);
+        doc.setVilleClient(champs[4]);
+        TPreparationEtat p(doc);
+        p.ChargerModele(QDir(m_etats.path()).filePath(QStringLiteral("ResultatMetre.Fr3")));
+        p.ChargerEnteteClient();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(p.Modele.trouverTexte(QStringLiteral("LigneAdresse%1Client").arg(i + 1))->texte, lignes[i]);
+        // The blank lines fold away: the client frame ends under the last line printed.
+        p.ChargerDataResultatToisage();
+        p.ConfigEtat(InterrupteursEtat(), QStringLiteral("20"), QString(), QStringLiteral("x.pdf"));
+        const EtatPrepare e = p.Preparer();
+        const auto cadre = e.elementsNommes(QStringLiteral("CadreClient"));
+        QCOMPARE(int(cadre.size()), 1);
+        double bas = e.elementsNommes(QStringLiteral("NomClient")).front()->rect.bottom();
+        for (int i = 0; i < 4; ++i)
+            for (const ElementPrepare *l : e.elementsNommes(QStringLiteral("LigneAdresse%1Client").arg(i + 1))) {
+                QVERIFY(!l->texte().isEmpty());
+                QVERIFY(l->rect.top() >= bas - 0.01);  // stacked, in order
+                bas = l->rect.bottom();
+            }
+        QVERIFY(cadre.front()->rect.bottom() >= bas);
+        QVERIFY(cadre.front()->rect.bottom() - bas < 5.0);
     }
 
     void interrupteurs_data()
@@ -235,6 +305,37 @@ private slots:
             QFAIL("un modèle absent doit être signalé");
         } catch (const ErreurFichier &e) {
             QVERIFY(e.message().contains(QStringLiteral("ResultatMetre.Fr3")));
+        }
+    }
+
+    void pdfCherchableEtPolicesIncorporees()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+        if (pdftotext.isEmpty() || pdffonts.isEmpty())
+            QSKIP("poppler-utils absents");
+        TToisage doc;
+        RemplirDocumentEssai(doc);
+        doc.ListRubPres[0]->ListPrestation[0]->Texte = QStringLiteral("Peinture de finition effectuée en deux couches");
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("etat.pdf"));
+        EcrireEtatPdf(ExecuterEtatMetre(doc, m_etats.path(), InterrupteursEtat(), QStringLiteral("Finition effectuée"),
+                                        QStringLiteral("x.pdf")),
+                      chemin);
+        QProcess texte;
+        texte.start(pdftotext, {chemin, QStringLiteral("-")});
+        QVERIFY(texte.waitForFinished());
+        const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
+        for (const char *mot : {"finition", "effectuée", "Finition effectuée", "765,00"})
+            QVERIFY2(contenu.contains(QString::fromUtf8(mot)), qPrintable(contenu));
+        QProcess polices;
+        polices.start(pdffonts, {chemin});
+        QVERIFY(polices.waitForFinished());
+        const QStringList lignes = QString::fromUtf8(polices.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lignes.size() > 2);
+        for (const QString &l : lignes.mid(2)) {  // after the two heading lines: every font embedded
+            const QStringList colonnes = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);  // ... emb sub uni num gen
+            QVERIFY2(colonnes.size() > 5 && colonnes.at(colonnes.size() - 5) == QLatin1String("yes"), qPrintable(l));
         }
     }
 

@@ -77,7 +77,8 @@ private slots:
         const QString texte = QString::fromUtf8(c.readAll());
         // A prestation row: text, quantity, unit, unit price, line total.
         QVERIFY2(texte.contains(QStringLiteral("\r\nPlinthes bois;0,38;ml;12,50\u00A0€;4,75\u00A0€\r\n")), qPrintable(texte));
-        QVERIFY(texte.contains(QStringLiteral("\r\nLocalisation : Entrée;Calcul : 0,375;0,375\r\n")));
+        // A décompte's quantity at its unit's decimals, as its prestation's.
+        QVERIFY(texte.contains(QStringLiteral("\r\nLocalisation : Entrée;Calcul : 0,375;0,38\r\n")));
         QCOMPARE(dm.Tables().CdsRubPrest.size(), size_t(4));
     }
 

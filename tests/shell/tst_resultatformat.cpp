@@ -70,11 +70,31 @@ private slots:
         QVERIFY(texte.startsWith(QStringLiteral("12")) && texte.endsWith(QStringLiteral("345,5 ml")));
     }
 
+    void totalLigne_data()
+    {
+        QTest::addColumn<float>("qte");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<qint64>("prix");
+        QTest::addColumn<qint64>("pourcent");
+        QTest::addColumn<qint64>("brut");
+        QTest::newRow("simple") << 2.5f << 2 << qint64(100000) << qint64(0) << qint64(250000);
+        // 0.1f is 0.100000001490116...: counted as 0,1, the product is exact.
+        QTest::newRow("quantite du float") << 0.1f << 2 << qint64(33333) << qint64(0) << qint64(3333);
+        // The quantity is counted at its unit's decimals: 49,899 m2 counts as 49,90.
+        QTest::newRow("quantite arrondie") << 49.899f << 2 << qint64(100000) << qint64(0) << qint64(4990000);
+        QTest::newRow("unite sans decimale") << 2.5f << 0 << qint64(100000) << qint64(0) << qint64(200000);
+        // The markup applies: 10 % on 12,50 × 2.
+        QTest::newRow("pourcentage") << 2.0f << 2 << qint64(125000) << qint64(100000) << qint64(275000);
+    }
+
     void totalLigne()
     {
-        QCOMPARE(TotalLigne(2.5f, Currency::fromInt(10)).raw(), qint64(250000));
-        // 0.1f is 0.100000001490116...: the product is rounded to a ten-thousandth.
-        QCOMPARE(TotalLigne(0.1f, Currency::fromRaw(33333)).raw(), qint64(3333));
+        QFETCH(float, qte);
+        QFETCH(int, decimales);
+        QFETCH(qint64, prix);
+        QFETCH(qint64, pourcent);
+        QFETCH(qint64, brut);
+        QCOMPARE(TotalLigne(qte, decimales, Currency::fromRaw(prix), Currency::fromRaw(pourcent)).raw(), brut);
     }
 
     void prixSaisi_data()

@@ -1,0 +1,134 @@
+// One line, one total: the results tab, both reports and the command line's JSON show the same
+// amount for every line, every section and the totals, on generated projects with a markup.
+#include "../reports/ProjetGenere.h"
+
+#include "formula/SortieCalcul.h"
+#include "formula/TotalLigne.h"
+#include "reports/PreparationEtat.h"
+#include "shell/UFormDm.h"
+#include "shell/UMessageDialogue.h"
+#include "shell/UOngletResultat.h"
+#include "shell/UResultatFormat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList textes(const EtatPrepare &etat, const QString &nom)
+{
+    QStringList t;
+    for (const ElementPrepare *e : etat.elementsNommes(nom))
+        t << e->texte();
+    return t;
+}
+
+Currency depuisJson(const QJsonValue &v)
+{
+    return Currency::fromRaw(qRound64(v.toDouble() * 10000.0));
+}
+
+} // namespace
+
+class TstUneLigneUnTotal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        TFormDialogue::DefinirRepondeur([](TFormDialogue &) { return int(MrOk); });
+        QVERIFY(m_etats.isValid());
+        InstallerEtatsParDefaut(m_etats.path());
+    }
+    void cleanupTestCase() { TFormDialogue::DefinirRepondeur({}); }
+
+    void partoutLeMemeMontant_data()
+    {
+        QTest::addColumn<quint32>("graine");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<qint64>("pourcent");
+        QTest::newRow("7 %") << 1u << 150 << qint64(70000);
+        QTest::newRow("12,5 %") << 2u << 300 << qint64(125000);
+        QTest::newRow("3,33 %") << 3u << 250 << qint64(33300);
+        QTest::newRow("remise -8,75 %") << 4u << 200 << qint64(-87500);
+        QTest::newRow("sans pourcentage") << 5u << 120 << qint64(0);
+    }
+
+    void partoutLeMemeMontant()
+    {
+        QFETCH(quint32, graine);
+        QFETCH(int, minutes);
+        QFETCH(qint64, pourcent);
+
+        TFormDM dm;
+        dm.MainToisage = new TToisage;
+        QWidget fenetre;
+        auto *disposition = new QVBoxLayout(&fenetre);
+        auto *onglet = new TOngletResultat(&dm);
+        disposition->addWidget(onglet);
+        TToisage &doc = *dm.MainToisage;
+        RemplirProjetGenere(doc, {minutes, graine, pourcent, true});
+        onglet->Afficher();
+        const auto label = [&](const char *nom) { return onglet->findChild<QLabel *>(QLatin1String(nom))->text(); };
+
+        // The results tab, line by line, in the order of the reports.
+        auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvPrest"));
+        QStringList onglet_lignes;
+        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+            for (int j = 0; j < arbre->topLevelItem(i)->childCount(); ++j) {
+                arbre->setCurrentItem(arbre->topLevelItem(i)->child(j));
+                onglet_lignes << label("Lb_TotalHT");
+            }
+        QVERIFY(onglet_lignes.size() > 10);
+
+        // The command line's JSON: its totals, and each line worked out from its fields.
+        const QJsonObject json = QJsonDocument::fromJson(TexteCalculJson(doc).toUtf8()).object();
+        QStringList json_lignes, json_rubriques;
+        const Currency pourcentJson = depuisJson(json.value(QStringLiteral("pourcent")));
+        for (const QJsonValue &r : json.value(QStringLiteral("rubriques")).toArray()) {
+            Currency somme;
+            for (const QJsonValue &pv : r.toObject().value(QStringLiteral("prestations")).toArray()) {
+                const QJsonObject p = pv.toObject();
+                const Currency ligne = TotalLigneVente(float(p.value(QStringLiteral("qte")).toDouble()),
+                                                       p.value(QStringLiteral("decimales")).toInt(),
+                                                       depuisJson(p.value(QStringLiteral("prixV"))), pourcentJson);
+                somme += ligne;
+                json_lignes << TexteMontant(ligne);
+            }
+            json_rubriques << TexteMontant(somme);
+        }
+        QCOMPARE(onglet_lignes, json_lignes);
+        QCOMPARE(label("Lb_HT"), TexteMontant(depuisJson(json.value(QStringLiteral("ht")))));
+        QCOMPARE(label("Lb_TVA"), TexteMontant(depuisJson(json.value(QStringLiteral("tva")))));
+        QCOMPARE(label("Lb_TTC"), TexteMontant(depuisJson(json.value(QStringLiteral("ttc")))));
+
+        // The measured report.
+        const EtatPrepare metre = ExecuterEtatMetre(doc, m_etats.path(), InterrupteursEtat(), QStringLiteral("Devis"),
+                                                    QStringLiteral("devis.pdf"));
+        QCOMPARE(textes(metre, QStringLiteral("TotalLigne")), onglet_lignes);
+        QCOMPARE(textes(metre, QStringLiteral("TotalRubrique")), json_rubriques);
+        QCOMPARE(textes(metre, QStringLiteral("TotGenHT")), QStringList{label("Lb_HT")});
+        QCOMPARE(textes(metre, QStringLiteral("TotTVA")), QStringList{label("Lb_TVA")});
+        QCOMPARE(textes(metre, QStringLiteral("TotGenTTC")), QStringList{label("Lb_TTC")});
+
+        // The margin report's sale column.
+        const EtatPrepare marge = ExecuterEtatMarge(doc, m_etats.path());
+        QCOMPARE(textes(marge, QStringLiteral("TotalVente")), onglet_lignes);
+        QCOMPARE(textes(marge, QStringLiteral("SousTotalVente")), json_rubriques);
+        QCOMPARE(textes(marge, QStringLiteral("TotalVente_G")), QStringList{label("Lb_HT")});
+    }
+
+private:
+    QTemporaryDir m_etats;
+};
+
+QTEST_MAIN(TstUneLigneUnTotal)
+#include "tst_unelignetotal.moc"
