@@ -9,9 +9,15 @@ namespace {
 constexpr double Tolerance = 0.6;
 constexpr double Epsilon = 1e-6;
 
+// Side by side when they share some width; objects that only touch at an edge do not.
 bool seChevauchent(const QRectF &a, const QRectF &b)
 {
-    return a.left() < b.right() + Epsilon && b.left() < a.right() + Epsilon;
+    return a.left() < b.right() - Epsilon && b.left() < a.right() - Epsilon;
+}
+
+bool dessus(const QRectF &a, const QRectF &r)
+{
+    return a.bottom() <= r.top() + Tolerance && seChevauchent(a, r);
 }
 
 bool contient(const QRectF &cadre, const QRectF &r)
@@ -25,60 +31,104 @@ double nouveauBas(const BoiteBande &b)
     return b.rect.bottom() + b.decalage + b.delta;
 }
 
-// The move of something whose top is at `haut` over [gauche, droite]: it follows the nearest row of
-// objects above it (so it moves up when they fold away), and never overlaps any of them.
-double decalageSous(const std::vector<BoiteBande> &boites, const std::vector<size_t> &faites, const QRectF &r)
+class Disposition
 {
-    double basProche = -1e9;
-    for (size_t j : faites)
-        if (boites[j].rect.bottom() <= r.top() + Tolerance && seChevauchent(boites[j].rect, r))
-            basProche = std::max(basProche, boites[j].rect.bottom());
-    if (basProche < -1e8)
-        return 0.0;
-    double decalage = -1e9, plancher = -1e9;
-    for (size_t j : faites) {
-        const BoiteBande &a = boites[j];
-        if (a.rect.bottom() > r.top() + Tolerance || !seChevauchent(a.rect, r))
-            continue;
-        if (a.rect.bottom() >= basProche - Tolerance)
-            decalage = std::max(decalage, a.decalage + a.delta);
-        plancher = std::max(plancher, nouveauBas(a) - std::max(r.top(), a.rect.bottom()));
+public:
+    explicit Disposition(std::vector<BoiteBande> &boites) : m_boites(boites), m_cadre(boites.size(), -1), m_fait(boites.size(), false)
+    {
+        // Each object's innermost frame: the smallest rectangle holding it.
+        for (size_t i = 0; i < boites.size(); ++i)
+            for (size_t k = 0; k < boites.size(); ++k)
+                if (k != i && boites[k].conteneur && contient(boites[k].rect, boites[i].rect)
+                    && !(boites[i].conteneur && contient(boites[i].rect, boites[k].rect))
+                    && (m_cadre[i] < 0 || aire(boites[k].rect) < aire(boites[size_t(m_cadre[i])].rect)))
+                    m_cadre[i] = int(k);
     }
-    return std::max(decalage, plancher);
-}
+
+    double disposer(double hauteurBande)
+    {
+        // Upper objects first, a frame before what it holds.
+        std::vector<size_t> ordre(m_boites.size());
+        std::iota(ordre.begin(), ordre.end(), size_t(0));
+        std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+            const QRectF &ra = m_boites[a].rect, &rb = m_boites[b].rect;
+            if (std::abs(ra.top() - rb.top()) > Epsilon)
+                return ra.top() < rb.top();
+            return m_boites[a].conteneur && !m_boites[b].conteneur;
+        });
+        for (size_t i : ordre) {
+            m_boites[i].decalage = decalageSous(m_boites[i].rect, m_cadre[i]);
+            m_fait[i] = true;
+        }
+        for (size_t i = 0; i < m_boites.size(); ++i)
+            if (m_boites[i].conteneur)
+                finirCadre(i);
+        double hauteur = hauteurBande + decalageSous(QRectF(-1e6, hauteurBande, 2e6, 0.0), -1);
+        for (const BoiteBande &b : m_boites)
+            hauteur = std::max(hauteur, nouveauBas(b));
+        return std::max(hauteur, 0.0);
+    }
+
+private:
+    static double aire(const QRectF &r) { return r.width() * r.height(); }
+
+    // A frame ends under the lowest of what it holds, keeping its margin below it.
+    void finirCadre(size_t k)
+    {
+        BoiteBande &b = m_boites[k];
+        double basInterieur = -1e9, nouveauBasInterieur = -1e9;
+        for (size_t j = 0; j < m_boites.size(); ++j)
+            if (m_fait[j] && m_cadre[j] == int(k)) {
+                if (m_boites[j].conteneur)
+                    finirCadre(j);
+                basInterieur = std::max(basInterieur, m_boites[j].rect.bottom());
+                nouveauBasInterieur = std::max(nouveauBasInterieur, nouveauBas(m_boites[j]));
+            }
+        if (basInterieur > -1e8)
+            b.delta = std::max(-b.rect.height(),
+                               nouveauBasInterieur + (b.rect.bottom() - basInterieur) - (b.rect.bottom() + b.decalage));
+    }
+
+    // The move of something placed at r within the frame `cadre` (-1: the band): it follows the
+    // objects of its own frame right above it (those with nothing between them and it), so it
+    // moves up when they all fold away and down when one grows, and never overlaps one of them;
+    // with nothing above it in its frame, it moves with the frame.
+    double decalageSous(const QRectF &r, int cadre)
+    {
+        const auto candidat = [&](size_t j) {
+            return m_fait[j] && m_cadre[j] == cadre && dessus(m_boites[j].rect, r);
+        };
+        double decalage = -1e9, plancher = -1e9;
+        for (size_t j = 0; j < m_boites.size(); ++j) {
+            if (!candidat(j))
+                continue;
+            const BoiteBande &a = m_boites[j];
+            if (a.conteneur)
+                finirCadre(j);
+            bool direct = true;
+            for (size_t k = 0; k < m_boites.size() && direct; ++k)
+                if (k != j && candidat(k) && seChevauchent(m_boites[k].rect, a.rect)
+                    && m_boites[k].rect.top() >= a.rect.bottom() - Tolerance
+                    && m_boites[k].rect.bottom() > a.rect.bottom() + Epsilon)
+                    direct = false;
+            if (direct)
+                decalage = std::max(decalage, a.decalage + a.delta);
+            plancher = std::max(plancher, nouveauBas(a) - std::max(r.top(), a.rect.bottom()));
+        }
+        const double duCadre = cadre < 0 ? 0.0 : m_boites[size_t(cadre)].decalage;
+        if (decalage < -1e8)
+            return duCadre;
+        return std::max(decalage, plancher);
+    }
+
+    std::vector<BoiteBande> &m_boites;
+    std::vector<int> m_cadre;
+    std::vector<bool> m_fait;
+};
 
 } // namespace
 
 double DisposerBande(std::vector<BoiteBande> &boites, double hauteurBande)
 {
-    // Upper objects first; a frame after what it holds.
-    std::vector<size_t> ordre(boites.size());
-    std::iota(ordre.begin(), ordre.end(), size_t(0));
-    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
-        const QRectF &ra = boites[a].rect, &rb = boites[b].rect;
-        if (std::abs(ra.bottom() - rb.bottom()) > Epsilon)
-            return ra.bottom() < rb.bottom();
-        return !boites[a].conteneur && boites[b].conteneur;
-    });
-    std::vector<size_t> faites;
-    for (size_t i : ordre) {
-        BoiteBande &b = boites[i];
-        b.decalage = decalageSous(boites, faites, b.rect);
-        if (b.conteneur) {
-            double basInterieur = -1e9, nouveauBasInterieur = -1e9;
-            for (size_t j : faites)
-                if (contient(b.rect, boites[j].rect)) {
-                    basInterieur = std::max(basInterieur, boites[j].rect.bottom());
-                    nouveauBasInterieur = std::max(nouveauBasInterieur, nouveauBas(boites[j]));
-                }
-            if (basInterieur > -1e8)
-                b.delta = (nouveauBasInterieur + (b.rect.bottom() - basInterieur)) - (b.rect.bottom() + b.decalage);
-            b.delta = std::max(b.delta, -b.rect.height());
-        }
-        faites.push_back(i);
-    }
-    double hauteur = hauteurBande + decalageSous(boites, faites, QRectF(-1e6, hauteurBande, 2e6, 0.0));
-    for (const BoiteBande &b : boites)
-        hauteur = std::max(hauteur, nouveauBas(b));
-    return std::max(hauteur, 0.0);
+    return Disposition(boites).disposer(hauteurBande);
 }

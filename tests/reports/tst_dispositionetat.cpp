@@ -157,6 +157,20 @@ private slots:
         verifierPages(ExecuterEtatMarge(doc, m_etats.path()), true);
     }
 
+    // For looking at the pages: QUANTELIO_APERCU_ETATS=<folder> keeps a generated project there.
+    void projetPourApercu()
+    {
+        const QString dossier = qEnvironmentVariable("QUANTELIO_APERCU_ETATS");
+        if (dossier.isEmpty())
+            QSKIP("QUANTELIO_APERCU_ETATS non défini");
+        TToisage doc;
+        RemplirProjetGenere(doc, {150, 7, 75000, true});
+        doc.setTitreImpression(TitreLong);
+        doc.setChemin(QDir(dossier).filePath(QStringLiteral("genere.ql2")));
+        doc.Sauver();
+        QVERIFY(QFile::exists(doc.Chemin()));
+    }
+
     void texteEtirePousseCeQuiEstDessous()
     {
         std::vector<BoiteBande> b(4);
