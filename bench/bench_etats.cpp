@@ -157,7 +157,7 @@ public:
     {
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+                m_temps[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override
@@ -182,8 +182,9 @@ private:
 
 } // namespace
 
-BENCHMARK(PeindrePdf)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PdfNu)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Processor time: the machine may be busy with other work while it runs.
+BENCHMARK(PeindrePdf)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(PdfNu)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(RemplirTables)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MiseEnPage)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QMap>
+#include <QPair>
 #include <QTextLayout>
 #include <QLocale>
 #include <QPageLayout>
@@ -52,10 +54,45 @@ private:
     QHash<QString, Ligne> m_lignes;
 };
 
-void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY, CacheGlyphes &cache)
+// Rules and frames of a page, by pen, drawn together once its fills and texts are painted:
+// a PDF then holds one stroke run per pen instead of one per cell, and no fill covers a rule.
+class Traits
+{
+public:
+    void cadre(const QColor &couleur, double epaisseur, const QRectF &r) { m_traits[cle(couleur, epaisseur)].cadres << r; }
+    void ligne(const QColor &couleur, double epaisseur, const QLineF &l) { m_traits[cle(couleur, epaisseur)].lignes << l; }
+    void peindre(QPainter &p)
+    {
+        p.setBrush(Qt::NoBrush);
+        for (auto it = m_traits.cbegin(); it != m_traits.cend(); ++it) {
+            QPen stylo(QColor::fromRgba(it.key().first));
+            stylo.setWidthF(it.key().second);
+            p.setPen(stylo);
+            if (!it->cadres.isEmpty())
+                p.drawRects(it->cadres.constData(), int(it->cadres.size()));
+            if (!it->lignes.isEmpty())
+                p.drawLines(it->lignes.constData(), int(it->lignes.size()));
+        }
+        m_traits.clear();
+    }
+
+private:
+    using Cle = QPair<QRgb, double>;
+    static Cle cle(const QColor &c, double epaisseur) { return {c.rgba(), epaisseur}; }
+    struct Lot { QList<QRectF> cadres; QList<QLineF> lignes; };
+    QMap<Cle, Lot> m_traits;
+};
+
+// White on the white paper paints nothing: such fills (the cells that a masked text needs) are skipped.
+bool fondVisible(const QColor &fond)
+{
+    return fond.isValid() && fond.alpha() > 0 && fond.rgba() != qRgba(255, 255, 255, 255);
+}
+
+void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY, CacheGlyphes &cache, Traits &traits)
 {
     const QRectF cadre(e.rect.left() * ppmX, e.rect.top() * ppmY, e.rect.width() * ppmX, e.rect.height() * ppmY);
-    if (e.fond.isValid() && e.fond.alpha() > 0)
+    if (fondVisible(e.fond))
         p.fillRect(cadre, e.fond);
     if (!e.masque && !e.lignes.isEmpty()) {
         const double hauteurTexte = e.lignes.size() * e.interligne;
@@ -92,13 +129,8 @@ void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY
         if (deborde)
             p.restore();
     }
-    if (e.cadre) {
-        QPen stylo(e.couleurTrait);
-        stylo.setWidthF(e.epaisseur * ppmX);
-        p.setPen(stylo);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(cadre);
-    }
+    if (e.cadre)
+        traits.cadre(e.couleurTrait, e.epaisseur * ppmX, cadre);
 }
 
 void peindrePage(const EtatPrepare &etat, int page, QPainter &p, CacheGlyphes &cache)
@@ -107,33 +139,29 @@ void peindrePage(const EtatPrepare &etat, int page, QPainter &p, CacheGlyphes &c
         return;
     const double ppmX = p.device()->logicalDpiX() / 25.4;
     const double ppmY = p.device()->logicalDpiY() / 25.4;
+    Traits traits;
     for (const ElementPrepare &e : etat.pages[static_cast<size_t>(page - 1)].elements) {
         const QRectF r(e.rect.left() * ppmX, e.rect.top() * ppmY, e.rect.width() * ppmX, e.rect.height() * ppmY);
         switch (e.type) {
         case TypeElement::Texte:
-            peindreTexte(e, p, ppmX, ppmY, cache);
+            peindreTexte(e, p, ppmX, ppmY, cache, traits);
             break;
-        case TypeElement::Ligne: {
-            QPen stylo(e.couleurTrait);
-            stylo.setWidthF(e.epaisseur * ppmX);
-            p.setPen(stylo);
-            p.drawLine(r.topLeft(), r.bottomRight());
+        case TypeElement::Ligne:
+            traits.ligne(e.couleurTrait, e.epaisseur * ppmX, QLineF(r.topLeft(), r.bottomRight()));
             break;
-        }
-        case TypeElement::Rectangle: {
-            QPen stylo(e.couleurTrait);
-            stylo.setWidthF(e.epaisseur * ppmX);
-            p.setPen(e.cadre ? stylo : QPen(Qt::NoPen));
-            p.setBrush(e.fond.isValid() ? QBrush(e.fond) : QBrush(Qt::NoBrush));
-            p.drawRect(r);
+        case TypeElement::Rectangle:
+            if (fondVisible(e.fond))
+                p.fillRect(r, e.fond);
+            if (e.cadre)
+                traits.cadre(e.couleurTrait, e.epaisseur * ppmX, r);
             break;
-        }
         case TypeElement::Image:
             if (!e.image.isNull())
                 p.drawImage(r, e.image);
             break;
         }
     }
+    traits.peindre(p);
 }
 
 } // namespace
