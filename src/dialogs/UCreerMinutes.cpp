@@ -3,6 +3,8 @@
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
 #include "shell/UGlobales.h"
@@ -270,21 +272,19 @@ void TFormCreerMinute::Btn_OkClick()
         return;
     }
 
-    const QString unite = Cb_UnitePrest->currentText();
+    TMinuteHorsModele minute;
+    minute.idxRubMin = Idx_RubMinute;
+    minute.idxRubPrest = idxRubPrest;
+    minute.texte = texte;
+    minute.localisation = Ed_Localisation->text();
+    minute.unite = Cb_UnitePrest->currentText();
+    minute.prixV = Currency::fromDouble(prixV);
+    minute.prixR = Currency::fromDouble(prixR);
+    minute.quantite = FFrame->Texte();
     try {
-        // A wrong minute section fails here, before anything is added.
-        FDocument->ListRubMin.at(Idx_RubMinute);
-        FDocument->AjouterPrestations(idxRubPrest, texte, unite, Currency::fromDouble(prixV),
-                                      Currency::fromDouble(prixR), 0.0f, true);
-        const auto &prestations = FDocument->ListRubPres[idxRubPrest]->ListPrestation;
-        const int id = prestations[prestations.Count() - 1]->Id;
-        FDocument->AjouterMinute(Idx_RubMinute, texte, Ed_Localisation->text(), 1, true);
-        const int n = FDocument->ListRubMin[Idx_RubMinute]->ListMinutes.Count() - 1;
-        FDocument->AjouterParametre(Idx_RubMinute, n, QStringLiteral("Quantité"), QStringLiteral("QTE"), unite,
-                                    FFrame->Texte(), true);
-        FDocument->AjouterCalcul(Idx_RubMinute, n, QStringLiteral("Minute crée hors modèle"), QStringLiteral("QTE"),
-                                 id, true, true, true);
-        FRetour = n;
+        // One change of the document: on failure nothing of it stays.
+        FDM->Document->executer(CommandeCreerMinute(minute));
+        FRetour = FDocument->ListRubMin.at(Idx_RubMinute)->ListMinutes.Count() - 1;
     } catch (const Erreur &erreur) {
         AfficherMessage(FDM->SBMain, TmErreur, erreur.message(), false, NomProduit());
         return;

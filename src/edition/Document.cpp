@@ -8,9 +8,16 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
-TDocument::TDocument(QObject *parent)
-    : QObject(parent), m_toisage(std::make_unique<TToisage>()), m_historique(new QUndoStack(this))
+TDocument::TDocument(QObject *parent) : TDocument(std::make_unique<TToisage>(), parent)
 {
+}
+
+TDocument::TDocument(std::unique_ptr<TToisage> toisage, QObject *parent)
+    : QObject(parent), m_toisage(std::move(toisage)), m_historique(new QUndoStack(this))
+{
+    m_modifie = m_toisage->IsModified();
+    if (m_modifie)
+        m_historique->resetClean();
     m_historique->setUndoLimit(LimiteHistorique);
     connect(m_historique, &QUndoStack::indexChanged, this, &TDocument::suivreHistorique);
     connect(m_historique, &QUndoStack::cleanChanged, this, &TDocument::suivreHistorique);
@@ -97,6 +104,11 @@ void TDocument::lire(const QString &fichier)
     }
 }
 
+void TDocument::contenuRemplace()
+{
+    nouvelleHistoire(m_toisage->IsModified());
+}
+
 void TDocument::ouvrir(const QString &chemin)
 {
     lire(chemin);
@@ -112,7 +124,9 @@ void TDocument::recuperer(const QString &fichier)
 
 void TDocument::enregistrer(const QString &chemin)
 {
+    avantHistorique();
     const QString ancien = m_toisage->Chemin();
+    const bool modifie = m_toisage->IsModified();
     const bool nouveauChemin = !chemin.isEmpty() && chemin != ancien;
     if (nouveauChemin)
         m_toisage->setChemin(chemin);
@@ -120,7 +134,7 @@ void TDocument::enregistrer(const QString &chemin)
         m_toisage->Sauver();
     } catch (...) {
         m_toisage->setChemin(ancien);
-        m_toisage->setIsModified(m_modifie);
+        m_toisage->setIsModified(modifie);
         throw;
     }
     m_historique->setClean();

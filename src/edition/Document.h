@@ -25,6 +25,9 @@ public:
     static constexpr int LimiteHistorique = 500;
 
     explicit TDocument(QObject *parent = nullptr);
+    // Around a TToisage made and read elsewhere, e.g. a model: TToisage(chemin) knows from
+    // the ".qlm" of its path that it is one, which vider() and ouvrir() would forget.
+    explicit TDocument(std::unique_ptr<TToisage> toisage, QObject *parent = nullptr);
     ~TDocument() override;
 
     // The same object for the document's whole life: new and open refill it.
@@ -39,6 +42,9 @@ public:
     // --- Whole-document commands: each one starts a new history ----------------
     // Empties the document (no path, unmodified).
     void vider();
+    // The TToisage was filled by other means (the header dialog of a new document reads a
+    // model into it): a new history, modified as the TToisage says.
+    void contenuRemplace();
     // Reads the file. On failure the error goes on and the document is left empty.
     void ouvrir(const QString &chemin);
     // Reads a backup copy: the work it holds is not saved anywhere, so the document has

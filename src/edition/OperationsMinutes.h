@@ -4,13 +4,13 @@
 // the entry panel and of the create-minute dialog happens here, all or nothing.
 
 #include "common/Currency.h"
+#include "edition/CommandeDocument.h"
 
 #include <QList>
 #include <QString>
 
 #include <memory>
 
-class TCommandeDocument;
 class TToisage;
 
 struct TSaisieParametre

@@ -3,12 +3,12 @@
 // The user's changes of prestations and their sections, each one command.
 
 #include "common/Currency.h"
+#include "edition/CommandeDocument.h"
 
 #include <QString>
 
 #include <memory>
 
-class TCommandeDocument;
 class TToisage;
 
 // Text, unit, prices and quantity of prestation idxPrest; it keeps its id and its place.

@@ -198,17 +198,28 @@ EtatPrepare ExecuterEtatMetre(const TToisage &document, const QString &dossierEt
 {
     TPreparationEtat p(document);
     p.SignalerErreur = signalerErreur;
-    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
-    p.ChargerDataResultatToisage();
-    p.ChargerEnteteEntreprise();
-    p.ChargerEnteteClient();
-    p.ConfigEtat(sw, TexteTauxTVA(document.TvaProjet()), titre.trimmed(), nomFichier);
-    return p.Preparer();
+    return ExecuterEtatMetre(p, dossierEtats, sw, titre, nomFichier);
 }
 
 EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEtats)
 {
     TPreparationEtat p(document);
+    return ExecuterEtatMarge(p, dossierEtats);
+}
+
+EtatPrepare ExecuterEtatMetre(TPreparationEtat &p, const QString &dossierEtats, const InterrupteursEtat &sw,
+                              const QString &titre, const QString &nomFichier)
+{
+    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
+    p.ChargerDataResultatToisage();
+    p.ChargerEnteteEntreprise();
+    p.ChargerEnteteClient();
+    p.ConfigEtat(sw, TexteTauxTVA(p.Document().TvaProjet()), titre.trimmed(), nomFichier);
+    return p.Preparer();
+}
+
+EtatPrepare ExecuterEtatMarge(TPreparationEtat &p, const QString &dossierEtats)
+{
     p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMarge.Fr3")));
     p.ChargerDataResultatToisage();
     p.ChargerEnteteEntreprise();

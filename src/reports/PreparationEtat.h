@@ -67,6 +67,11 @@ EtatPrepare ExecuterEtatMetre(const TToisage &document, const QString &dossierEt
                               const QString &titre, const QString &nomFichier,
                               const std::function<void(const QString &)> &signalerErreur = {});
 EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEtats);
+// The same two runs on a preparation the caller keeps (the data module keeps its tables and
+// its message callback).
+EtatPrepare ExecuterEtatMetre(TPreparationEtat &preparation, const QString &dossierEtats, const InterrupteursEtat &sw,
+                              const QString &titre, const QString &nomFichier);
+EtatPrepare ExecuterEtatMarge(TPreparationEtat &preparation, const QString &dossierEtats);
 
 // Copies the default templates "ResultatMetre.Fr3" and "ResultatMarge.Fr3" into the folder,
 // never overwriting a file that exists. Gives the paths written.

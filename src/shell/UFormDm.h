@@ -68,7 +68,6 @@ public:
 private:
     void RemplirChampEtat(const QString &Nom, const QString &Valeur, const QString &NomLibelle);
     TPreparationEtat &Etat();
-    bool ChargerModeleEtat(const QString &fichier);
     // shared_ptr: its deleter is bound where the type is complete, not in UFormDm.cpp.
     std::shared_ptr<TPreparationEtat> FEtat;
 };

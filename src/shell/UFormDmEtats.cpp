@@ -66,28 +66,20 @@ const TablesResultat &TFormDM::Tables()
     return Etat().Tables;
 }
 
-bool TFormDM::ChargerModeleEtat(const QString &fichier)
+// The two runs prepare the report as the command line's `report` does; only the preview is
+// the window's own.
+bool TFormDM::LancerEtatMetre(const InterrupteursEtat &sw, const QString &titre, QWidget *parent)
 {
+    TPreparationEtat &preparation = Etat();
+    const TToisage &doc = preparation.Document();
+    EtatPrepare etat;
     try {
-        Etat().ChargerModele(QDir(CheminEtats).filePath(fichier));
-        return true;
+        etat = ExecuterEtatMetre(preparation, CheminEtats, sw, titre, NomEtatPourChemin(doc.Chemin()));
     } catch (const Erreur &e) {
         AfficherMessage(SBMain, TmErreur, e.message(), false, NomProduit());
         return false;
     }
-}
-
-bool TFormDM::LancerEtatMetre(const InterrupteursEtat &sw, const QString &titre, QWidget *parent)
-{
-    if (!ChargerModeleEtat(QStringLiteral("ResultatMetre.Fr3")))
-        return false;
-    ChargerDataResultatToisage();
-    ChargerEnteteEntreprise();
-    ChargerEnteteClient();
-    const TToisage &doc = Etat().Document();
-    ConfigEtat(sw.SwDcpt, sw.SwQte, sw.SwUnit, sw.SwPU, sw.SwTotalLigne, sw.SwSTot, sw.SwCVG, sw.SwPGarde, sw.SwTotal,
-               TexteTauxTVA(doc.TvaProjet()), titre.trimmed(), NomEtatPourChemin(doc.Chemin()));
-    TApercuEtat apercu(Etat().Preparer(), QStringLiteral("ResultatMetre"), doc.NomClient(), parent);
+    TApercuEtat apercu(std::move(etat), QStringLiteral("ResultatMetre"), doc.NomClient(), parent);
     apercu.setStyleSheet(SBMain);
     apercu.exec();
     return true;
@@ -95,12 +87,14 @@ bool TFormDM::LancerEtatMetre(const InterrupteursEtat &sw, const QString &titre,
 
 bool TFormDM::LancerEtatMarge(QWidget *parent)
 {
-    if (!ChargerModeleEtat(QStringLiteral("ResultatMarge.Fr3")))
+    EtatPrepare etat;
+    try {
+        etat = ExecuterEtatMarge(Etat(), CheminEtats);
+    } catch (const Erreur &e) {
+        AfficherMessage(SBMain, TmErreur, e.message(), false, NomProduit());
         return false;
-    ChargerDataResultatToisage();
-    ChargerEnteteEntreprise();
-    ChargerEnteteClient();
-    TApercuEtat apercu(Etat().Preparer(), QStringLiteral("ResultatMarge"), QStringLiteral("ResultatMarge"), parent);
+    }
+    TApercuEtat apercu(std::move(etat), QStringLiteral("ResultatMarge"), QStringLiteral("ResultatMarge"), parent);
     apercu.setStyleSheet(SBMain);
     apercu.exec();
     return true;

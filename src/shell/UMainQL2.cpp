@@ -1,6 +1,5 @@
 #include "UMainQL2.h"
 
-#include "UArbres.h"
 #include "UFormDm.h"
 #include "UGlobales.h"
 #include "UOngletResultat.h"
@@ -19,24 +18,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// Pictures of the window's buttons, by button name (the tabs' buttons included).
-struct ImageBouton { const char *bouton; const char *role; };
-constexpr ImageBouton ImagesFenetre[] = {
-    {"Btn_Ajouter", "ImgAjouter"},       {"Btn_Creer", "ImgCreer"},
-    {"Btn_Copier", "ImgCopier"},         {"Btn_Supprimer", "ImgSupprimer"},
-    {"Btn_Cartouche", "ImgCartouche"},   {"Btn_CGV", "ImgCgv"},
-    {"Btn_BlocNote", "ImgBlocNote"},     {"Btn_Editer", "IEdite"},
-    {"Btn_EditePrest", "IEdite"},        {"Btn_Ok", "IValide"},
-    {"Btn_Ok_Prest", "IValide"},         {"Btn_Annule", "IAnnule"},
-    {"Btn_Annule_Prest", "IAnnule"},     {"Btn_MonterPrest", "IHaut"},
-    {"Btn_DescendrePrest", "IBas"},      {"Bt_Preview", "IPrevisu"},
-    {"Btn_Exporter", "ImgExporter"},
-};
 
 const char *const ProprieteAide = "quantelioAide";
 
@@ -65,6 +49,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     TabControl->addTab(TabSaisie, QStringLiteral("Saisie"));
     TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
     colonne->addWidget(TabControl, 1);
+    RelierOnglets();
 
     CreerBarreEtat(Pnl_Principal);
     setCentralWidget(Pnl_Principal);
@@ -112,10 +97,13 @@ void TFormMain2::CreerMenus()
     MenuQuitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
 
+    CreerMenuEdition();
+
     QMenu *outils = menuBar()->addMenu(QStringLiteral("Outils"));
     outils->setObjectName(QStringLiteral("MenuOutils"));
-    MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("Thèmes graphiques"),
-                         QKeySequence(Qt::CTRL | Qt::Key_Y), &TFormMain2::ChangerTheme);
+    // Ctrl+Y belongs to Rétablir.
+    MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("Thèmes graphiques"), QKeySequence(),
+                         &TFormMain2::ChangerTheme);
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
@@ -203,10 +191,6 @@ void TFormMain2::FormCreate()
     DefinirNomMetre(QString());
     InitialiserAides();
     TabControl->setCurrentWidget(TabSaisie);
-    const QString symbole = QLocale().currencySymbol();
-    for (const QString &nom : {QStringLiteral("LbCurr1"), QStringLiteral("LbCurr2")})
-        if (auto *label = findChild<QLabel *>(nom))
-            label->setText(symbole);
     // The entry buttons wait for a selection in the minutes tree.
     for (QToolButton *bouton : {Btn_Ajouter, Btn_Creer, Btn_Copier, Btn_Supprimer})
         bouton->setEnabled(false);
@@ -268,6 +252,9 @@ void TFormMain2::Estomper(double opacite)
 
 void TFormMain2::ActiverCommandesDocument(bool documentOuvert)
 {
+    FDocumentOuvert = documentOuvert;
+    ActualiserTitre();
+    ActualiserEdition();
     MenuNouveau->setEnabled(!documentOuvert);
     MenuOuvrir->setEnabled(!documentOuvert);
     MenuEnregistrer->setEnabled(documentOuvert);
@@ -281,22 +268,15 @@ void TFormMain2::ActiverCommandesDocument(bool documentOuvert)
 
 void TFormMain2::AppliquerJeuImage()
 {
-    for (const ImageBouton &image : ImagesFenetre) {
-        const QIcon icone = ImageJeu(QLatin1String(image.role));
-        for (QAbstractButton *bouton : findChildren<QAbstractButton *>(QLatin1String(image.bouton)))
-            bouton->setIcon(icone);
-    }
+    // The tabs take theirs from JeuImageChange.
+    const std::pair<QToolButton *, const char *> images[] = {
+        {Btn_Ajouter, "ImgAjouter"},     {Btn_Creer, "ImgCreer"}, {Btn_Copier, "ImgCopier"},
+        {Btn_Supprimer, "ImgSupprimer"}, {Btn_Cartouche, "ImgCartouche"}, {Btn_CGV, "ImgCgv"},
+        {Btn_BlocNote, "ImgBlocNote"},
+    };
+    for (const auto &[bouton, role] : images)
+        bouton->setIcon(ImageJeu(QLatin1String(role)));
     emit JeuImageChange();
-}
-
-void TFormMain2::ChargerTvMinutes()
-{
-    auto *tv = findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
-    if (!tv || !FDM->MainToisage)
-        return;
-    TArbre arbre;
-    FDM->MainToisage->ChargerTVMinutesProjet(arbre);
-    RemplirArbre(tv, arbre);
 }
 
 void TFormMain2::closeEvent(QCloseEvent *event)

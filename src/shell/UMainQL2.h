@@ -15,8 +15,8 @@ class TOngletResultat;
 class TOngletSaisie;
 
 // The main window "Quantelio 2": menus, toolbar, the two tabs and the status bar, and the
-// document commands. The tabs are built with this window as their parent and reach it with
-// qobject_cast<TFormMain2 *>(window()); what they need of it is public below.
+// document commands. The tabs know nothing of it: it joins them through their signals and
+// slots (UMainQL2Onglets.cpp).
 class TFormMain2 : public QMainWindow
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // Writes placement, layout and report switches to the settings (once).
     void FormDestroy();
 
-    // --- Used by the tabs --------------------------------------------------
+    // --- Answers to the tabs ------------------------------------------------
     // Opacity of everything below the menu bar (0.2 while a dialog edits the document).
     void Estomper(double opacite);
     // Enables the commands and controls that need an open document (or the reverse).
@@ -47,8 +47,6 @@ public:
     // First line of the status bar: "Sans Nom", the project's path, or empty.
     QString NomMetre() const;
     void DefinirNomMetre(const QString &texte);
-    // Reloads the minutes tree TvMinutes of the entry tab from the document.
-    void ChargerTvMinutes();
 
     // Toolbar: the first four belong to the entry tab, the last three to the document.
     QToolButton *Btn_Ajouter = nullptr;
@@ -99,10 +97,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+    // --- Édition menu and title (UMainQL2Edition.cpp) -------------------------
+    void CreerMenuEdition();
+    void ActualiserEdition();
+    void ActualiserTitre();
+    // While a tab edits a minute or a prestation, undo and redo wait.
+    void BloquerEdition(bool saisie, bool resultat);
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     void FormCreate();
+    void RelierOnglets();
     void CreerMenus();
     void CreerBarreOutils(QWidget *panneau);
     void CreerBarreEtat(QWidget *panneau);
@@ -130,6 +136,11 @@ private:
     QAction *MenuThemes = nullptr;
     QAction *MenuContact = nullptr;
     QAction *MenuDocumentation = nullptr;
+    QAction *MenuAnnuler = nullptr;
+    QAction *MenuRetablir = nullptr;
+    bool FDocumentOuvert = false;
+    bool FSaisieEnCours = false;
+    bool FEditionResultat = false;
     bool FDetruite = false;
     bool FBackupEnEchec = false;
 };

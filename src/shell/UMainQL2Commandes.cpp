@@ -13,6 +13,7 @@
 #include "dialogs/UFormStyle.h"
 #include "dialogs/UMemo.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -78,13 +79,14 @@ void TFormMain2::SupprimerBackup()
 
 void TFormMain2::Nouveau()
 {
-    TToisage *doc = FDM->MainToisage;
-    doc->Vider();
+    TDocument *document = FDM->Document;
+    document->vider();
     Estomper(0.2);
     if (OuvrirCartouche(FDM, TModeAjout, this) == MrOk) {
+        // The model and header of a new document are where its history starts.
+        document->contenuRemplace();
         ActiverCommandesDocument(true);
         DefinirNomMetre(QStringLiteral("Sans Nom"));
-        ChargerTvMinutes();
         emit DocumentOuvert();
     }
     Estomper(1);
@@ -93,53 +95,46 @@ void TFormMain2::Nouveau()
 
 void TFormMain2::Ouvrir()
 {
-    TToisage *doc = FDM->MainToisage;
-    doc->Vider();
+    TDocument *document = FDM->Document;
+    document->vider();
     const QString fichier = DemanderFichier(OD_Ouvrir);
     if (fichier.isEmpty())
         return;
-    doc->setChemin(fichier);
     QString message;
-    if (!doc->FileToisageExist(message)) {
+    if (!TToisage(fichier).FileToisageExist(message)) {
         AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
-        doc->setChemin(QString());
         DefinirNomMetre(QString());
         return;
     }
     // A file that cannot be read leaves no half-loaded document behind.
-    if (!Proteger([doc] { doc->Charger(); })) {
-        doc->Vider();
+    if (!Proteger([document, fichier] { document->ouvrir(fichier); })) {
         DefinirNomMetre(QString());
         ActiverCommandesDocument(false);
         return;
     }
     ActiverCommandesDocument(true);
     DefinirNomMetre(fichier);
-    ChargerTvMinutes();
     emit DocumentOuvert();
     TimerBackup->start();
 }
 
 bool TFormMain2::Enregistrer()
 {
-    TToisage *doc = FDM->MainToisage;
-    if (doc->Chemin().isEmpty())
+    TDocument *document = FDM->Document;
+    if (document->chemin().isEmpty())
         return EnregistrerSous();
-    return Proteger([doc] { doc->Sauver(); });
+    return Proteger([document] { document->enregistrer(); });
 }
 
 bool TFormMain2::EnregistrerSous()
 {
-    TToisage *doc = FDM->MainToisage;
+    TDocument *document = FDM->Document;
     const QString fichier = DemanderFichier(SD_SauverSous);
     if (fichier.isEmpty())
         return false;
-    const QString ancien = doc->Chemin();
-    doc->setChemin(fichier);
-    if (!Proteger([doc] { doc->Sauver(); })) {
-        doc->setChemin(ancien);
+    // On failure the document keeps its former path.
+    if (!Proteger([document, fichier] { document->enregistrer(fichier); }))
         return false;
-    }
     DefinirNomMetre(fichier);
     return true;
 }
@@ -158,10 +153,7 @@ void TFormMain2::Fermer()
     TimerBackup->stop();
     SupprimerBackup();
 
-    doc->Vider();
-    for (const QString &nom : {QStringLiteral("TvMinutes"), QStringLiteral("TvPrest")})
-        if (auto *arbre = findChild<QTreeWidget *>(nom))
-            arbre->clear();
+    FDM->Document->vider();
     TabControl->setCurrentWidget(TabSaisie);
     emit DocumentFerme();
     for (QToolButton *bouton : {Btn_Ajouter, Btn_Creer, Btn_Copier, Btn_Supprimer})
@@ -214,17 +206,14 @@ void TFormMain2::ProposerRecuperation()
         SupprimerBackup();
         return;
     }
-    TToisage *doc = FDM->MainToisage;
-    doc->setChemin(FichierBackup);
     try {
-        doc->Charger();
+        FDM->Document->recuperer(FichierBackup);
     } catch (const Erreur &e) {
         // The backup may be the only copy of the user's work: keep it aside, never delete it.
         const QString aCote = FichierBackup + QStringLiteral(".")
                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
                               + QStringLiteral(".illisible");
         const bool deplace = QFile::rename(FichierBackup, aCote);
-        doc->Vider();
         AfficherMessage(FDM->SBMain, TmErreur,
                         e.message() + QStringLiteral("\nLe fichier de sauvegarde a été conservé : ")
                             + QDir::toNativeSeparators(deplace ? aCote : FichierBackup),
@@ -233,9 +222,6 @@ void TFormMain2::ProposerRecuperation()
     }
     ActiverCommandesDocument(true);
     DefinirNomMetre(QStringLiteral("Sans Nom"));
-    doc->setChemin(QString());
-    doc->setIsModified(true);
-    ChargerTvMinutes();
     emit DocumentOuvert();
     TimerBackup->start();
     SupprimerBackup();
@@ -275,21 +261,26 @@ void TFormMain2::Documentation()
     TMisc::Open(CheminExe + QStringLiteral("DocQL2.pdf"));
 }
 
+// The three dialogs change the header in place; what they changed becomes one step of the
+// history.
 void TFormMain2::Cartouche()
 {
     Estomper(0.2);
-    OuvrirCartouche(FDM, TModeModif, this);
+    FDM->Document->modifierEntete(QStringLiteral("Modifier le cartouche"),
+                                  [this](TToisage &) { OuvrirCartouche(FDM, TModeModif, this); });
     Estomper(1);
 }
 
 void TFormMain2::CGV()
 {
-    OuvrirMemo(FDM, TMemoCGV, this);
+    FDM->Document->modifierEntete(QStringLiteral("Modifier les conditions de vente"),
+                                  [this](TToisage &) { OuvrirMemo(FDM, TMemoCGV, this); });
 }
 
 void TFormMain2::BlocNote()
 {
     Estomper(0.2);
-    OuvrirMemo(FDM, TMemoBlocNotes, this);
+    FDM->Document->modifierEntete(QStringLiteral("Modifier le bloc-notes"),
+                                  [this](TToisage &) { OuvrirMemo(FDM, TMemoBlocNotes, this); });
     Estomper(1);
 }

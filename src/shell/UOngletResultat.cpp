@@ -3,14 +3,15 @@
 #include "UArbres.h"
 #include "UFormDm.h"
 #include "UGlobales.h"
-#include "UMainQL2.h"
-#include "UOngletSaisie.h"
 #include "UMessageDialogue.h"
 #include "UResultatFormat.h"
 #include "dialogs/UExport.h"
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
 #include "document/ClassesToisage.h"
+#include "edition/CommandeEntete.h"
+#include "edition/Document.h"
+#include "edition/OperationsPrestations.h"
 #include "reports/PreparationEtat.h"
 
 #include <QCheckBox>
@@ -40,8 +41,6 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
 {
     construire();
     AppliquerJeuImage();
-    if (auto *fenetre = qobject_cast<TFormMain2 *>(parent))
-        relierFenetre(fenetre);
 
     connect(TvPrest, &QTreeWidget::itemSelectionChanged, this, &TOngletResultat::TvPrestChange);
     connect(TvPrest, &QTreeWidget::itemClicked, this, &TOngletResultat::TvPrestChange);
@@ -58,6 +57,9 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
     connect(Btn_Marge, &QPushButton::clicked, this, &TOngletResultat::Btn_MargeClick);
     connect(Bt_Preview, &QPushButton::clicked, this, &TOngletResultat::Bt_PreviewClick);
     connect(Btn_Exporter, &QPushButton::clicked, this, &TOngletResultat::Btn_ExporterClick);
+    connect(m_dm->Document, &TDocument::catalogueChange, this, &TOngletResultat::CatalogueChange);
+    connect(m_dm->Document, &TDocument::minutesChange, this, &TOngletResultat::MinutesChange);
+    connect(m_dm->Document, &TDocument::enteteChange, this, &TOngletResultat::EnteteChange);
 
     // Ok answers Enter and Cancel answers Escape, only while they are enabled:
     // Escape never starts an edit.
@@ -72,39 +74,6 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
     raccourci(QKeySequence(Qt::Key_Return), Btn_Ok_Prest);
     raccourci(QKeySequence(Qt::Key_Enter), Btn_Ok_Prest);
     raccourci(QKeySequence(Qt::Key_Escape), Btn_Annule_Prest);
-}
-
-void TOngletResultat::relierFenetre(TFormMain2 *fenetre)
-{
-    QTabWidget *onglets = fenetre->TabControl;
-    if (onglets) {
-        connect(onglets, &QTabWidget::currentChanged, this, [this, onglets] {
-            if (onglets->currentWidget() == this)
-                Afficher();
-        });
-        connect(this, &TOngletResultat::editionEnCours, onglets, [fenetre, onglets](bool enCours) {
-            if (fenetre->TabSaisie)
-                onglets->setTabEnabled(onglets->indexOf(fenetre->TabSaisie), !enCours);
-        });
-    }
-    connect(fenetre, &TFormMain2::DocumentFerme, this, &TOngletResultat::Vider);
-    // Another document: what the tab showed belongs to the former one.
-    connect(fenetre, &TFormMain2::DocumentOuvert, this, [this, onglets] {
-        Vider();
-        if (onglets && onglets->currentWidget() == this)
-            Afficher();
-    });
-    connect(fenetre, &TFormMain2::JeuImageChange, this, &TOngletResultat::AppliquerJeuImage);
-    connect(this, &TOngletResultat::estomper, fenetre, &TFormMain2::Estomper);
-    connect(this, &TOngletResultat::statut, fenetre, &TFormMain2::AfficherAction);
-    connect(this, &TOngletResultat::calculAffiche, fenetre, [fenetre] {
-        for (QWidget *bouton : {static_cast<QWidget *>(fenetre->Btn_Ajouter), static_cast<QWidget *>(fenetre->Btn_Creer)})
-            if (bouton)
-                bouton->setEnabled(false);
-        if (fenetre->TabSaisie)
-            if (auto *editer = fenetre->TabSaisie->findChild<QWidget *>(QStringLiteral("Btn_Editer")))
-                editer->setEnabled(false);
-    });
 }
 
 void TOngletResultat::signalerModification()
@@ -124,6 +93,7 @@ void TOngletResultat::Afficher()
         return;
     }
     ChargerArbre();
+    FAffiche = true;
     TvPrest->setEnabled(true);
     FActionCourante = TaNone;
     for (QPushButton *bouton : {Btn_EditePrest, Btn_Ok_Prest, Btn_Annule_Prest, Btn_MonterPrest, Btn_DescendrePrest})
@@ -134,18 +104,62 @@ void TOngletResultat::Afficher()
     Lb_Info_Prestation->setText(QStringLiteral("Informations"));
     AfficherProprietes(false);
 
-    // Showing the document's values is no change of the document.
+    AfficherEntete();
+}
+
+void TOngletResultat::AfficherEntete()
+{
+    const TToisage &doc = *m_dm->MainToisage;
+    // Showing the document's values is no change of the document. A box that already shows
+    // the value is left alone: the user may be typing in it.
     FRemplissage = true;
-    SpinCoeff->setValue(static_cast<int>(ArrondiBanquier(doc.PourcentProjet().toDouble())));
-    CalendarEdit->setDate(doc.DateProjet().isValid() ? doc.DateProjet() : QDate(1899, 12, 30));
-    EdTitreDoc->setText(doc.TitreImpression());
-    EdTitreDoc->setCursorPosition(0);
+    const int pourcent = static_cast<int>(ArrondiBanquier(doc.PourcentProjet().toDouble()));
+    if (SpinCoeff->value() != pourcent)
+        SpinCoeff->setValue(pourcent);
+    const QDate date = doc.DateProjet().isValid() ? doc.DateProjet() : QDate(1899, 12, 30);
+    if (CalendarEdit->date() != date)
+        CalendarEdit->setDate(date);
+    if (EdTitreDoc->text().trimmed() != doc.TitreImpression()) {
+        EdTitreDoc->setText(doc.TitreImpression());
+        EdTitreDoc->setCursorPosition(0);
+    }
     FRemplissage = false;
     AfficherTotaux();
 }
 
+void TOngletResultat::CatalogueChange()
+{
+    if (!FAffiche)
+        return;
+    ChargerArbre();
+    AfficherTotaux();
+    if (FEdition)
+        return; // the edit that made the change puts the panel in order
+    // The selection is gone with the former tree.
+    FActionCourante = TaNone;
+    Memo_Prest->clear();
+    Lb_Info_Prestation->setText(QStringLiteral("Informations"));
+    AfficherProprietes(false);
+    for (QPushButton *bouton : {Btn_EditePrest, Btn_MonterPrest, Btn_DescendrePrest})
+        bouton->setEnabled(false);
+}
+
+void TOngletResultat::MinutesChange()
+{
+    // Quantities come from the minutes: shown, they are computed again.
+    if (FAffiche && isVisible())
+        Afficher();
+}
+
+void TOngletResultat::EnteteChange()
+{
+    if (FAffiche)
+        AfficherEntete();
+}
+
 void TOngletResultat::Vider()
 {
+    FAffiche = false;
     TvPrest->clear();
     TvPrest->setEnabled(false);
     FActionCourante = TaNone;
@@ -282,8 +296,7 @@ void TOngletResultat::Btn_Ok_PrestClick()
                 AfficherMessage(m_dm->SBMain, TmAvertissement, QStringLiteral("Ce texte existe déjà."), false,
                                 NomProduit());
             } else {
-                doc.ModifierRubriquePrestations(item->text(0), texte, true);
-                item->setText(0, texte);
+                m_dm->Document->executer(CommandeRenommerRubriquePrestations(doc, tag(item), texte));
                 signalerModification();
             }
         }
@@ -296,9 +309,9 @@ void TOngletResultat::Btn_Ok_PrestClick()
             return;
         }
         const int rubrique = tag(item->parent());
-        doc.ModifierPrestations(rubrique, rubrique, tag(item), texte, UniteCourante, PrixSaisi(Ed_PrixVPrest->text()),
-                                PrixSaisi(Ed_PrixRPrest->text()), QuantiteCourante, true);
-        ChargerArbre();
+        m_dm->Document->executer(CommandeModifierPrestation(doc, rubrique, tag(item), texte, UniteCourante,
+                                                            PrixSaisi(Ed_PrixVPrest->text()),
+                                                            PrixSaisi(Ed_PrixRPrest->text()), QuantiteCourante));
         // The edit ends before the first section is selected, so that the section's text
         // shows in the memo, ready for the next edit.
         TerminerEdition();
@@ -330,17 +343,11 @@ void TOngletResultat::Deplacer(bool monter)
     const QString texteParent = parent ? parent->text(0) : QString();
     const int index = tag(item);
     const int destination = monter ? index - 1 : index + 1;
-    if (!parent) {
-        if (monter)
-            doc.MonterRubriquePrestations(index, true, destination);
-        else
-            doc.DescendreRubriquePrestations(index, true, destination);
-    } else if (monter) {
-        doc.MonterPrestation(tag(parent), index, true, destination);
-    } else {
-        doc.DescendrePrestation(tag(parent), index, true, destination);
-    }
-    ChargerArbre();
+    // The tree is filled again from the document's signal.
+    if (!parent)
+        m_dm->Document->executer(CommandeDeplacerRubriquePrestations(doc, index, destination));
+    else
+        m_dm->Document->executer(CommandeDeplacerPrestation(doc, tag(parent), index, destination));
 
     QTreeWidgetItem *retrouve = nullptr;
     for (int i = 0; i < TvPrest->topLevelItemCount(); ++i) {
@@ -365,7 +372,10 @@ void TOngletResultat::SpinCoeffChange(int valeur)
 {
     if (FRemplissage)
         return;
-    m_dm->MainToisage->setPourcentProjet(Currency::fromInt(valeur));
+    // Each step of the box is not a step of the history: they merge.
+    m_dm->Document->modifierEntete(
+        QStringLiteral("Modifier le pourcentage"),
+        [valeur](TToisage &doc) { doc.setPourcentProjet(Currency::fromInt(valeur)); }, FusionEntete::Pourcentage);
     AfficherTotaux();
     signalerModification();
 }
@@ -374,7 +384,9 @@ void TOngletResultat::EdTitreDocChange(const QString &texte)
 {
     if (FRemplissage)
         return;
-    m_dm->MainToisage->setTitreImpression(texte.trimmed());
+    m_dm->Document->modifierEntete(
+        QStringLiteral("Modifier le titre"), [&texte](TToisage &doc) { doc.setTitreImpression(texte.trimmed()); },
+        FusionEntete::Titre);
     signalerModification();
 }
 
@@ -382,7 +394,8 @@ void TOngletResultat::CalendarEditChange(const QDate &date)
 {
     if (FRemplissage)
         return;
-    m_dm->MainToisage->setDateProjet(date);
+    m_dm->Document->modifierEntete(
+        QStringLiteral("Modifier la date"), [&date](TToisage &doc) { doc.setDateProjet(date); }, FusionEntete::Date);
     signalerModification();
 }
 
@@ -401,7 +414,8 @@ void TOngletResultat::AfficherTotaux()
 void TOngletResultat::Btn_TVAClick()
 {
     emit estomper(0.2);
-    OuvrirTVA(m_dm, window());
+    m_dm->Document->modifierEntete(QStringLiteral("Modifier le taux de TVA"),
+                                   [this](TToisage &) { OuvrirTVA(m_dm, window()); });
     emit estomper(1.0);
     AfficherTotaux();
     signalerModification();

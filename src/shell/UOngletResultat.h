@@ -2,6 +2,7 @@
 
 #include "common/Enumerations.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -15,7 +16,6 @@ class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TFormMain2;
 class TFormDM;
 
 // The "Résultat" tab of the main window: the counted prestations of the computed project,
@@ -39,6 +39,11 @@ public:
     TTypeAction ActionCourante() const { return FActionCourante; }
     bool EditionEnCours() const { return FEdition; }
 
+    // The report switches by name (SwitchQuantite, ...), kept in the settings.
+    static const QStringList &NomsInterrupteurs();
+    bool Interrupteur(const QString &nom) const;
+    void setInterrupteur(const QString &nom, bool coche);
+
 signals:
     // The document was changed from this tab.
     void documentModifie();
@@ -54,15 +59,19 @@ signals:
     void statut(const QString &texte);
 
 private:
-    // Joins the main window: showing this tab computes it, closing the document empties it,
-    // and the signals below reach the window's commands.
-    void relierFenetre(TFormMain2 *fenetre);
     void construire();
     QWidget *construireAjustements();
     QWidget *construireTotaux();
     QGroupBox *construireEditions();
 
     void ChargerArbre();
+    QCheckBox *caseInterrupteur(const QString &nom) const;
+    // Percentage, date, title and totals from the document.
+    void AfficherEntete();
+    // The document changed (an edit here, an undo, a redo): what is shown follows.
+    void CatalogueChange();
+    void MinutesChange();
+    void EnteteChange();
     QTreeWidgetItem *itemSelectionne() const;
     void ActiverDeplacementPrest();
     void AfficherProprietes(bool prestation);
@@ -95,6 +104,7 @@ private:
     float QuantiteCourante = 0.0f;
     bool FEdition = false;
     bool FRemplissage = false;
+    bool FAffiche = false; // the computed project is shown
 
     QTreeWidget *TvPrest = nullptr;
     QLabel *Lb_Info_Prestation = nullptr;

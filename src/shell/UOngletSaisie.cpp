@@ -3,17 +3,18 @@
 #include "UFormDm.h"
 #include "UFrameSaisie.h"
 #include "UGlobales.h"
-#include "UMainQL2.h"
-#include "UOngletResultat.h"
 #include "UMessageDialogue.h"
 #include "USaisieUneLigne.h"
 #include "USelectionMinute.h"
 #include "dialogs/UCreerMinutes.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,11 +30,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int RoleFormule = Qt::UserRole;
 constexpr int RoleTag = Qt::UserRole;
+// The section or minute an item shows, to find it again once the tree is filled anew.
+constexpr int RoleObjet = Qt::UserRole + 1;
 } // namespace
 
 TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
@@ -42,32 +46,27 @@ TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_
     construire();
     ViderSaisie();
     ModeSaisie(false);
-    if (auto *fenetre = parent ? qobject_cast<TFormMain2 *>(parent->window()) : nullptr)
-        brancherFenetre(fenetre);
     // No document yet: nothing to add to.
     definirBoutons(false, false);
+    if (m_dm) {
+        connect(m_dm->Document, &TDocument::minutesChange, this, &TOngletSaisie::RafraichirTVMinutes);
+        connect(m_dm->Document, &TDocument::documentRemplace, this, &TOngletSaisie::ChargerTVMinutes);
+    }
 }
 
-void TOngletSaisie::brancherFenetre(TFormMain2 *fenetre)
+QList<QWidget *> TOngletSaisie::BoutonsPanneau() const
 {
-    if (fenetre->Btn_Ajouter)
-        AttacherBoutons(fenetre->Btn_Ajouter, fenetre->Btn_Creer, fenetre->Btn_Copier, fenetre->Btn_Supprimer);
-    connect(this, &TOngletSaisie::ActionChange, fenetre, &TFormMain2::AfficherAction);
-    connect(this, &TOngletSaisie::Estomper, fenetre, &TFormMain2::Estomper);
-    connect(this, &TOngletSaisie::ModeSaisieChange, fenetre, [fenetre](bool enSaisie) {
-        // While a minute is entered, the results and the document's header stay out of reach.
-        if (fenetre->TabControl && fenetre->TabResultat)
-            fenetre->TabControl->setTabEnabled(fenetre->TabControl->indexOf(fenetre->TabResultat), !enSaisie);
-        for (QToolButton *bouton : {fenetre->Btn_Cartouche, fenetre->Btn_CGV, fenetre->Btn_BlocNote})
-            if (bouton)
-                bouton->setEnabled(!enSaisie);
-    });
-    connect(fenetre, &TFormMain2::DocumentOuvert, this, &TOngletSaisie::ChargerTVMinutes);
-    connect(fenetre, &TFormMain2::DocumentFerme, this, &TOngletSaisie::Fermer);
-    connect(fenetre, &TFormMain2::JeuImageChange, this, &TOngletSaisie::AppliquerJeuImage);
-    for (QWidget *bouton : {static_cast<QWidget *>(Btn_Ok), static_cast<QWidget *>(Btn_Annule),
-                            static_cast<QWidget *>(Btn_Editer)})
-        fenetre->InstallerAide(bouton);
+    return {Btn_Ok, Btn_Annule, Btn_Editer};
+}
+
+void TOngletSaisie::ResultatsAffiches()
+{
+    // The computed project is shown: adding, creating and editing wait for the entry tab.
+    if (Btn_Ajouter)
+        Btn_Ajouter->setEnabled(false);
+    if (Btn_Creer)
+        Btn_Creer->setEnabled(false);
+    Btn_Editer->setEnabled(false);
 }
 
 TToisage *TOngletSaisie::document() const
@@ -289,6 +288,57 @@ void TOngletSaisie::ChargerTVMinutes()
     Btn_Editer->setEnabled(false);
 }
 
+void TOngletSaisie::RafraichirTVMinutes()
+{
+    // The same section or minute stays selected when it is still there (after an undo, a
+    // deletion elsewhere); one that is gone leaves no selection, as after a deletion.
+    QTreeWidgetItem *courant = TvMinutes->currentItem();
+    const QVariant objet = courant && courant->isSelected() ? courant->data(0, RoleObjet) : QVariant();
+    // A minute added or edited here reads "name [location]", the reloaded tree "name[location]":
+    // what an item showed stays while its minute is unchanged.
+    QHash<quintptr, QString> textes;
+    for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it)
+        if ((*it)->parent())
+            textes.insert((*it)->data(0, RoleObjet).value<quintptr>(), (*it)->text(0));
+    remplirArbre();
+    QTreeWidgetItem *retrouve = nullptr;
+    for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (objet.isValid() && item->data(0, RoleObjet) == objet)
+            retrouve = item;
+        const auto texte = textes.constFind(item->data(0, RoleObjet).value<quintptr>());
+        if (!item->parent() || texte == textes.constEnd())
+            continue;
+        const TMinutes *minute = document()->ListRubMin.at(TvMinutes->indexOfTopLevelItem(item->parent()))
+                                     ->ListMinutes.at(item->data(0, RoleTag).toInt());
+        if (*texte == texteItem(minute->Texte, minute->Localisation)
+            || *texte == texteItem(minute->Texte.trimmed(), minute->Localisation.trimmed()))
+            item->setText(0, *texte);
+    }
+    if (FEnSaisie) {
+        // The entry being validated keeps its positions and panel.
+        const QSignalBlocker bloqueur(TvMinutes);
+        TvMinutes->setCurrentItem(retrouve);
+        return;
+    }
+    FIdx_RubMin = -1;
+    FIdx_Min = -1;
+    ViderSaisie();
+    definirBoutons(false, false);
+    Btn_Editer->setEnabled(false);
+    if (retrouve)
+        TvMinutes->setCurrentItem(retrouve);
+}
+
+QTreeWidgetItem *TOngletSaisie::itemMinute(int idxRub, int idxMin) const
+{
+    if (QTreeWidgetItem *section = TvMinutes->topLevelItem(idxRub))
+        for (int i = 0; i < section->childCount(); ++i)
+            if (section->child(i)->data(0, RoleTag).toInt() == idxMin)
+                return section->child(i);
+    return nullptr;
+}
+
 void TOngletSaisie::remplirArbre()
 {
     const QSignalBlocker bloqueur(TvMinutes);
@@ -297,12 +347,16 @@ void TOngletSaisie::remplirArbre()
     if (TToisage *doc = document()) {
         TArbre arbre;
         doc->ChargerTVMinutesProjet(arbre);
+        int r = 0;
         for (const TNoeudArbre &rubrique : arbre) {
             auto *item = new QTreeWidgetItem(TvMinutes, {rubrique.Texte});
             item->setData(0, RoleTag, rubrique.Tag);
+            const TRubriqueMinutes *section = doc->ListRubMin.at(r++);
+            item->setData(0, RoleObjet, QVariant::fromValue(quintptr(section)));
             for (const TNoeudArbre &minute : rubrique.Enfants) {
                 auto *enfant = new QTreeWidgetItem(item, {minute.Texte});
                 enfant->setData(0, RoleTag, minute.Tag);
+                enfant->setData(0, RoleObjet, QVariant::fromValue(quintptr(section->ListMinutes.at(minute.Tag))));
             }
         }
     }
@@ -491,6 +545,7 @@ void TOngletSaisie::Ajouter()
         return;
     ViderSaisie();
     FActionCourante = TaAjoutMin;
+    FCopie = false;
     FIdx_Min = choix;
     lbMinuteCourante->setText(document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min]->Texte);
     Ed_Localisation->clear();
@@ -508,6 +563,7 @@ void TOngletSaisie::Copier()
     if (FEnSaisie || !item || !item->isSelected() || !item->parent())
         return;
     FActionCourante = TaAjoutMin;
+    FCopie = true;
     FIdx_RubMin = IndexRubriqueSelection();
     FIdx_Min = item->data(0, RoleTag).toInt();
     Ed_Localisation->clear();
@@ -544,57 +600,36 @@ void TOngletSaisie::Btn_AnnuleClick()
     TvMinutes->setFocus(Qt::OtherFocusReason);
 }
 
-void TOngletSaisie::enregistrerParametres(int idxRub, int idxMin)
+TSaisieMinute TOngletSaisie::saisie() const
 {
-    for (TFrameSaisie *ligne : std::as_const(FLignes)) {
-        QString valeur = ligne->Texte();
-        if (valeur.trimmed().isEmpty())
-            valeur = QStringLiteral("0");
-        document()->AjouterParametre(idxRub, idxMin, ligne->Nom, ligne->Code, ligne->Unite, valeur, false);
-    }
+    TSaisieMinute s;
+    s.localisation = Ed_Localisation->text().trimmed();
+    for (const TFrameSaisie *ligne : FLignes)
+        s.parametres.append({ligne->Nom, ligne->Code, ligne->Unite, ligne->Texte()});
+    for (int k = 0; k < Lbx_Calculs->count(); ++k)
+        s.actifs.append(Lbx_Calculs->item(k)->checkState() == Qt::Checked);
+    return s;
 }
 
 void TOngletSaisie::Btn_OkClick()
 {
     if (!FEnSaisie || !Btn_Ok->isEnabled())
         return;
-    TToisage *doc = document();
+    TDocument *document = m_dm->Document;
     const QString nom = lbMinuteCourante->text().trimmed();
-    const QString localisation = Ed_Localisation->text().trimmed();
+    const TSaisieMinute valeurs = saisie();
+    // One change of the document each; the tree follows from the document's signal.
+    int idxMin = FIdx_Min;
     if (FActionCourante == TaAjoutMin) {
-        doc->AjouterMinute(FIdx_RubMin, nom, localisation, 1, true);
-        const int n = doc->ListRubMin[FIdx_RubMin]->ListMinutes.Count() - 1;
-        enregistrerParametres(FIdx_RubMin, n);
-        const TMinutes *source = doc->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
-        int k = 0;
-        for (const TCalcul *calcul : source->ListCalcul) {
-            const QListWidgetItem *ligne = Lbx_Calculs->item(k++);
-            const bool actif = ligne ? ligne->checkState() == Qt::Checked : calcul->Actif;
-            doc->AjouterCalcul(FIdx_RubMin, n, calcul->Nom, calcul->Formule, calcul->IdPrest, calcul->Obligatoire,
-                               actif, true);
-        }
-        doc->setIsModified(true);
-        QTreeWidgetItem *item = TvMinutes->currentItem();
-        QTreeWidgetItem *rubrique = item && item->parent() ? item->parent() : item;
-        if (rubrique) {
-            auto *nouveau = new QTreeWidgetItem(rubrique, {texteItem(nom, localisation)});
-            nouveau->setData(0, RoleTag, n);
-            rubrique->setExpanded(true);
-        }
+        document->executer(CommandeAjouterMinute(*this->document(), FIdx_RubMin, FIdx_Min, nom, valeurs, FCopie));
+        idxMin = this->document()->ListRubMin.at(FIdx_RubMin)->ListMinutes.Count() - 1;
     } else if (FActionCourante == TaModifMin) {
-        TMinutes *minute = doc->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
-        minute->Localisation = localisation;
-        minute->ListParam.Clear();
-        enregistrerParametres(FIdx_RubMin, FIdx_Min);
-        for (int k = 0; k < minute->ListCalcul.Count(); ++k)
-            if (const QListWidgetItem *ligne = Lbx_Calculs->item(k))
-                minute->ListCalcul[k]->Actif = ligne->checkState() == Qt::Checked;
-        doc->setIsModified(true);
-        if (QTreeWidgetItem *item = TvMinutes->currentItem())
-            item->setText(0, texteItem(nom, localisation));
+        document->executer(CommandeModifierMinute(*this->document(), FIdx_RubMin, FIdx_Min, valeurs));
     } else {
         return;
     }
+    if (QTreeWidgetItem *item = itemMinute(FIdx_RubMin, idxMin))
+        item->setText(0, texteItem(nom, valeurs.localisation));
     emit DocumentModifie();
     Btn_AnnuleClick();
 }
@@ -609,9 +644,8 @@ void TOngletSaisie::Supprimer()
         != MrOui)
         return;
     const int rubrique = TvMinutes->indexOfTopLevelItem(item->parent());
-    document()->SupprimerMinute(rubrique, item->data(0, RoleTag).toInt(), true);
+    m_dm->Document->executer(CommandeSupprimerMinute(*document(), rubrique, item->data(0, RoleTag).toInt()));
     emit DocumentModifie();
-    remplirArbre();
     ViderSaisie();
     ModeSaisie(false);
     TvMinutes->setFocus(Qt::OtherFocusReason);
@@ -627,11 +661,9 @@ void TOngletSaisie::Creer()
     emit Estomper(1);
     if (n < 0)
         return;
-    const TMinutes *minute = document()->ListRubMin[rubrique]->ListMinutes[n];
-    QTreeWidgetItem *section = TvMinutes->topLevelItem(rubrique);
-    auto *nouveau = new QTreeWidgetItem(section, {texteItem(minute->Texte, minute->Localisation)});
-    nouveau->setData(0, RoleTag, n);
-    section->setExpanded(true);
+    const TMinutes *minute = document()->ListRubMin.at(rubrique)->ListMinutes.at(n);
+    if (QTreeWidgetItem *item = itemMinute(rubrique, n))
+        item->setText(0, texteItem(minute->Texte, minute->Localisation));
     emit DocumentModifie();
 }
 

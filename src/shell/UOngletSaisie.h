@@ -20,9 +20,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TFormDM;
-class TFormMain2;
 class TFrameSaisie;
 class TToisage;
+struct TSaisieMinute;
 
 // The "Saisie" tab: the minutes tree of the project and the panel where the values of
 // one minute are typed for a location.
@@ -39,6 +39,8 @@ public:
                          QAbstractButton *supprimer);
     // Reloads the minutes tree from the document (after New, Open, the backup reload).
     void ChargerTVMinutes();
+    // The measured minutes changed: the tree shows them again, keeping the selection.
+    void RafraichirTVMinutes();
     // The document was closed: empty tree and panel, entry mode left, the four buttons disabled.
     void Fermer();
     void ViderSaisie();
@@ -46,6 +48,10 @@ public:
     bool EnSaisie() const { return FEnSaisie; }
     // Pictures of the current set on the panel's buttons.
     void AppliquerJeuImage();
+    // The panel's buttons, for the status bar hints.
+    QList<QWidget *> BoutonsPanneau() const;
+    // The results tab shows the computed project.
+    void ResultatsAffiches();
     // Layout kept in the settings.
     int TvMinutesWidth() const;
     void setTvMinutesWidth(int largeur);
@@ -94,16 +100,17 @@ private:
     void ChargerCalculs();
     void activerLecture(bool actif);
     void definirBoutons(bool ajouterCreer, bool copierSupprimer);
-    void brancherFenetre(TFormMain2 *fenetre);
     int sectionSelection() const;
     QString texteItem(const QString &nom, const QString &localisation) const;
-    void enregistrerParametres(int idxRub, int idxMin);
+    TSaisieMinute saisie() const;
+    QTreeWidgetItem *itemMinute(int idxRub, int idxMin) const;
 
     TFormDM *m_dm;
     int FIdx_RubMin = -1;
     int FIdx_Min = -1;
     TTypeAction FActionCourante = TaNone;
     bool FEnSaisie = false;
+    bool FCopie = false; // the minute being added is a copy of a measured one
 
     QSplitter *SplitterArbre;
     QSplitter *SplitterParam;

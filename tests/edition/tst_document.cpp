@@ -368,6 +368,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Erreur, d.ouvrir(chemin(QStringLiteral("absent.ql2"))));
     }
 
+    // A model read by its own TToisage stays a model: saved, it keeps the model's form.
+    void documentDUnModele()
+    {
+        const QString modele = chemin(QStringLiteral("Catalogue.qlm"));
+        {
+            TToisage m(modele);
+            RemplirProjetEdition(m);
+            m.Sauver();
+        }
+        const QByteArray original = LireOctets(modele);
+        auto toisage = std::make_unique<TToisage>(modele);
+        toisage->Charger();
+        TDocument d(std::move(toisage));
+        QVERIFY(d.toisage().IsModele());
+        QVERIFY(!d.estModifie());
+        d.executer(CommandeRenommerRubriquePrestations(d.toisage(), 1, QStringLiteral("Revêtements")));
+        d.enregistrer();
+        QVERIFY(LireOctets(modele) != original);
+        d.annuler();
+        QVERIFY(d.estModifie());
+        d.enregistrer();
+        QCOMPARE(LireOctets(modele), original);
+    }
+
     void recuperationSansCheminEtModifiee()
     {
         TDocument d;

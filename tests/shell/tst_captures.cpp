@@ -78,7 +78,7 @@ private slots:
         doc->ModeleToMetre();
         w.ActiverCommandesDocument(true);
         w.DefinirNomMetre(QStringLiteral("Sans Nom"));
-        w.ChargerTvMinutes();
+        w.TabSaisie->ChargerTVMinutes();
         emit w.DocumentOuvert();
         enregistrer(&w, QStringLiteral("main-ouvert-") + theme);
         w.TabControl->setCurrentWidget(w.TabResultat);

@@ -27,7 +27,7 @@
 
 namespace {
 
-// One started main window on a temporary workspace, with a stand-in minutes tree.
+// One started main window on a temporary workspace.
 struct TFenetreTest
 {
     TEspaceTest espace;
@@ -37,9 +37,7 @@ struct TFenetreTest
 
     TFenetreTest()
     {
-        tv = new QTreeWidget(w.TabSaisie);
-        tv->setObjectName(QStringLiteral("TvMinutes"));
-        (new QHBoxLayout(w.TabSaisie))->addWidget(tv);
+        tv = w.TabSaisie->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
         dm.FormCreate(espace.documents(), espace.programme());
         w.FormShow();
     }
@@ -420,7 +418,8 @@ private slots:
         QTest::newRow("Enregistrer Sous") << "MenuEnregistrerSous" << "Enregistrer Sous" << QKeySequence(QStringLiteral("Ctrl+E"));
         QTest::newRow("Fermer") << "MenuFermer" << "Fermer" << QKeySequence(QStringLiteral("Ctrl+F"));
         QTest::newRow("Quitter") << "MenuQuitter" << "Quitter" << QKeySequence(QStringLiteral("Alt+F4"));
-        QTest::newRow("Thèmes") << "MenuThemes" << "Thèmes graphiques" << QKeySequence(QStringLiteral("Ctrl+Y"));
+        // Ctrl+Y is Rétablir's.
+        QTest::newRow("Thèmes") << "MenuThemes" << "Thèmes graphiques" << QKeySequence();
         QTest::newRow("Contact") << "MenuContact" << "Contactez-nous" << QKeySequence();
         QTest::newRow("Documentation") << "MenuDocumentation" << "Documentation en ligne" << QKeySequence();
     }

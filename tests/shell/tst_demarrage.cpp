@@ -20,22 +20,6 @@
 
 namespace {
 
-// Stands in for the entry tab's layout: the tree beside the parameter area, in splitters.
-void AjouterDispositionSaisie(TFormMain2 &w)
-{
-    auto *horizontal = new QSplitter(Qt::Horizontal, w.TabSaisie);
-    auto *tv = new QTreeWidget(horizontal);
-    tv->setObjectName(QStringLiteral("TvMinutes"));
-    auto *vertical = new QSplitter(Qt::Vertical, horizontal);
-    auto *param = new QWidget(vertical);
-    param->setObjectName(QStringLiteral("SB_Param"));
-    new QWidget(vertical);
-    auto *sw = new QCheckBox(w.TabResultat);
-    sw->setObjectName(QStringLiteral("SwitchCGV"));
-    auto *disposition = new QHBoxLayout(w.TabSaisie);
-    disposition->addWidget(horizontal);
-}
-
 QString Ini(const QString &section, const QString &cle)
 {
     return TFichierIni(FichierSettings).Lire(section, cle, QStringLiteral("<absent>"));
@@ -55,7 +39,6 @@ private slots:
         TEspaceTest espace;
         TFormDM dm;
         TFormMain2 w(&dm);
-        AjouterDispositionSaisie(w);
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(dm.EspaceTravailPresent());
         w.FormShow();
@@ -97,7 +80,6 @@ private slots:
                       "[POSITION]\r\nSwitchCGV=0\r\nSB_ParamHeight=750\r\n");
         TFormDM dm;
         TFormMain2 w(&dm);
-        AjouterDispositionSaisie(w);
         dm.FormCreate(espace.documents(), espace.programme());
         w.FormShow();
         QCOMPARE(w.geometry(), QRect(30, 40, 900, 700));
@@ -180,7 +162,6 @@ private slots:
         TEspaceTest espace;
         TFormDM dm;
         TFormMain2 w(&dm);
-        AjouterDispositionSaisie(w);
         dm.FormCreate(espace.documents(), espace.programme());
         if (endommage) {
             espace.ecrire(FichierBackup, "XX n'est pas un projet\r\n");

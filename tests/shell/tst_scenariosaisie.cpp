@@ -140,7 +140,7 @@ void TestScenarioSaisie::unePieceComplete()
     doc->ModeleToMetre();
     w.ActiverCommandesDocument(true);
     w.DefinirNomMetre(QStringLiteral("Sans Nom"));
-    w.ChargerTvMinutes();
+    w.TabSaisie->ChargerTVMinutes();
     emit w.DocumentOuvert();
     Capturer(&w, QStringLiteral("01-projet-neuf"));
 
