@@ -57,10 +57,11 @@ QString FormatMontant(Currency valeur)
 
 QString FormatDate(const QDate &date)
 {
-    // The zero date of the file format.
-    const QDate d = date.isValid() ? date : QDate(1899, 12, 30);
+    // The zero date of the file format; also for a year the four digits cannot hold.
+    const bool lisible = date.isValid() && date.year() >= 1 && date.year() <= 9999;
+    const QDate d = lisible ? date : QDate(1899, 12, 30);
     return CadrerDroite(2, QString::number(d.day())) + CadrerDroite(2, QString::number(d.month()))
-        + CadrerDroite(4, QString::number(d.year()));
+        + FormatEntier(4, d.year());
 }
 
 qint64 ConvertirEntier(QStringView texte)
@@ -77,22 +78,44 @@ qint64 ConvertirEntier(QStringView texte)
         valeur = valeur * 10 + (c - u'0');
     }
     if (!ok)
-        throw ErreurConversion(QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(texte));
+        throw ErreurConversion(QStringLiteral("« %1 » n'est pas un nombre entier valide").arg(TexteLisible(texte)));
     return negatif ? -qint64(valeur) : qint64(valeur);
 }
 
 QDate LireDate(const QString &texte)
 {
+    // Blanks are ignored in the year too: earlier versions wrote a year below
+    // 1000 aligned with blanks, and such files must still open.
     const auto partie = [&](int debut, int longueur) {
         return int(ConvertirEntier(texte.mid(debut, longueur).remove(QLatin1Char(' '))));
     };
     const int jour = partie(0, 2);
     const int mois = partie(2, 2);
-    const int annee = int(ConvertirEntier(QStringView(texte).mid(4, 4)));
+    const int annee = partie(4, 4);
+    if (annee < 1 || annee > 9999)
+        throw ErreurConversion(QStringLiteral("« %1 » : l'année %2 est hors de 1 à 9999").arg(TexteLisible(texte)).arg(annee));
     const QDate date(annee, mois, jour);
     if (!date.isValid())
-        throw ErreurConversion(QStringLiteral("« %1 » n'est pas une date valide").arg(texte));
+        throw ErreurConversion(QStringLiteral("« %1 » n'est pas une date valide").arg(TexteLisible(texte)));
     return date;
+}
+
+QString TexteLisible(QStringView texte)
+{
+    static constexpr char Chiffres[] = "0123456789ABCDEF";
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            resultat += QLatin1String("\\x");
+            resultat += QLatin1Char(Chiffres[u >> 4]);
+            resultat += QLatin1Char(Chiffres[u & 0xF]);
+        } else {
+            resultat += c;
+        }
+    }
+    return resultat;
 }
 
 QString FormatDecimal(double valeur, int decimales)

@@ -15,12 +15,16 @@ QString FormatEntier(int largeur, qint64 valeur);
 QString CadrerDroite(int largeur, const QString &texte);
 // M: three decimals (fourth rounded half to even), no grouping, zeros on the left up to 12.
 QString FormatMontant(Currency valeur);
-// D: day and month right-aligned in 2, year in 4. An invalid date stands for the zero date 30/12/1899.
+// D: day and month right-aligned in 2, year in 4 digits. An invalid date, or one whose year is
+// outside 1..9999, stands for the zero date 30/12/1899.
 QString FormatDate(const QDate &date);
 // Strict integer reading (optional sign, digits only). Throws ErreurConversion.
 qint64 ConvertirEntier(QStringView texte);
-// Reverse of FormatDate. Throws ErreurConversion when a part is not an integer or no date.
+// Reverse of FormatDate. Throws ErreurConversion when a part is not an integer, the year is
+// outside 1..9999 or the parts make no date.
 QDate LireDate(const QString &texte);
+// A text read from a file, fit to be quoted in a message: control characters as \xNN.
+QString TexteLisible(QStringView texte);
 // Fixed-point text with `decimales` decimals, at most 10 significant digits, no grouping.
 QString FormatDecimal(double valeur, int decimales);
 

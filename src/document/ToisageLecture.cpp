@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,7 @@ public:
             const QStringView ligne = lignes.at(m_numero - 1);
             if (ligne.isEmpty())
                 throw ErreurConversion(prefixe() + QStringLiteral("ligne vide, code d'enregistrement absent"));
+            exiger(ligne, 2, QStringLiteral("code d'enregistrement"));
             switch (entier(ligne.left(2), QStringLiteral("code d'enregistrement"))) {
             case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue).toString()); break;
             case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue).toString()); break;
@@ -48,6 +50,15 @@ public:
 private:
     QString prefixe() const { return QStringLiteral("Ligne %1 : ").arg(m_numero); }
 
+    // A record shorter than its fixed fields is a file cut short or damaged:
+    // refused rather than read from whatever is there.
+    void exiger(QStringView ligne, qsizetype minimum, const QString &champ) const
+    {
+        if (ligne.size() < minimum)
+            throw ErreurConversion(prefixe() + QStringLiteral("enregistrement incomplet, %1 manquant (%2 caractères au lieu d'au moins %3)")
+                                                   .arg(champ).arg(ligne.size()).arg(minimum));
+    }
+
     qint64 entier(QStringView texte, const QString &champ) const
     {
         try {
@@ -61,7 +72,7 @@ private:
     {
         const qint64 n = entier(texte, champ);
         if (n < 0)
-            throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » n'est pas une longueur valide").arg(texte));
+            throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » n'est pas une longueur valide").arg(TexteLisible(texte)));
         return int(std::min<qint64>(n, 1 << 30));
     }
 
@@ -97,7 +108,10 @@ private:
 
     void lireEntete(QStringView ligne)
     {
+        exiger(ligne, 4, QStringLiteral("code du champ d'en-tête"));
         const int code = int(entier(ligne.mid(2, 2), QStringLiteral("code du champ d'en-tête")));
+        if (code >= 18 && code <= 20)
+            exiger(ligne, 16, QStringLiteral("montant"));
         const QString texte = ligne.mid(4, LongueurCourte).trimmed().toString();
         switch (code) {
         case 0: d.FVersion = texte; break;
@@ -142,6 +156,7 @@ private:
         // A model carries no date: the line is just its codes.
         if (ligne.size() <= 4)
             return QDate::currentDate();
+        exiger(ligne, 12, QStringLiteral("date du projet"));
         try {
             return LireDate(ligne.mid(4, 8).toString());
         } catch (const ErreurConversion &e) {
@@ -151,19 +166,26 @@ private:
 
     void lireMinute(QStringView ligne)
     {
-        const int modele = int(entier(ligne.mid(2, 12), QStringLiteral("type de la minute")));
+        exiger(ligne, 19, QStringLiteral("longueur du texte de la minute"));
+        const qint64 modele = entier(ligne.mid(2, 12), QStringLiteral("type de la minute"));
+        if (modele < std::numeric_limits<int>::min() || modele > std::numeric_limits<int>::max())
+            throw ErreurConversion(prefixe() + QStringLiteral("type de la minute : %1 hors des limites d'un entier (%2 à %3)")
+                                                   .arg(modele).arg(std::numeric_limits<int>::min()).arg(std::numeric_limits<int>::max()));
         const int n = longueur(ligne.mid(14, 5), QStringLiteral("longueur du texte de la minute"));
+        exiger(ligne, 19 + qsizetype(n), QStringLiteral("texte de la minute"));
         if (d.ListRubMin.isEmpty())
             horsLimites(QStringLiteral("minute sans rubrique de minutes avant elle"));
         d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.Emplace(
-            ligne.mid(19, n).toString(), ligne.mid(19 + qsizetype(n), LongueurLongue).toString(), modele);
+            ligne.mid(19, n).toString(), ligne.mid(19 + qsizetype(n), LongueurLongue).toString(), int(modele));
     }
 
     void lireParametre(QStringView ligne)
     {
+        exiger(ligne, 17, QStringLiteral("longueur du nom du paramètre"));
         const QString code = ligne.mid(2, 5).trimmed().toString();
         const QString unite = ligne.mid(7, 5).trimmed().toString();
         const int n = longueur(ligne.mid(12, 5), QStringLiteral("longueur du nom du paramètre"));
+        exiger(ligne, 17 + qsizetype(n), QStringLiteral("nom du paramètre"));
         TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
         minute->ListParam.Emplace(ligne.mid(17, n).toString(), code, unite,
                                   avecSeparateur(ligne.mid(17 + qsizetype(n), LongueurLongue)));
@@ -171,10 +193,12 @@ private:
 
     void lireCalcul(QStringView ligne)
     {
+        exiger(ligne, 14, QStringLiteral("longueur du nom du calcul"));
         const int id = int(entier(ligne.mid(2, 5).trimmed(), QStringLiteral("prestation visée par le calcul")));
         const bool obligatoire = ligne.mid(7, 1) == u"O";
         const bool actif = ligne.mid(8, 1) == u"O";
         const int n = longueur(ligne.mid(9, 5), QStringLiteral("longueur du nom du calcul"));
+        exiger(ligne, 14 + qsizetype(n), QStringLiteral("nom du calcul"));
         TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
         minute->ListCalcul.Emplace(ligne.mid(14, n).toString(),
                                    avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)), id,
@@ -183,6 +207,7 @@ private:
 
     void lirePrestation(QStringView ligne)
     {
+        exiger(ligne, 48, QStringLiteral("prix de revient de la prestation"));
         const qint64 id = entier(ligne.mid(2, 5), QStringLiteral("identifiant de la prestation"));
         if (id < 0 || id > 65535)
             throw ErreurConversion(prefixe() + QStringLiteral("identifiant de la prestation : %1 hors de 0 à 65535").arg(id));
@@ -198,6 +223,7 @@ private:
 
     void lireUnite(QStringView ligne)
     {
+        exiger(ligne, 8, QStringLiteral("décimales de l'unité"));
         const QString nom = ligne.mid(2, 5).trimmed().toString();
         const int decimale = int(entier(ligne.mid(7, 1), QStringLiteral("décimales de l'unité")));
         d.ListUnite.Emplace(nom, decimale);

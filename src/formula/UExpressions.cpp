@@ -94,6 +94,7 @@ QString ExprErrorText(std::int32_t code)
     case 11: return QStringLiteral("Opérateur ou Séparateur suivi d'une parenthèse fermante");
     case 12: return QStringLiteral("Séparateur non suivi d'un nombre, d'une fonction ou d'une expression ente parenthèses");
     case 13: return QStringLiteral("Symbole interdit en début d'expression");
+    case 14: return QStringLiteral("Nombre ou expression trop long");
     case 100: return QStringLiteral("Division par zéro");
     case 101: return QStringLiteral("exposant franctionnaire négatif");
     case 102: return QStringLiteral("Argument invalide function Logn");
@@ -113,6 +114,10 @@ bool TExpression::DefineExpression(const QString &expr)
     Fresultat.clear();
     if (expr.isEmpty())
         return true;
+    if (expr.size() > LongueurMaxExpression) {
+        LastExprError = 14;
+        return false;
+    }
     Tokenize(expr);
     if (LastExprError == 0 && CheckSyntax())
         ToPostfix();
@@ -270,90 +275,115 @@ void TExpression::Tokenize(const QString &expr)
 
 bool TExpression::CheckSyntax()
 {
-    TPile &liste = FExpression;
     auto erreur = [this](std::int32_t code) {
         LastExprError = code;
         return false;
     };
 
     int solde = 0;
-    for (int i = 0; i < liste.count(); ++i) {
-        if (liste[i].Typ == TypeParentG)
+    for (int i = 0; i < FExpression.count(); ++i) {
+        if (FExpression[i].Typ == TypeParentG)
             ++solde;
-        else if (liste[i].Typ == TypeParentD)
+        else if (FExpression[i].Typ == TypeParentD)
             --solde;
     }
     if (solde != 0)
         return erreur(6);
 
+    // The list is rewritten into FSortie in one pass (implicit products added,
+    // unary signs marked, redundant pluses dropped) and swapped back. On an
+    // error the rewritten part is followed by the tokens not yet looked at.
+    TPile &entree = FExpression;
+    TPile &sortie = FSortie;
+    sortie.clear();
+    sortie.reserve(entree.count() * 2);
+    const int n = entree.count();
+    auto abandon = [&](int depuis, std::int32_t code) {
+        for (int k = depuis; k < n; ++k)
+            sortie.Push(std::move(entree.modifiable(k)));
+        entree.swap(sortie);
+        sortie.clear();
+        return erreur(code);
+    };
+
     // Leading sign: a minus is unary, a plus is dropped.
-    while (!liste.isEmpty()) {
-        TNiveau &premier = liste.modifiable(0);
+    int i = 0;
+    while (i < n) {
+        TNiveau &premier = entree.modifiable(i);
         if (premier.Typ == TypeOperator) {
             if (premier.Op == OpSous) {
                 premier.Op = OpNeg;
             } else if (premier.Op == OpPlus) {
-                liste.Delete(0);
+                ++i;
                 continue;
             } else {
-                return erreur(8);
+                return abandon(i, 8);
             }
         } else if (premier.Typ == TypeParentD || premier.Typ == TypeSeparator) {
-            return erreur(13);
+            return abandon(i, 13);
         }
         break;
     }
+    if (i < n)
+        sortie.Push(std::move(entree.modifiable(i++)));
 
     const TNiveau fois = jeton(TypeOperator, OpMult);
-    for (int i = 1; i < liste.count(); ++i) {
-        const TTypePile cur = liste[i].Typ;
-        const TTypePile prev = liste[i - 1].Typ;
+    bool sommeSuivieDeFonction = false;
+    for (; i < n; ++i) {
+        TNiveau &niv = entree.modifiable(i);
+        const TNiveau &precedent = sortie.top();
+        const TTypePile cur = niv.Typ;
+        const TTypePile prev = precedent.Typ;
         const bool prevValeur = prev == TypeValue || prev == TypeConstante || prev == TypeParentD;
         switch (cur) {
         case TypeValue:
         case TypeConstante:
             if (prevValeur)
-                liste.Insert(fois, i); // implicit multiplication
+                sortie.Push(fois); // implicit multiplication
             else if (prev == TypeFunction)
-                return erreur(9);
+                return abandon(i, 9);
             break;
         case TypeOperator:
             if (prev == TypeOperator || prev == TypeParentG || prev == TypeSeparator) {
-                TNiveau &op = liste.modifiable(i);
-                if (op.Op == OpSous) {
-                    op.Op = OpNeg;
-                } else if (op.Op == OpPlus) {
-                    liste.Delete(i);
-                    --i;
-                } else {
-                    return erreur(8);
-                }
+                if (niv.Op == OpSous)
+                    niv.Op = OpNeg;
+                else if (niv.Op == OpPlus)
+                    continue;
+                else
+                    return abandon(i, 8);
             } else if (prev == TypeFunction) {
-                return erreur(9);
+                return abandon(i, 9);
             }
             break;
         case TypeFunction:
+            if (prev == TypeFunction && precedent.Op == OpSomme)
+                sommeSuivieDeFonction = true;
+            [[fallthrough]];
         case TypeParentG:
             if (prevValeur)
-                liste.Insert(fois, i);
+                sortie.Push(fois);
             break;
         case TypeParentD:
             if (prev == TypeOperator || prev == TypeSeparator)
-                return erreur(11);
+                return abandon(i, 11);
             if (prev == TypeFunction)
-                return erreur(9);
+                return abandon(i, 9);
             break;
         case TypeSeparator:
             if (prev == TypeOperator || prev == TypeParentG || prev == TypeSeparator)
-                return erreur(12);
+                return abandon(i, 12);
             if (prev == TypeFunction)
-                return erreur(9);
+                return abandon(i, 9);
             break;
         default:
             break;
         }
+        sortie.Push(std::move(niv));
     }
+    entree.swap(sortie);
+    sortie.clear();
 
+    TPile &liste = FExpression;
     if (!liste.isEmpty()) {
         switch (liste.top().Typ) {
         case TypeOperator: return erreur(8);
@@ -364,7 +394,68 @@ bool TExpression::CheckSyntax()
         }
     }
 
-    // "somme" takes any number of arguments: their count is added as a last one.
+    if (sommeSuivieDeFonction)
+        CompterArgumentsSommeImbriquee();
+    else
+        CompterArgumentsSomme();
+    return true;
+}
+
+// "somme" takes any number of arguments: their count is added as a last one,
+// just before the closing bracket of the call. One pass with a stack of the
+// open brackets, each knowing whether it opens a "somme" and its separators.
+void TExpression::CompterArgumentsSomme()
+{
+    TPile &liste = FExpression;
+    const int n = liste.count();
+    bool aSomme = false;
+    for (int k = 0; k < n && !aSomme; ++k)
+        aSomme = liste[k].Typ == TypeFunction && liste[k].Op == OpSomme;
+    if (!aSomme)
+        return;
+
+    struct Ouverte
+    {
+        bool somme;
+        int separateurs;
+    };
+    std::vector<Ouverte> ouvertes;
+    TPile &sortie = FSortie;
+    sortie.clear();
+    sortie.reserve(n + 8);
+    for (int k = 0; k < n; ++k) {
+        TNiveau &niv = liste.modifiable(k);
+        switch (niv.Typ) {
+        case TypeParentG:
+            ouvertes.push_back({k > 0 && liste[k - 1].Typ == TypeFunction && liste[k - 1].Op == OpSomme, 0});
+            break;
+        case TypeSeparator:
+            if (!ouvertes.empty())
+                ++ouvertes.back().separateurs;
+            break;
+        case TypeParentD:
+            // Brackets are balanced here: CheckSyntax counted them.
+            if (ouvertes.back().somme) {
+                sortie.Push(jeton(TypeSeparator));
+                sortie.Push(jeton(TypeValue, OpNull, ouvertes.back().separateurs + 1));
+            }
+            ouvertes.pop_back();
+            break;
+        default:
+            break;
+        }
+        sortie.Push(std::move(niv));
+    }
+    liste.swap(sortie);
+    sortie.clear();
+}
+
+// The rare form where "somme" is directly followed by another function
+// ("somme sin(1;2)") counts from the second token after the name: kept as it
+// always was, token by token, so such texts give the same value as before.
+void TExpression::CompterArgumentsSommeImbriquee()
+{
+    TPile &liste = FExpression;
     for (int f = 0; f < liste.count(); ++f) {
         if (liste[f].Typ != TypeFunction || liste[f].Op != OpSomme)
             continue;
@@ -383,7 +474,6 @@ bool TExpression::CheckSyntax()
         liste.Insert(jeton(TypeSeparator), j - 1);
         liste.Insert(jeton(TypeValue, OpNull, nombre), j);
     }
-    return true;
 }
 
 void TExpression::ToPostfix()

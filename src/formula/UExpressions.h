@@ -23,6 +23,10 @@ double ArrondirPosition(double valeur, qint64 position);
 // The French message of an evaluator error code; empty for an unknown code.
 QString ExprErrorText(std::int32_t code);
 
+// Longest text DefineExpression reads; a longer one is error 14. Every step is
+// linear in the text, so this bounds the time one formula can take.
+constexpr int LongueurMaxExpression = 100000;
+
 // The formula evaluator: reads one line of the formula language, checks it,
 // turns it into postfix order and computes it in double precision.
 // Errors are codes in LastExprError (see ExprErrorText); arithmetic faults
@@ -51,6 +55,8 @@ public:
 private:
     void Tokenize(const QString &expr);
     bool CheckSyntax();
+    void CompterArgumentsSomme();
+    void CompterArgumentsSommeImbriquee();
     void ToPostfix();
     void RunPostfix();
     void Appliquer(const TNiveau &niv);

@@ -33,6 +33,7 @@ public:
     TNiveau Pop();
     const TNiveau &top() const;
     void clear() { list.clear(); }
+    void reserve(int n) { list.reserve(static_cast<size_t>(n)); }
 
     const TNiveau &GetNiveau(int index) const;
     void SetNiveau(int index, const TNiveau &niv);

@@ -76,6 +76,9 @@ private slots:
         QTest::newRow("5 mars") << QDate(2024, 3, 5) << " 5 32024";
         QTest::newRow("31 decembre") << QDate(1999, 12, 31) << "31121999";
         QTest::newRow("date zero") << QDate() << "30121899";
+        QTest::newRow("an 999") << QDate(999, 1, 2) << " 2 10999";
+        QTest::newRow("an 1") << QDate(1, 12, 31) << "31120001";
+        QTest::newRow("an 9999") << QDate(9999, 12, 31) << "31129999";
     }
     void dates()
     {
@@ -92,6 +95,47 @@ private slots:
         QTest::newRow("lettres") << "aa032024";
         QTest::newRow("vide") << "";
         QTest::newRow("mois 13") << " 1132024";
+        QTest::newRow("annee zero") << " 1 10000";
+        QTest::newRow("annee negative") << " 1 1-999";
+        QTest::newRow("annee coupee") << " 1 1202";
+    }
+
+    // A year the four digits cannot hold is written as the zero date, which reads back.
+    void anneesHorsFormat_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("an -5") << QDate(-5, 3, 1);
+        QTest::newRow("an 10000") << QDate(10000, 1, 1);
+    }
+    void anneesHorsFormat()
+    {
+        QFETCH(QDate, date);
+        QCOMPARE(FormatDate(date), QStringLiteral("30121899"));
+        QCOMPARE(LireDate(FormatDate(date)), QDate(1899, 12, 30));
+    }
+
+    // Control characters of a damaged file are quoted as \xNN, never raw.
+    void texteLisible_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("ordinaire") << QStringLiteral("a é€") << QStringLiteral("a é€");
+        QTest::newRow("nul et tabulation") << QStringLiteral("a") + QChar(0) + QStringLiteral("b\t")
+                                          << QStringLiteral("a\\x00b\\x09");
+        QTest::newRow("echappement et suppression") << QString(QChar(0x1B)) + QChar(0x7F) << QStringLiteral("\\x1B\\x7F");
+        QTest::newRow("controle C1") << QString(QChar(0x81)) + QChar(0x9F) + QChar(0xA0) << QStringLiteral("\\x81\\x9F") + QChar(0xA0);
+    }
+    void texteLisible()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(TexteLisible(texte), attendu);
+        QVERIFY_THROWS_EXCEPTION(ErreurConversion, ConvertirEntier(texte));
+        try {
+            ConvertirEntier(texte);
+        } catch (const ErreurConversion &e) {
+            QVERIFY2(e.message().contains(attendu), qPrintable(e.message()));
+        }
     }
     void lireDateErreurs()
     {

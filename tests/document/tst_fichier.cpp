@@ -187,6 +187,25 @@ private slots:
             << QByteArray("04A\r\n" + minute + "04B\r\n06    L    m00008Longueur3,5\r\n") << 4 << true << 2;
         QTest::newRow("calcul sans minute") << QByteArray("07    1OO00007SurfaceL*H\r\n") << 1 << true << 0;
         QTest::newRow("prestation sans rubrique") << QByteArray("04A\r\n0900001   m200000012,50000000008,75000000007,000P\r\n") << 2 << true << 1;
+        // Records that end before their fixed fields do: a file cut short.
+        QTest::newRow("code coupe") << QByteArray("04A\r\n0") << 2 << false << 1;
+        QTest::newRow("code de champ coupe") << QByteArray("04A\r\n031") << 2 << false << 1;
+        QTest::newRow("date coupee") << QByteArray("04A\r\n0317 5 320\r\n") << 2 << false << 1;
+        QTest::newRow("montant coupe") << QByteArray("04A\r\n03190000002") << 2 << false << 1;
+        QTest::newRow("montant court illisible") << QByteArray("04A\r\n0319abc\r\n") << 2 << false << 1;
+        QTest::newRow("minute sans longueur") << QByteArray("04A\r\n05000000000001000") << 2 << false << 1;
+        QTest::newRow("texte de minute coupe") << QByteArray("04A\r\n0500000000000100003Mu") << 2 << false << 1;
+        QTest::newRow("parametre coupe") << QByteArray("04A\r\n" + minute + "06    L    m0000") << 3 << false << 1;
+        QTest::newRow("nom de parametre coupe") << QByteArray("04A\r\n" + minute + "06    L    m00008Longu") << 3 << false << 1;
+        QTest::newRow("calcul coupe") << QByteArray("04A\r\n" + minute + "07    1OO000") << 3 << false << 1;
+        QTest::newRow("nom de calcul coupe") << QByteArray("04A\r\n" + minute + "07    1OO00007Surf\r\n") << 3 << false << 1;
+        QTest::newRow("prestation coupee") << QByteArray("04A\r\n08T\r\n0900001   m200000012,50000000008,750000000") << 3 << false << 1;
+        QTest::newRow("unite coupee") << QByteArray("04A\r\n10    ") << 2 << false << 1;
+        // Values the fields cannot hold.
+        QTest::newRow("type de minute au-dela de 32 bits") << QByteArray("04A\r\n0500214748364800003MurCuisine\r\n") << 2 << false << 1;
+        QTest::newRow("type de minute en deca de 32 bits") << QByteArray("04A\r\n05-0214748364900003MurCuisine\r\n") << 2 << false << 1;
+        QTest::newRow("annee zero") << QByteArray("04A\r\n0317 5 30000\r\n") << 2 << false << 1;
+        QTest::newRow("annee negative") << QByteArray("04A\r\n0317 5 3-999\r\n") << 2 << false << 1;
     }
     void lectureErronee()
     {
@@ -218,6 +237,105 @@ private slots:
         QVERIFY(doc.IsModified());
     }
 
+    // The example cut at every byte: a cut at a line end reads the records
+    // before it; a cut inside a record reads it only when the cut falls in its
+    // final free text, and is otherwise refused naming that line.
+    void fichierCoupe()
+    {
+        const QByteArray complet = lire(exemple());
+        const QList<QByteArray> lignes = complet.split('\n');
+        QVERIFY(complet.endsWith("\r\n"));
+        // Shortest length of each complete line that still holds all its fixed fields.
+        auto fixe = [](const QByteArray &l) -> qsizetype {
+            const int code = l.left(2).toInt();
+            switch (code) {
+            case 3: {
+                const int champ = l.mid(2, 2).toInt();
+                return champ == 17 ? 12 : (champ >= 18 && champ <= 20 ? 16 : 4);
+            }
+            case 5: return 19 + l.mid(14, 5).toInt();
+            case 6: return 17 + l.mid(12, 5).toInt();
+            case 7: return 14 + l.mid(9, 5).toInt();
+            case 9: return 48;
+            case 10: return 8;
+            default: return 2;
+            }
+        };
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("coupe.ql2"));
+        int refus = 0;
+        for (qsizetype k = 0; k <= complet.size(); ++k) {
+            const QByteArray coupe = complet.left(k);
+            ecrire(chemin, coupe);
+            // The line the cut falls in, and how much of it is left.
+            const qsizetype debut = coupe.lastIndexOf('\n') + 1;
+            const int numero = int(coupe.count('\n')) + 1;
+            const QByteArray reste = coupe.mid(debut);
+            const bool finDeLigne = reste.isEmpty() || reste == "\r";
+            const QByteArray entiere = lignes.value(numero - 1).chopped(1);
+            const bool lisible = finDeLigne || reste.size() >= fixe(entiere) || (entiere.startsWith("0317") && reste.size() == 4);
+            TToisage doc;
+            doc.Vider();
+            doc.setChemin(chemin);
+            try {
+                doc.Charger();
+                QVERIFY2(lisible, qPrintable(QStringLiteral("coupure à %1 lue : %2").arg(k).arg(QString::fromLatin1(reste))));
+                // Every record before the cut is there, the cut one too when it was read.
+                const QByteArray lu = finDeLigne ? coupe.left(debut) : coupe;
+                int minutes = 0, parametres = 0, calculs = 0, prestations = 0;
+                for (const TRubriqueMinutes *r : doc.ListRubMin)
+                    for (const TMinutes *m : r->ListMinutes) {
+                        ++minutes;
+                        parametres += m->ListParam.Count();
+                        calculs += m->ListCalcul.Count();
+                    }
+                for (const TRubriquePrestation *r : doc.ListRubPres)
+                    prestations += r->ListPrestation.Count();
+                QCOMPARE(doc.ListRubMin.Count(), int(lu.count("\n04") + lu.startsWith("04")));
+                QCOMPARE(minutes, int(lu.count("\n05")));
+                QCOMPARE(parametres, int(lu.count("\n06")));
+                QCOMPARE(calculs, int(lu.count("\n07")));
+                QCOMPARE(prestations, int(lu.count("\n09")));
+                QCOMPARE(doc.ListUnite.Count(), int(lu.count("\n10")));
+            } catch (const ErreurConversion &e) {
+                QVERIFY2(!lisible, qPrintable(QStringLiteral("coupure à %1 : %2").arg(k).arg(e.message())));
+                QVERIFY2(e.message().startsWith(QStringLiteral("Ligne %1 : ").arg(numero)), qPrintable(e.message()));
+                ++refus;
+            }
+        }
+        QVERIFY(refus > 50);
+    }
+
+    // A binary file: its control characters appear in the message as \xNN.
+    void fichierBinaire_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("extrait");
+        QTest::newRow("code") << QByteArray("\x01\x02\x7f\x00", 4) << QStringLiteral("\\x01\\x02\\x7F\\x00");
+        QTest::newRow("echappement") << QByteArray("04A\r\n\x1b[2J\x07\r\n") << QStringLiteral("\\x1B[");
+        QTest::newRow("longueur") << QByteArray("04A\r\n050000000000010\x01\x02" "03MurCuisine\r\n") << QStringLiteral("0\\x01\\x0203");
+        QTest::newRow("non attribue") << QByteArray("04A\r\n0\x81\r\n") << QStringLiteral("0\\x81");
+    }
+    void fichierBinaire()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, extrait);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("binaire.ql2"));
+        ecrire(chemin, contenu);
+        TToisage doc;
+        doc.Vider();
+        doc.setChemin(chemin);
+        try {
+            doc.Charger();
+            QFAIL("la lecture aurait dû échouer");
+        } catch (const ErreurConversion &e) {
+            QVERIFY2(e.message().contains(extrait), qPrintable(e.message()));
+            for (QChar c : e.message())
+                QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F), qPrintable(e.message()));
+        }
+    }
+
     // One file read, then checked field by field.
     void lectureIndulgente_data()
     {
@@ -230,7 +348,7 @@ private slots:
         QTest::newRow("montant a point, locale virgule") << QByteArray("031800001234.500\r\n") << fr << "ht" << "12345000";
         QTest::newRow("montant a virgule, locale point") << QByteArray("031800001234,500\r\n") << en << "ht" << "12345000";
         QTest::newRow("montant negatif") << QByteArray("032000000-12,300\r\n") << fr << "pourcent" << "-123000";
-        QTest::newRow("montant illisible") << QByteArray("0319abc\r\n") << fr << "tva" << "0";
+        QTest::newRow("montant illisible") << QByteArray("0319abcdefghijkl\r\n") << fr << "tva" << "0";
         QTest::newRow("formule a point, locale virgule") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1OO00007SurfaceL*1.5\r\n") << fr << "formule" << "L*1,5";
         QTest::newRow("formule a virgule, locale point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1NN00007SurfaceL*1,5\r\n") << en << "formule" << "L*1.5";
         QTest::newRow("valeur a point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n06    L    m00008Longueur3.5\r\n") << fr << "valeur" << "3,5";
@@ -241,6 +359,11 @@ private slots:
         QTest::newRow("ligne de CGV coupee a 2500") << QByteArray("01" + QByteArray(3000, 'c') + "\r\n") << fr << "info" << QString(2500, QLatin1Char('c'));
         QTest::newRow("date de modele") << QByteArray("0317\r\n") << fr << "date" << QDate::currentDate().toString(Qt::ISODate);
         QTest::newRow("date") << QByteArray("0317 5 32024\r\n") << fr << "date" << "2024-03-05";
+        QTest::newRow("annee sur quatre chiffres") << QByteArray("0317 5 30999\r\n") << fr << "date" << "0999-03-05";
+        QTest::newRow("annee alignee par des blancs") << QByteArray("0317 5 3 999\r\n") << fr << "date" << "0999-03-05";
+        QTest::newRow("an 1") << QByteArray("031731120001\r\n") << fr << "date" << "0001-12-31";
+        QTest::newRow("type de minute maximal") << QByteArray("04A\r\n0500214748364700003MurCuisine\r\n") << fr << "modele" << "2147483647";
+        QTest::newRow("derniere ligne sans fin") << QByteArray("04A\r\n0500000000000100003MurCuisine") << fr << "modele" << "1";
         QTest::newRow("decimales") << QByteArray("10  Kms1\r\n") << fr << "unite" << "Kms 1";
     }
     void lectureIndulgente()
@@ -269,6 +392,7 @@ private slots:
         else if (champ == QLatin1String("rubrique")) lu = doc.ListRubMin.at(0)->Texte;
         else if (champ == QLatin1String("info")) lu = doc.TexteInfo().value(0);
         else if (champ == QLatin1String("date")) lu = doc.DateProjet().toString(Qt::ISODate);
+        else if (champ == QLatin1String("modele")) lu = QString::number(doc.ListRubMin.at(0)->ListMinutes.at(0)->Modele);
         else if (champ == QLatin1String("unite")) lu = doc.ListUnite.at(0)->Nom + QLatin1Char(' ') + QString::number(doc.ListUnite.at(0)->Decimale);
         QCOMPARE(lu, attendu);
     }

@@ -235,6 +235,55 @@ private slots:
         QCOMPARE(resultat(e, texte), attendu);
     }
 
+    // Long texts, as substituted parameter values make them: every step is
+    // linear in the text, so these end at once; past the bound the text is
+    // refused with its own code instead of being read.
+    void textesLongs_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        auto repete = [](const QString &motif, int longueur) {
+            QString t;
+            while (t.size() + motif.size() <= longueur)
+                t += motif;
+            return t;
+        };
+        // "(1 1 ... 1)" used in L*L*...*L: one product of ones.
+        const QString uns = QLatin1Char('(') + repete(QStringLiteral("1 "), 598) + QStringLiteral("1)");
+        const QString produit = repete(uns + QLatin1Char('*'), LongueurMaxExpression - uns.size()) + uns;
+        QTest::newRow("produit de uns") << produit << QStringLiteral("1");
+        QString plein = produit;
+        while (plein.size() < LongueurMaxExpression - 1)
+            plein += QStringLiteral("*1");
+        if (plein.size() < LongueurMaxExpression)
+            plein.prepend(QLatin1Char(' '));
+        QTest::newRow("longueur limite") << plein << QStringLiteral("1");
+        QTest::newRow("un de trop") << plein + QLatin1Char('1') << QStringLiteral("erreur 14");
+        QTest::newRow("uns sans fin") << repete(QStringLiteral("1 "), 3 * LongueurMaxExpression)
+                                      << QStringLiteral("erreur 14");
+        const int profondeur = (LongueurMaxExpression - 1) / 7;
+        QTest::newRow("sommes imbriquees")
+            << QString(repete(QStringLiteral("somme("), 6 * profondeur) + QLatin1Char('2')
+                       + QString(profondeur, QLatin1Char(')')))
+            << QStringLiteral("2");
+        QTest::newRow("sommes en liste")
+            << QString(QStringLiteral("somme(") + repete(QStringLiteral("somme(1;2);"), LongueurMaxExpression - 20)
+                       + QStringLiteral("0)"))
+            << QString::number(3 * ((LongueurMaxExpression - 20) / 11));
+        QTest::newRow("parentheses") << QString(repete(QStringLiteral("("), 49999) + QLatin1Char('3')
+                                                + repete(QStringLiteral(")"), 49999))
+                                     << QStringLiteral("3");
+        QTest::newRow("signes") << QString(repete(QStringLiteral("-"), 99990) + QStringLiteral("5"))
+                                << QStringLiteral("5");
+    }
+    void textesLongs()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        TExpression e;
+        QCOMPARE(resultat(e, texte), attendu);
+    }
+
     // The dot locale reads "1.5" and refuses "1,5".
     void separateurPoint_data()
     {
@@ -336,7 +385,8 @@ private slots:
         QTest::newRow("103") << 103 << QStringLiteral("Mettez des Valeurs par defaut pour tester cette formule");
         QTest::newRow("104") << 104 << QStringLiteral("Op invalide");
         QTest::newRow("0") << 0 << QString();
-        QTest::newRow("14") << 14 << QString();
+        QTest::newRow("14") << 14 << QStringLiteral("Nombre ou expression trop long");
+        QTest::newRow("15") << 15 << QString();
         QTest::newRow("99") << 99 << QString();
     }
     void messages()
