@@ -1,6 +1,7 @@
-// Reading and writing large project files, beside a plain read + decode + line split of
-// the same file (the floor any reader pays).
+// Reading and writing large project files, beside a plain read and line split of the same
+// bytes (the floor any reader pays) and that read with the text decoded into line strings.
 #include "GenerateurProjet.h"
+#include "RapportLimites.h"
 
 #include "common/FichierTexte.h"
 #include "document/ClassesToisage.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,31 @@ void compteurs(benchmark::State &state, qint64 lignes)
                                                     benchmark::Counter::kIsRate);
 }
 
+// The floor: the same bytes read and split into lines (views into them), nothing decoded.
 void LectureBrute(benchmark::State &state)
+{
+    const QString &chemin = fichier(int(state.range(0)));
+    qint64 lignes = 0;
+    std::vector<QByteArrayView> vues;
+    for (auto _ : state) {
+        const QByteArray octets = LireFichier(chemin);
+        vues.clear();
+        qsizetype debut = 0;
+        while (debut < octets.size()) {
+            qsizetype fin = octets.indexOf('\n', debut);
+            if (fin < 0)
+                fin = octets.size();
+            vues.emplace_back(octets.constData() + debut, fin - debut);
+            debut = fin + 1;
+        }
+        lignes = qint64(vues.size());
+        benchmark::DoNotOptimize(vues.data());
+    }
+    compteurs(state, lignes);
+}
+
+// Read, decoded and split into a list of line strings.
+void DecodageEnLignes(benchmark::State &state)
 {
     const QString &chemin = fichier(int(state.range(0)));
     qint64 lignes = 0;
@@ -89,18 +115,20 @@ void Sauver(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LectureBrute)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Charger)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureBrute)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodageEnLignes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Charger)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sauver)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    std::vector<LimiteRatio> limites;
+    for (const char *n : {"1000", "10000", "100000"}) {
+        const std::string s = n;
+        limites.push_back({"Charger, " + s + " minutes / lecture et découpage en lignes",
+                           {"Charger/" + s, ""}, {"LectureBrute/" + s, ""}, 5.0});
+    }
+    return LancerBancs(argc, argv, std::move(limites));
 }

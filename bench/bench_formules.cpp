@@ -1,6 +1,8 @@
 // Defining and evaluating métré formulas, beside muparser's parse and evaluate
 // of the same formulas (in dot notation), and computing large generated projects.
+#include "EvaluateurMinimal.h"
 #include "GenerateurProjet.h"
+#include "RapportLimites.h"
 #include "document/ClassesToisage.h"
 #include "formula/UExpressions.h"
 
@@ -39,6 +41,17 @@ const Formule Formules[] = {
      "2*(4.12+3.5)*2.5-0.83*2.04+(3.6+2.95)*2*2.5-0.9*2.15-1.2*1.35+sum(1.25,2.5,3.75)*0.6"
      "+arrondi(12.345,-2)*1.5+(5.4-0.2*2)*(3.1-0.2)+2.5*(1+0.5)*4-0.83*2.04*2+(7.25+1.05)*2.6-1.4*2.1+0.5*(2.4+1.6)-1.25"},
 };
+
+// The reference: a minimal recursive-descent evaluator of the same grammar.
+void EvaluerMinimalement(benchmark::State &state, const Formule *f)
+{
+    const QString texte = QString::fromUtf8(f->francais);
+    double v = 0.0;
+    for (auto _ : state) {
+        v = EvaluerMinimal(texte);
+        benchmark::DoNotOptimize(v);
+    }
+}
 
 void DefinirEtEvaluer(benchmark::State &state, const Formule *f)
 {
@@ -131,45 +144,20 @@ void MuparserProjet(benchmark::State &state)
 }
 #endif
 
-// Keeps each benchmark's time per iteration and prints the ratios at the end.
-class RapportRatios : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-                m_unites[r.benchmark_name()] = benchmark::GetTimeUnitString(r.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nRapport muparser (analyse + évaluation) / Quantelio (définition + évaluation) :\n");
-        for (const auto &[nom, temps] : m_temps) {
-            if (nom.rfind("quantelio/", 0) != 0)
-                continue;
-            const std::string suite = nom.substr(std::strlen("quantelio/"));
-            const auto m = m_temps.find("muparser/" + suite);
-            if (m == m_temps.end() || temps <= 0.0)
-                continue;
-            std::printf("  %-22s quantelio %12.1f %s   muparser %12.1f %s   rapport %5.1f x\n", suite.c_str(),
-                        temps, m_unites[nom].c_str(), m->second, m_unites[m->first].c_str(), m->second / temps);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_temps;
-    std::map<std::string, std::string> m_unites;
-};
-
-// Both engines must agree before their speeds are compared.
+// The engines must agree before their speeds are compared.
 bool verifierAccord()
 {
     bool accord = true;
+    for (const Formule &f : Formules) {
+        TExpression e;
+        e.DefineExpression(QString::fromUtf8(f.francais));
+        const double nous = e.Eval();
+        const double minimal = EvaluerMinimal(QString::fromUtf8(f.francais));
+        if (e.LastExprError != 0 || !(std::fabs(nous - minimal) <= 1e-12 * std::fabs(nous))) {
+            std::fprintf(stderr, "désaccord sur %s : %.17g contre %.17g (minimal)\n", f.nom, nous, minimal);
+            accord = false;
+        }
+    }
 #ifdef QUANTELIO_HAS_MUPARSER
     for (const Formule &f : Formules) {
         TExpression e;
@@ -195,8 +183,16 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     if (!verifierAccord())
         return 1;
+    std::vector<LimiteRatio> limites;
     for (const Formule &f : Formules) {
         benchmark::RegisterBenchmark((std::string("quantelio/") + f.nom).c_str(), DefinirEtEvaluer, &f);
+        benchmark::RegisterBenchmark((std::string("minimal/") + f.nom).c_str(), EvaluerMinimalement, &f);
+        limites.push_back({std::string("définir + évaluer « ") + f.nom + " » / évaluateur minimal",
+                           {std::string("quantelio/") + f.nom, ""}, {std::string("minimal/") + f.nom, ""}, 2.0});
+#ifdef QUANTELIO_HAS_MUPARSER
+        limites.push_back({std::string("muparser « ") + f.nom + " » / définir + évaluer",
+                           {std::string("muparser/") + f.nom, ""}, {std::string("quantelio/") + f.nom, ""}, 40.0, true});
+#endif
 #ifdef QUANTELIO_HAS_MUPARSER
         benchmark::RegisterBenchmark((std::string("muparser/") + f.nom).c_str(), MuparserAnalyserEtEvaluer, &f);
 #endif
@@ -209,9 +205,5 @@ int main(int argc, char **argv)
             ->Arg(nbMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
     }
-    benchmark::Initialize(&argc, argv);
-    RapportRatios rapport;
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
-    return 0;
+    return LancerBancs(argc, argv, std::move(limites));
 }

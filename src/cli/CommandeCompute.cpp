@@ -22,10 +22,10 @@ int executerCompute(const QStringList &arguments)
     if (chemin.isEmpty())
         return ErreurUsage(QStringLiteral("usage : compute FICHIER [--json]"));
 
-    TToisage doc(chemin);
+    TToisage &doc = DocumentJusquALaSortie(chemin);
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
-    Ecrire(json ? TexteCalculJson(doc) : TexteCalculTableau(doc));
+    EcrireOctets(json ? CalculJsonUtf8(doc) : CalculTableauUtf8(doc));
     return SortieSucces;
 }
 

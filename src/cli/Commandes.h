@@ -27,6 +27,8 @@ const QList<Commande> &ToutesCommandes();
 // Writes UTF-8 text to standard output / standard error.
 void Ecrire(const QString &texte);
 void EcrireErreur(const QString &texte);
+// Writes bytes already in UTF-8 to standard output.
+void EcrireOctets(const QByteArray &octets);
 
 // Prints "erreur : <message>" on standard error and returns SortieErreur.
 int ErreurUsage(const QString &message);
@@ -37,3 +39,8 @@ class TToisage;
 // Gives SortieSucces, or the exit status once the reason is printed: "erreur : ..." for a file
 // that is missing, "faute : ..." for an arithmetic fault (no partial result is kept).
 int LireEtCalculer(TToisage &doc);
+
+// A document for the rest of the run, left to the system at exit: freeing a large project's
+// millions of small strings one by one costs more than reading them. It stays reachable from
+// a static pointer, so leak checkers do not count it.
+TToisage &DocumentJusquALaSortie(const QString &chemin);

@@ -3,6 +3,13 @@
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
 
+TToisage &DocumentJusquALaSortie(const QString &chemin)
+{
+    static TToisage *document = nullptr;
+    document = new TToisage(chemin);
+    return *document;
+}
+
 int LireEtCalculer(TToisage &doc)
 {
     QString message;

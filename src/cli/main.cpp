@@ -6,7 +6,9 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -36,6 +38,24 @@ void afficherAide()
     Ecrire(aide);
 }
 
+// The commands that only read, compute and print: they start without the graphics
+// platform, which costs more than their own work on a small project. Every other
+// command may draw (reports, the guide) and gets a GUI application on the offscreen platform.
+bool commandeSansDessin(int argc, char *argv[])
+{
+    int i = 1;
+    if (i < argc && std::strcmp(argv[i], "--locale") == 0)
+        i += 2;
+    else if (i < argc && std::strncmp(argv[i], "--locale=", 9) == 0)
+        i += 1;
+    if (i >= argc)
+        return false;
+    for (const char *nom : {"eval", "resave", "check", "compute"})
+        if (std::strcmp(argv[i], nom) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 EnregistrementCommande::EnregistrementCommande(Commande commande)
@@ -51,6 +71,12 @@ const QList<Commande> &ToutesCommandes()
 void Ecrire(const QString &texte)
 {
     const QByteArray octets = texte.toUtf8();
+    std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), stdout);
+    std::fflush(stdout);
+}
+
+void EcrireOctets(const QByteArray &octets)
+{
     std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), stdout);
     std::fflush(stdout);
 }
@@ -74,10 +100,12 @@ int main(int argc, char *argv[])
     // The report command paints PDFs: a GUI application on the offscreen platform, never a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quantelio 2"));
+    const std::unique_ptr<QCoreApplication> app(commandeSansDessin(argc, argv)
+                                                    ? new QCoreApplication(argc, argv)
+                                                    : new QGuiApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("Quantelio 2"));
 
-    QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments.first() == QLatin1String("--locale")) {
         QLocale::setDefault(QLocale(arguments.at(1)));
         arguments = arguments.mid(2);

@@ -86,6 +86,8 @@ QDate LireDate(const QString &texte)
 {
     // Blanks are ignored in the year too: earlier versions wrote a year below
     // 1000 aligned with blanks, and such files must still open.
+    if (texte.size() < 8)
+        throw ErreurConversion(QStringLiteral("« %1 » : date incomplète, 8 caractères attendus").arg(TexteLisible(texte)));
     const auto partie = [&](int debut, int longueur) {
         return int(ConvertirEntier(texte.mid(debut, longueur).remove(QLatin1Char(' '))));
     };
@@ -127,12 +129,18 @@ QString FormatDecimal(double valeur, int decimales)
     return locale.toString(arrondi, 'f', decimales);
 }
 
-double TexteEnNombre(QStringView texte)
+namespace {
+
+char16_t unite(char c) { return static_cast<unsigned char>(c); }
+char16_t unite(QChar c) { return c.unicode(); }
+
+template<typename Texte>
+double texteEnNombre(Texte texte)
 {
     std::string nombre;
     nombre.reserve(size_t(texte.size()));
-    for (QChar c : texte) {
-        const char16_t u = c.unicode();
+    for (const auto car : texte) {
+        const char16_t u = unite(car);
         if (u == u',' || u == u'.')
             nombre.push_back('.');
         else if (u == u'0') {
@@ -149,6 +157,18 @@ double TexteEnNombre(QStringView texte)
     if (ec != std::errc() || ptr != fin || !std::isfinite(valeur))
         return 0.0;
     return valeur;
+}
+
+} // namespace
+
+double TexteEnNombre(QStringView texte)
+{
+    return texteEnNombre(texte);
+}
+
+double TexteEnNombre(QLatin1String texte)
+{
+    return texteEnNombre(texte);
 }
 
 namespace {

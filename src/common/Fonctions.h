@@ -32,6 +32,8 @@ QString FormatDecimal(double valeur, int decimales);
 // mark, leading zeros dropped; anything that does not convert gives 0.
 // The result does not depend on the locale's separator, so no locale is consulted.
 double TexteEnNombre(QStringView texte);
+// The same for ASCII text (the number characters are ASCII in every encoding).
+double TexteEnNombre(QLatin1String texte);
 
 // Pick lists of files. Both throw ErreurFichier when the folder does not exist.
 // "Aucun" then the theme names (files *.style whose name holds no "MAC").

@@ -24,13 +24,16 @@ int octetDe(char16_t c)
 
 } // namespace
 
-QString DecoderWindows1252(const QByteArray &octets)
+QString DecoderWindows1252(QByteArrayView octets)
 {
+    if (octets.isEmpty())
+        return QString();
     QString texte(octets.size(), Qt::Uninitialized);
-    QChar *sortie = texte.data();
+    char16_t *sortie = reinterpret_cast<char16_t *>(texte.data());
+    const auto *entree = reinterpret_cast<const unsigned char *>(octets.data());
     for (qsizetype i = 0; i < octets.size(); ++i) {
-        const auto o = static_cast<unsigned char>(octets[i]);
-        sortie[i] = (o >= 0x80 && o < 0xA0) ? QChar(haut[o - 0x80]) : QChar(char16_t(o));
+        const unsigned char o = entree[i];
+        sortie[i] = (o >= 0x80 && o < 0xA0) ? haut[o - 0x80] : char16_t(o);
     }
     return texte;
 }

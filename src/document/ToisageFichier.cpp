@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 // ToisageLecture.cpp and ToisageEcriture.cpp.
-void LireLignesToisage(TToisage &doc, const QStringList &lignes);
+void LireFichierToisage(TToisage &doc, const QByteArray &octets, TEncodageTexte &encodage);
 QString TexteToisage(const TToisage &doc);
 
 namespace {
@@ -49,14 +49,19 @@ void TToisage::Charger()
     QString message;
     if (!FileToisageExist(message))
         return;
-    TEncodageTexte encodage;
-    const QStringList lignes = DecouperLignes(DecoderTexte(LireFichier(FChemin), encodage));
-    // The encoding follows the file last read: a marked file is written back the same way.
-    FEncodage = versToisage(encodage);
+    const QByteArray octets = LireFichier(FChemin);
     FListToisage.clear();
     FTexteInfo.clear();
     ListRubMin.Clear();
-    LireLignesToisage(*this, lignes);
+    TEncodageTexte encodage = TEncodageTexte::Windows1252;
+    try {
+        LireFichierToisage(*this, octets, encodage);
+    } catch (...) {
+        FEncodage = versToisage(encodage);
+        throw;
+    }
+    // The encoding follows the file last read: a marked file is written back the same way.
+    FEncodage = versToisage(encodage);
     FIsModified = false;
 }
 

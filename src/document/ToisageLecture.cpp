@@ -1,17 +1,135 @@
 // Reading the project file: one function per record code, every failure naming its line.
+// The file is read where it lies: a Windows-1252 file straight from its bytes (one byte,
+// one character), a file with a byte-order mark from its decoded text. Fields are views
+// into that buffer; only the texts the document keeps become strings.
 #include "document/ClassesToisage.h"
 
+#include "common/FichierTexte.h"
 #include "common/Fonctions.h"
+#include "common/Windows1252.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int LongueurCourte = 250;
 constexpr int LongueurLongue = 2500;
+
+// Every byte of Windows-1252 as its character.
+const std::array<char16_t, 256> &tableWindows1252()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray tous(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            tous[i] = char(i);
+        const QString texte = DecoderWindows1252(tous);
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = texte.at(i).unicode();
+        return t;
+    }();
+    return table;
+}
+
+char16_t unite(char c) { return static_cast<unsigned char>(c); }
+char16_t unite(QChar c) { return c.unicode(); }
+
+// A line of a Windows-1252 file: a view of its bytes, read as characters.
+class VueOctets
+{
+public:
+    VueOctets() = default;
+    VueOctets(const char *p, qsizetype n) : m_p(p), m_n(n) {}
+    qsizetype size() const { return m_n; }
+    bool isEmpty() const { return m_n == 0; }
+    char16_t at(qsizetype i) const { return tableWindows1252()[static_cast<unsigned char>(m_p[i])]; }
+    // As QStringView::mid: a start beyond the end gives an empty view.
+    VueOctets mid(qsizetype pos, qsizetype n = -1) const
+    {
+        if (pos >= m_n)
+            return {};
+        const qsizetype reste = m_n - pos;
+        return {m_p + pos, n < 0 || n > reste ? reste : n};
+    }
+    QString toString() const { return DecoderWindows1252(QByteArrayView(m_p, m_n)); }
+
+private:
+    const char *m_p = nullptr;
+    qsizetype m_n = 0;
+};
+
+// A line of a decoded file.
+class VueTexte
+{
+public:
+    VueTexte() = default;
+    explicit VueTexte(QStringView v) : m_v(v) {}
+    VueTexte(const QChar *p, qsizetype n) : m_v(p, n) {}
+    qsizetype size() const { return m_v.size(); }
+    bool isEmpty() const { return m_v.isEmpty(); }
+    char16_t at(qsizetype i) const { return m_v[i].unicode(); }
+    VueTexte mid(qsizetype pos, qsizetype n = -1) const
+    {
+        if (pos >= m_v.size())
+            return {};
+        return VueTexte(n < 0 ? m_v.mid(pos) : m_v.mid(pos, n));
+    }
+    QString toString() const { return m_v.toString(); }
+
+private:
+    QStringView m_v;
+};
+
+// The same short texts come back on every minute (codes, units, names, formulas):
+// one string shared by all of them instead of one allocation each.
+class TextesPartages
+{
+public:
+    template<typename Vue>
+    QString texte(Vue v)
+    {
+        if (v.size() > 64)
+            return v.toString();
+        quint32 h = 2166136261u;
+        for (qsizetype i = 0; i < v.size(); ++i)
+            h = (h ^ v.at(i)) * 16777619u;
+        QString &c = m_cases[h % m_cases.size()];
+        if (c.size() == v.size() && egal(c, v))
+            return c;
+        c = v.toString();
+        return c;
+    }
+
+private:
+    template<typename Vue>
+    static bool egal(const QString &cle, Vue v)
+    {
+        for (qsizetype i = 0; i < v.size(); ++i)
+            if (cle.at(i).unicode() != v.at(i))
+                return false;
+        return true;
+    }
+
+    std::array<QString, 1024> m_cases;
+};
+
+// Leading and trailing blanks removed, blanks being what QString::trimmed counts.
+template<typename Vue>
+Vue sansBlancs(Vue v)
+{
+    qsizetype debut = 0;
+    qsizetype fin = v.size();
+    while (debut < fin && QChar::isSpace(v.at(debut)))
+        ++debut;
+    while (fin > debut && QChar::isSpace(v.at(fin - 1)))
+        --fin;
+    return v.mid(debut, fin - debut);
+}
 
 } // namespace
 
@@ -24,72 +142,127 @@ public:
         m_separateur = s.isEmpty() ? QLatin1Char('.') : s.at(0);
     }
 
-    void lire(const QStringList &lignes)
+    // Lines end with CR LF, a lone CR or a lone LF; nothing after the last end is no line.
+    template<typename Caractere, typename Vue>
+    void lire(const Caractere *texte, qsizetype n)
     {
-        for (m_numero = 1; m_numero <= lignes.size(); ++m_numero) {
-            const QStringView ligne = lignes.at(m_numero - 1);
-            if (ligne.isEmpty())
-                throw ErreurConversion(prefixe() + QStringLiteral("ligne vide, code d'enregistrement absent"));
-            exiger(ligne, 2, QStringLiteral("code d'enregistrement"));
-            switch (entier(ligne.left(2), QStringLiteral("code d'enregistrement"))) {
-            case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue).toString()); break;
-            case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue).toString()); break;
-            case 3: lireEntete(ligne); break;
-            case 4: d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
-            case 5: lireMinute(ligne); break;
-            case 6: lireParametre(ligne); break;
-            case 7: lireCalcul(ligne); break;
-            case 8: d.ListRubPres.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
-            case 9: lirePrestation(ligne); break;
-            case 10: lireUnite(ligne); break;
-            default: break; // other codes are not ours: ignored
-            }
+        qsizetype debut = 0;
+        m_numero = 0;
+        while (debut < n) {
+            qsizetype fin = debut;
+            while (fin < n && unite(texte[fin]) != u'\n' && unite(texte[fin]) != u'\r')
+                ++fin;
+            ++m_numero;
+            lireLigne(Vue(texte + debut, fin - debut));
+            if (fin + 1 < n && unite(texte[fin]) == u'\r' && unite(texte[fin + 1]) == u'\n')
+                ++fin;
+            debut = fin + 1;
         }
     }
 
 private:
+    template<typename Vue>
+    void lireLigne(Vue ligne)
+    {
+        if (ligne.isEmpty())
+            throw ErreurConversion(prefixe() + QStringLiteral("ligne vide, code d'enregistrement absent"));
+        exiger(ligne, 2, QStringLiteral("code d'enregistrement"));
+        const char16_t c0 = ligne.at(0);
+        const char16_t c1 = ligne.at(1);
+        const qint64 code = (c0 >= u'0' && c0 <= u'9' && c1 >= u'0' && c1 <= u'9')
+            ? qint64(c0 - u'0') * 10 + (c1 - u'0')
+            : entier(ligne.mid(0, 2), QStringLiteral("code d'enregistrement"));
+        switch (code) {
+        case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue).toString()); break;
+        case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue).toString()); break;
+        case 3: lireEntete(ligne); break;
+        case 4: d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
+        case 5: lireMinute(ligne); break;
+        case 6: lireParametre(ligne); break;
+        case 7: lireCalcul(ligne); break;
+        case 8: d.ListRubPres.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
+        case 9: lirePrestation(ligne); break;
+        case 10: lireUnite(ligne); break;
+        default: break; // other codes are not ours: ignored
+        }
+    }
+
     QString prefixe() const { return QStringLiteral("Ligne %1 : ").arg(m_numero); }
 
     // A record shorter than its fixed fields is a file cut short or damaged:
     // refused rather than read from whatever is there.
-    void exiger(QStringView ligne, qsizetype minimum, const QString &champ) const
+    template<typename Vue>
+    void exiger(Vue ligne, qsizetype minimum, const QString &champ) const
     {
         if (ligne.size() < minimum)
             throw ErreurConversion(prefixe() + QStringLiteral("enregistrement incomplet, %1 manquant (%2 caractères au lieu d'au moins %3)")
                                                    .arg(champ).arg(ligne.size()).arg(minimum));
     }
 
-    qint64 entier(QStringView texte, const QString &champ) const
+    // The integer rule of ConvertirEntier, read in place; ConvertirEntier gives the message.
+    template<typename Vue>
+    qint64 entier(Vue texte, const QString &champ) const
     {
+        qsizetype i = 0;
+        const qsizetype n = texte.size();
+        const bool negatif = n > 0 && texte.at(0) == u'-';
+        if (n > 0 && (negatif || texte.at(0) == u'+'))
+            i = 1;
+        bool ok = i < n;
+        quint64 valeur = 0;
+        for (; ok && i < n; ++i) {
+            const char16_t c = texte.at(i);
+            ok = c >= u'0' && c <= u'9' && valeur <= (quint64(1) << 62) / 10;
+            valeur = valeur * 10 + (c - u'0');
+        }
+        if (ok)
+            return negatif ? -qint64(valeur) : qint64(valeur);
         try {
-            return ConvertirEntier(texte);
+            return ConvertirEntier(texte.toString());
         } catch (const ErreurConversion &e) {
             throw ErreurConversion(prefixe() + champ + QStringLiteral(" : ") + e.message());
         }
     }
 
-    int longueur(QStringView texte, const QString &champ) const
+    template<typename Vue>
+    int longueur(Vue texte, const QString &champ) const
     {
         const qint64 n = entier(texte, champ);
         if (n < 0)
-            throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » n'est pas une longueur valide").arg(TexteLisible(texte)));
+            throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » n'est pas une longueur valide")
+                                                   .arg(TexteLisible(texte.toString())));
         return int(std::min<qint64>(n, 1 << 30));
     }
 
-    static Currency montant(QStringView texte)
+    template<typename Vue>
+    static Currency montant(Vue texte)
     {
+        // The characters an M field keeps are ASCII: the others are dropped as '?' is.
+        char octets[64];
+        double lu = 0.0;
+        if (texte.size() <= qsizetype(sizeof octets)) {
+            for (qsizetype i = 0; i < texte.size(); ++i) {
+                const char16_t c = texte.at(i);
+                octets[i] = c < 0x80 ? char(c) : '?';
+            }
+            lu = TexteEnNombre(QLatin1String(octets, texte.size()));
+        } else {
+            lu = TexteEnNombre(texte.toString());
+        }
         // Beyond what a Currency holds the text is damaged anyway: keep the largest value.
-        const double v = std::clamp(TexteEnNombre(texte), -9.0e14, 9.0e14);
+        const double v = std::clamp(lu, -9.0e14, 9.0e14);
         return Currency::fromDouble(v);
     }
 
     // After reading, "." and "," only ever stand for the running system's decimal separator.
-    QString avecSeparateur(QStringView vue) const
+    template<typename Vue>
+    QString avecSeparateur(Vue vue) const
     {
         QString texte = vue.toString();
-        for (QChar &c : texte)
-            if (c == QLatin1Char('.') || c == QLatin1Char(','))
-                c = m_separateur;
+        QChar *c = texte.data();
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            if (c[i] == QLatin1Char('.') || c[i] == QLatin1Char(','))
+                c[i] = m_separateur;
         return texte;
     }
 
@@ -106,52 +279,54 @@ private:
         return minutes.at(minutes.Count() - 1);
     }
 
-    void lireEntete(QStringView ligne)
+    template<typename Vue>
+    void lireEntete(Vue ligne)
     {
         exiger(ligne, 4, QStringLiteral("code du champ d'en-tête"));
         const int code = int(entier(ligne.mid(2, 2), QStringLiteral("code du champ d'en-tête")));
         if (code >= 18 && code <= 20)
             exiger(ligne, 16, QStringLiteral("montant"));
-        const QString texte = ligne.mid(4, LongueurCourte).trimmed().toString();
+        const auto texte = [&] { return sansBlancs(ligne.mid(4, LongueurCourte)).toString(); };
         switch (code) {
-        case 0: d.FVersion = texte; break;
-        case 1: d.FTitreClient = texte; break;
-        case 2: d.FNomClient = texte; break;
-        case 3: d.FAdr1Client = texte; break;
-        case 4: d.FAdr2Client = texte; break;
-        case 5: d.FAdr3Client = texte; break;
-        case 6: d.FCodPostClient = texte; break;
-        case 7: d.FVilleClient = texte; break;
-        case 8: d.FTelFixeClient = texte; break;
-        case 9: d.FTelPortableClient = texte; break;
-        case 10: d.FMailClient = texte; break;
-        case 11: d.FNatureProjet = texte; break;
-        case 12: d.FAdr1Projet = texte; break;
-        case 13: d.FAdr2Projet = texte; break;
-        case 14: d.FAdr3Projet = texte; break;
-        case 15: d.FCodPostProjet = texte; break;
-        case 16: d.FVilleProjet = texte; break;
+        case 0: d.FVersion = texte(); break;
+        case 1: d.FTitreClient = texte(); break;
+        case 2: d.FNomClient = texte(); break;
+        case 3: d.FAdr1Client = texte(); break;
+        case 4: d.FAdr2Client = texte(); break;
+        case 5: d.FAdr3Client = texte(); break;
+        case 6: d.FCodPostClient = texte(); break;
+        case 7: d.FVilleClient = texte(); break;
+        case 8: d.FTelFixeClient = texte(); break;
+        case 9: d.FTelPortableClient = texte(); break;
+        case 10: d.FMailClient = texte(); break;
+        case 11: d.FNatureProjet = texte(); break;
+        case 12: d.FAdr1Projet = texte(); break;
+        case 13: d.FAdr2Projet = texte(); break;
+        case 14: d.FAdr3Projet = texte(); break;
+        case 15: d.FCodPostProjet = texte(); break;
+        case 16: d.FVilleProjet = texte(); break;
         case 17: d.FDateProjet = date(ligne); break;
         case 18: d.FHtProjet = montant(ligne.mid(4)); break;
         case 19: d.FTvaProjet = montant(ligne.mid(4)); break;
         case 20: d.FPourcentProjet = montant(ligne.mid(4)); break;
-        case 21: d.FNomEnt = texte; break;
-        case 22: d.FAdr1Ent = texte; break;
-        case 23: d.FAdr2Ent = texte; break;
-        case 24: d.FCpEnt = texte; break;
-        case 25: d.FVilleEnt = texte; break;
-        case 26: d.FMailEnt = texte; break;
-        case 27: d.FAct1Ent = texte; break;
-        case 28: d.FAct2Ent = texte; break;
-        case 29: d.FSiretEnt = texte; break;
-        case 30: d.FTelFixeEnt = texte; break;
-        case 31: d.FTelPortableEnt = texte; break;
-        case 33: d.FTitreImpression = texte; break;
+        case 21: d.FNomEnt = texte(); break;
+        case 22: d.FAdr1Ent = texte(); break;
+        case 23: d.FAdr2Ent = texte(); break;
+        case 24: d.FCpEnt = texte(); break;
+        case 25: d.FVilleEnt = texte(); break;
+        case 26: d.FMailEnt = texte(); break;
+        case 27: d.FAct1Ent = texte(); break;
+        case 28: d.FAct2Ent = texte(); break;
+        case 29: d.FSiretEnt = texte(); break;
+        case 30: d.FTelFixeEnt = texte(); break;
+        case 31: d.FTelPortableEnt = texte(); break;
+        case 33: d.FTitreImpression = texte(); break;
         default: break; // 32 and unknown fields are ignored
         }
     }
 
-    QDate date(QStringView ligne) const
+    template<typename Vue>
+    QDate date(Vue ligne) const
     {
         // A model carries no date: the line is just its codes.
         if (ligne.size() <= 4)
@@ -164,7 +339,8 @@ private:
         }
     }
 
-    void lireMinute(QStringView ligne)
+    template<typename Vue>
+    void lireMinute(Vue ligne)
     {
         exiger(ligne, 19, QStringLiteral("longueur du texte de la minute"));
         const qint64 modele = entier(ligne.mid(2, 12), QStringLiteral("type de la minute"));
@@ -176,42 +352,47 @@ private:
         if (d.ListRubMin.isEmpty())
             horsLimites(QStringLiteral("minute sans rubrique de minutes avant elle"));
         d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.Emplace(
-            ligne.mid(19, n).toString(), ligne.mid(19 + qsizetype(n), LongueurLongue).toString(), int(modele));
+            m_partages.texte(ligne.mid(19, n)), m_partages.texte(ligne.mid(19 + qsizetype(n), LongueurLongue)), int(modele));
     }
 
-    void lireParametre(QStringView ligne)
+    template<typename Vue>
+    void lireParametre(Vue ligne)
     {
         exiger(ligne, 17, QStringLiteral("longueur du nom du paramètre"));
-        const QString code = ligne.mid(2, 5).trimmed().toString();
-        const QString unite = ligne.mid(7, 5).trimmed().toString();
         const int n = longueur(ligne.mid(12, 5), QStringLiteral("longueur du nom du paramètre"));
         exiger(ligne, 17 + qsizetype(n), QStringLiteral("nom du paramètre"));
         TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
-        minute->ListParam.Emplace(ligne.mid(17, n).toString(), code, unite,
+        minute->ListParam.Emplace(m_partages.texte(ligne.mid(17, n)), court(ligne.mid(2, 5)), court(ligne.mid(7, 5)),
                                   avecSeparateur(ligne.mid(17 + qsizetype(n), LongueurLongue)));
     }
 
-    void lireCalcul(QStringView ligne)
+    template<typename Vue>
+    void lireCalcul(Vue ligne)
     {
         exiger(ligne, 14, QStringLiteral("longueur du nom du calcul"));
-        const int id = int(entier(ligne.mid(2, 5).trimmed(), QStringLiteral("prestation visée par le calcul")));
-        const bool obligatoire = ligne.mid(7, 1) == u"O";
-        const bool actif = ligne.mid(8, 1) == u"O";
+        const int id = int(entier(sansBlancs(ligne.mid(2, 5)), QStringLiteral("prestation visée par le calcul")));
+        const bool obligatoire = ligne.at(7) == u'O';
+        const bool actif = ligne.at(8) == u'O';
         const int n = longueur(ligne.mid(9, 5), QStringLiteral("longueur du nom du calcul"));
         exiger(ligne, 14 + qsizetype(n), QStringLiteral("nom du calcul"));
         TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
-        minute->ListCalcul.Emplace(ligne.mid(14, n).toString(),
-                                   avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)), id,
+        const Vue formule = ligne.mid(14 + qsizetype(n), LongueurLongue);
+        bool separateurs = false;
+        for (qsizetype i = 0; i < formule.size() && !separateurs; ++i)
+            separateurs = formule.at(i) == u'.' || formule.at(i) == u',';
+        minute->ListCalcul.Emplace(m_partages.texte(ligne.mid(14, n)),
+                                   separateurs ? avecSeparateur(formule) : m_partages.texte(formule), id,
                                    obligatoire, actif);
     }
 
-    void lirePrestation(QStringView ligne)
+    template<typename Vue>
+    void lirePrestation(Vue ligne)
     {
         exiger(ligne, 48, QStringLiteral("prix de revient de la prestation"));
         const qint64 id = entier(ligne.mid(2, 5), QStringLiteral("identifiant de la prestation"));
         if (id < 0 || id > 65535)
             throw ErreurConversion(prefixe() + QStringLiteral("identifiant de la prestation : %1 hors de 0 à 65535").arg(id));
-        const QString unite = ligne.mid(7, 5).trimmed().toString();
+        const QString unite = court(ligne.mid(7, 5));
         const Currency prixV = montant(ligne.mid(12, 12));
         const Currency qte = montant(ligne.mid(24, 12));
         const Currency prixR = montant(ligne.mid(36, 12));
@@ -221,20 +402,38 @@ private:
             quint16(id), ligne.mid(48, LongueurCourte).toString(), unite, prixV, prixR, qte);
     }
 
-    void lireUnite(QStringView ligne)
+    template<typename Vue>
+    void lireUnite(Vue ligne)
     {
         exiger(ligne, 8, QStringLiteral("décimales de l'unité"));
-        const QString nom = ligne.mid(2, 5).trimmed().toString();
+        const QString nom = court(ligne.mid(2, 5));
         const int decimale = int(entier(ligne.mid(7, 1), QStringLiteral("décimales de l'unité")));
         d.ListUnite.Emplace(nom, decimale);
+    }
+
+    // An S(5) field: without its surrounding blanks, shared with its equals.
+    template<typename Vue>
+    QString court(Vue champ)
+    {
+        return m_partages.texte(sansBlancs(champ));
     }
 
     TToisage &d;
     QChar m_separateur;
     int m_numero = 0;
+    TextesPartages m_partages;
 };
 
-void LireLignesToisage(TToisage &doc, const QStringList &lignes)
+void LireFichierToisage(TToisage &doc, const QByteArray &octets, TEncodageTexte &encodage)
 {
-    TLecteurToisage(doc).lire(lignes);
+    const bool marque = octets.startsWith("\xEF\xBB\xBF") || octets.startsWith("\xFF\xFE")
+        || octets.startsWith("\xFE\xFF");
+    TLecteurToisage lecteur(doc);
+    if (!marque) {
+        encodage = TEncodageTexte::Windows1252;
+        lecteur.lire<char, VueOctets>(octets.constData(), octets.size());
+        return;
+    }
+    const QString texte = DecoderTexte(octets, encodage);
+    lecteur.lire<QChar, VueTexte>(texte.constData(), texte.size());
 }

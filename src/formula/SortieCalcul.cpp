@@ -1,31 +1,12 @@
 #include "SortieCalcul.h"
 
 #include "EcritureNombre.h"
+#include "TamponUtf8.h"
 #include "document/ClassesToisage.h"
 
 #include <cmath>
 
 namespace {
-
-QString chaineJson(const QString &texte)
-{
-    QString sortie = QStringLiteral("\"");
-    for (QChar c : texte) {
-        switch (c.unicode()) {
-        case u'"': sortie += QStringLiteral("\\\""); break;
-        case u'\\': sortie += QStringLiteral("\\\\"); break;
-        case u'\n': sortie += QStringLiteral("\\n"); break;
-        case u'\r': sortie += QStringLiteral("\\r"); break;
-        case u'\t': sortie += QStringLiteral("\\t"); break;
-        default:
-            if (c.unicode() < 0x20)
-                sortie += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                sortie += c;
-        }
-    }
-    return sortie + QLatin1Char('"');
-}
 
 // Two decimals, rounded as the results tab shows amounts.
 QString deuxDecimales(Currency montant)
@@ -66,83 +47,96 @@ Currency TvaDuTotal(Currency ht, Currency taux)
     return Currency::fromRaw((negatif ? -1 : 1) * static_cast<qint64>(centimes) * 100);
 }
 
-QString TexteCalculJson(const TToisage &doc)
+QByteArray CalculJsonUtf8(const TToisage &doc)
 {
     const Totaux t = totaux(doc);
-    QString j;
-    j += QStringLiteral("{\n  \"ht\": ") + TexteMontantBrut(doc.HtProjet().raw());
-    j += QStringLiteral(",\n  \"tva_taux\": ") + TexteMontantBrut(doc.TvaProjet().raw());
-    j += QStringLiteral(",\n  \"pourcent\": ") + TexteMontantBrut(doc.PourcentProjet().raw());
-    j += QStringLiteral(",\n  \"tva\": ") + deuxDecimales(t.tva);
-    j += QStringLiteral(",\n  \"ttc\": ") + deuxDecimales(t.ttc);
-    j += QStringLiteral(",\n  \"rubriques\": [");
+    TamponUtf8 j(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 4096);
+    j << "{\n  \"ht\": ";
+    j.montantBrut(doc.HtProjet().raw()) << ",\n  \"tva_taux\": ";
+    j.montantBrut(doc.TvaProjet().raw()) << ",\n  \"pourcent\": ";
+    j.montantBrut(doc.PourcentProjet().raw()) << ",\n  \"tva\": " << deuxDecimales(t.tva)
+        << ",\n  \"ttc\": " << deuxDecimales(t.ttc) << ",\n  \"rubriques\": [";
     bool premiereRubrique = true;
     for (int r = 0; r < doc.ListRubPres.Count(); ++r) {
         const TRubriquePrestation *rubrique = doc.ListRubPres.at(r);
-        QString prestations;
+        bool premiere = true;
         for (int p = 0; p < rubrique->ListPrestation.Count(); ++p) {
             const TPrestation *prest = rubrique->ListPrestation.at(p);
             if (!prest->ACompter)
                 continue;
-            if (!prestations.isEmpty())
-                prestations += QLatin1Char(',');
-            prestations += QStringLiteral("\n        {\"index\": %1, \"id\": %2, ").arg(p).arg(prest->Id);
-            prestations += QStringLiteral("\"texte\": ") + chaineJson(prest->Texte);
-            prestations += QStringLiteral(", \"unite\": ") + chaineJson(prest->Unite);
-            prestations += QStringLiteral(", \"decimales\": %1").arg(doc.RenvoiNbDecimaleUnite(prest->Unite));
-            prestations += QStringLiteral(", \"qte\": ") + TexteNombreCourt(static_cast<double>(prest->Qte));
-            prestations += QStringLiteral(", \"prixV\": ") + TexteMontantBrut(prest->PrixV.raw());
-            prestations += QStringLiteral(", \"prixR\": ") + TexteMontantBrut(prest->PrixR.raw());
-            prestations += QStringLiteral(",\n         \"decomptes\": [");
+            if (premiere) {
+                j << (premiereRubrique ? "\n" : ",\n") << "    {\"index\": ";
+                j.entier(r) << ", \"texte\": ";
+                j.json(rubrique->Texte) << ",\n     \"prestations\": [";
+                premiereRubrique = false;
+            } else {
+                j << ',';
+            }
+            premiere = false;
+            j << "\n        {\"index\": ";
+            j.entier(p) << ", \"id\": ";
+            j.entier(prest->Id) << ", \"texte\": ";
+            j.json(prest->Texte) << ", \"unite\": ";
+            j.json(prest->Unite) << ", \"decimales\": ";
+            j.entier(doc.RenvoiNbDecimaleUnite(prest->Unite)) << ", \"qte\": "
+                << TexteNombreCourt(static_cast<double>(prest->Qte)) << ", \"prixV\": ";
+            j.montantBrut(prest->PrixV.raw()) << ", \"prixR\": ";
+            j.montantBrut(prest->PrixR.raw()) << ",\n         \"decomptes\": [";
             for (int d = 0; d < prest->ListDecompte.Count(); ++d) {
                 const TDecompte *dec = prest->ListDecompte.at(d);
-                prestations += d == 0 ? QStringLiteral("\n") : QStringLiteral(",\n");
-                prestations += QStringLiteral("           {\"localisation\": ") + chaineJson(dec->Localisation);
-                prestations += QStringLiteral(", \"decompte\": ") + chaineJson(dec->Decompte);
-                prestations += QStringLiteral(", \"qte\": ") + TexteMontantBrut(dec->Qte.raw()) + QLatin1Char('}');
+                j << (d == 0 ? "\n" : ",\n") << "           {\"localisation\": ";
+                j.json(dec->Localisation) << ", \"decompte\": ";
+                j.json(dec->Decompte) << ", \"qte\": ";
+                j.montantBrut(dec->Qte.raw()) << '}';
             }
-            prestations += QStringLiteral("]}");
+            j << "]}";
         }
-        if (prestations.isEmpty())
-            continue;
-        j += premiereRubrique ? QStringLiteral("\n") : QStringLiteral(",\n");
-        premiereRubrique = false;
-        j += QStringLiteral("    {\"index\": %1, \"texte\": ").arg(r) + chaineJson(rubrique->Texte);
-        j += QStringLiteral(",\n     \"prestations\": [") + prestations + QStringLiteral("]}");
+        if (!premiere)
+            j << "]}";
     }
-    j += premiereRubrique ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n");
-    return j;
+    j << (premiereRubrique ? "]\n}\n" : "\n  ]\n}\n");
+    return j.octets();
 }
 
-QString TexteCalculTableau(const TToisage &doc)
+QString TexteCalculJson(const TToisage &doc)
 {
-    QString texte;
+    return QString::fromUtf8(CalculJsonUtf8(doc));
+}
+
+QByteArray CalculTableauUtf8(const TToisage &doc)
+{
+    TamponUtf8 texte(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 2048);
     for (const TRubriquePrestation *rubrique : doc.ListRubPres) {
         bool titre = false;
         for (const TPrestation *prest : rubrique->ListPrestation) {
             if (!prest->ACompter)
                 continue;
             if (!titre) {
-                texte += rubrique->Texte + QLatin1Char('\n');
+                texte << rubrique->Texte << '\n';
                 titre = true;
             }
             const int decimales = doc.RenvoiNbDecimaleUnite(prest->Unite);
-            texte += QStringLiteral("  [%1] %2 : %3 %4 x %5\n")
-                         .arg(prest->Id)
-                         .arg(prest->Texte)
-                         .arg(QString::number(static_cast<double>(prest->Qte), 'f', qBound(0, decimales, 10)))
-                         .arg(prest->Unite)
-                         .arg(TexteMontantBrut(prest->PrixV.raw()));
+            texte << "  [";
+            texte.entier(prest->Id) << "] " << prest->Texte << " : "
+                << QString::number(static_cast<double>(prest->Qte), 'f', qBound(0, decimales, 10)) << ' '
+                << prest->Unite << " x ";
+            texte.montantBrut(prest->PrixV.raw()) << '\n';
             for (const TDecompte *dec : prest->ListDecompte) {
-                texte += QStringLiteral("      %1 | %2 | %3\n")
-                             .arg(dec->Localisation, dec->Decompte, TexteMontantBrut(dec->Qte.raw()));
+                texte << "      " << dec->Localisation << " | " << dec->Decompte << " | ";
+                texte.montantBrut(dec->Qte.raw()) << '\n';
             }
         }
     }
     const Totaux t = totaux(doc);
-    texte += QStringLiteral("Total HT : %1\n").arg(TexteMontantBrut(doc.HtProjet().raw()));
-    texte += QStringLiteral("Pourcentage appliqué : %1\n").arg(TexteMontantBrut(doc.PourcentProjet().raw()));
-    texte += QStringLiteral("TVA (%1 %) : %2\n").arg(TexteMontantBrut(doc.TvaProjet().raw()), deuxDecimales(t.tva));
-    texte += QStringLiteral("Total TTC : %1\n").arg(deuxDecimales(t.ttc));
-    return texte;
+    texte << "Total HT : ";
+    texte.montantBrut(doc.HtProjet().raw()) << "\nPourcentage appliqué : ";
+    texte.montantBrut(doc.PourcentProjet().raw()) << "\nTVA (";
+    texte.montantBrut(doc.TvaProjet().raw()) << " %) : " << deuxDecimales(t.tva) << "\nTotal TTC : "
+        << deuxDecimales(t.ttc) << '\n';
+    return texte.octets();
+}
+
+QString TexteCalculTableau(const TToisage &doc)
+{
+    return QString::fromUtf8(CalculTableauUtf8(doc));
 }

@@ -14,3 +14,7 @@ Currency TvaDuTotal(Currency ht, Currency taux);
 // number forms are relied on by scripts.
 QString TexteCalculJson(const TToisage &doc);
 QString TexteCalculTableau(const TToisage &doc);
+// The same texts as UTF-8 bytes, built without an intermediate string: what the
+// command line writes.
+QByteArray CalculJsonUtf8(const TToisage &doc);
+QByteArray CalculTableauUtf8(const TToisage &doc);

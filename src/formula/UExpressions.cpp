@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -13,27 +15,34 @@ struct EntreeNom
     TOpType op;
 };
 
-// The names the scanner knows, in lookup order.
+// The names the scanner knows, sorted for a binary search.
 constexpr EntreeNom TableNoms[] = {
-    {"neg", OpNeg}, {"^", OpExposant}, {"*", OpMult}, {"/", OpDiv}, {"+", OpPlus},
-    {"-", OpSous}, {"%", OpMod}, {"cos", OpCos}, {"sin", OpSin}, {"tan", OpTan},
-    {"log", OpLog}, {"ln", OpLn}, {"arcsin", OpASin}, {"arccos", OpACos},
-    {"arctan", OpATan}, {"asin", OpASin}, {"acos", OpACos}, {"atan", OpATan},
-    {"exp", OpExponen}, {"racine", OpSqrt}, {"carre", OpSqr}, {"logn", OpLogN},
-    {"int", OpInt}, {"frac", OpFrac}, {"abs", OpAbs}, {"arrondih", OpCeil},
-    {"arrondib", OpFloor}, {"ldexp", OpLdexp}, {"lnxp1", OpLnXP1}, {"max", OpMax},
-    {"min", OpMin}, {"arrondi", OpRoundTo}, {"sign", OpSign}, {"somme", OpSomme},
-    {"developpe", OpPente},
+    {"%", OpMod}, {"*", OpMult}, {"+", OpPlus}, {"-", OpSous}, {"/", OpDiv},
+    {"^", OpExposant}, {"abs", OpAbs}, {"acos", OpACos}, {"arccos", OpACos},
+    {"arcsin", OpASin}, {"arctan", OpATan}, {"arrondi", OpRoundTo}, {"arrondib", OpFloor},
+    {"arrondih", OpCeil}, {"asin", OpASin}, {"atan", OpATan}, {"carre", OpSqr},
+    {"cos", OpCos}, {"developpe", OpPente}, {"exp", OpExponen}, {"frac", OpFrac},
+    {"int", OpInt}, {"ldexp", OpLdexp}, {"ln", OpLn}, {"lnxp1", OpLnXP1},
+    {"log", OpLog}, {"logn", OpLogN}, {"max", OpMax}, {"min", OpMin},
+    {"neg", OpNeg}, {"racine", OpSqrt}, {"sign", OpSign}, {"sin", OpSin},
+    {"somme", OpSomme}, {"tan", OpTan},
 };
 static_assert(std::size(TableNoms) == 35);
 
-TOpType chercherNom(const char *nom)
+constexpr bool tableTriee()
 {
-    for (const EntreeNom &e : TableNoms) {
-        if (std::strcmp(e.nom, nom) == 0)
-            return e.op;
-    }
-    return OpNull;
+    for (size_t i = 1; i < std::size(TableNoms); ++i)
+        if (!(std::string_view(TableNoms[i - 1].nom) < std::string_view(TableNoms[i].nom)))
+            return false;
+    return true;
+}
+static_assert(tableTriee());
+
+TOpType chercherNom(std::string_view nom)
+{
+    const auto it = std::lower_bound(std::begin(TableNoms), std::end(TableNoms), nom,
+                                     [](const EntreeNom &e, std::string_view n) { return std::string_view(e.nom) < n; });
+    return it != std::end(TableNoms) && std::string_view(it->nom) == nom ? it->op : OpNull;
 }
 
 TNiveau jeton(TTypePile typ, TOpType op = OpNull, double val = 0.0)
@@ -75,7 +84,8 @@ std::int8_t AriteOperateur(TOpType op)
 
 TOpType OperateurDuNom(const QString &nom)
 {
-    return chercherNom(nom.toLatin1().constData());
+    const QByteArray latin = nom.toLatin1();
+    return chercherNom(std::string_view(latin.constData(), static_cast<size_t>(latin.size())));
 }
 
 QString ExprErrorText(std::int32_t code)
@@ -107,11 +117,19 @@ QString ExprErrorText(std::int32_t code)
 TExpression::TExpression() = default;
 TExpression::~TExpression() = default;
 
+QString TExpression::NomConstante(const TNiveau &niv) const
+{
+    if (niv.Typ != TypeConstante || niv.DebutNom >= FNoms.size())
+        return QString();
+    return QString::fromLatin1(FNoms.c_str() + niv.DebutNom);
+}
+
 bool TExpression::DefineExpression(const QString &expr)
 {
     LastExprError = 0;
     FExpression.clear();
     Fresultat.clear();
+    FNoms.clear();
     if (expr.isEmpty())
         return true;
     if (expr.size() > LongueurMaxExpression) {
@@ -160,9 +178,14 @@ void TExpression::Tokenize(const QString &expr)
         return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
     };
 
-    // The decimal separator is read once per formula; digits are converted by hand.
-    const QString point = QLocale().decimalPoint();
-    const char16_t separateur = point.size() == 1 ? point.front().unicode() : u'\0';
+    // Digits are converted by hand, with the locale's separator read once.
+    const QLocale locale;
+    if (FSeparateur == u'\0' || locale != FLocale) {
+        const QString point = locale.decimalPoint();
+        FLocale = locale;
+        FSeparateur = point.size() == 1 ? point.front().unicode() : u'\x1';
+    }
+    const char16_t separateur = FSeparateur;
 
     bool inverser = false; // sign folding: the next sign is turned into its opposite
     int i = 0;
@@ -256,13 +279,15 @@ void TExpression::Tokenize(const QString &expr)
                 ++i;
                 continue;
             }
-            const TOpType op = chercherNom(FNombre.c_str());
+            const TOpType op = chercherNom(FNombre);
             if (op != OpNull) {
                 FExpression.Push(jeton(TypeFunction, op));
             } else {
                 TNiveau niv = jeton(TypeConstante);
-                niv.ConstName = QString::fromLatin1(FNombre.data(), static_cast<qsizetype>(FNombre.size()));
-                FExpression.Push(std::move(niv));
+                niv.DebutNom = static_cast<std::uint32_t>(FNoms.size());
+                FNoms.append(FNombre);
+                FNoms.push_back('\0');
+                FExpression.Push(niv);
             }
             i = j;
             continue;
@@ -434,7 +459,10 @@ void TExpression::CompterArgumentsSomme()
                 ++ouvertes.back().separateurs;
             break;
         case TypeParentD:
-            // Brackets are balanced here: CheckSyntax counted them.
+            // A closing bracket before its opening one closes nothing (the
+            // postfix step refuses the text there).
+            if (ouvertes.empty())
+                break;
             if (ouvertes.back().somme) {
                 sortie.Push(jeton(TypeSeparator));
                 sortie.Push(jeton(TypeValue, OpNull, ouvertes.back().separateurs + 1));
@@ -445,6 +473,18 @@ void TExpression::CompterArgumentsSomme()
             break;
         }
         sortie.Push(std::move(niv));
+    }
+    // A call never closed gets its count just before the last token, as the
+    // scan to the end always placed it.
+    if (!ouvertes.empty()) {
+        const TNiveau dernier = sortie.Pop();
+        for (const Ouverte &o : ouvertes) {
+            if (!o.somme)
+                continue;
+            sortie.Push(jeton(TypeSeparator));
+            sortie.Push(jeton(TypeValue, OpNull, o.separateurs + 1));
+        }
+        sortie.Push(dernier);
     }
     liste.swap(sortie);
     sortie.clear();

@@ -3,6 +3,7 @@
 #include "UOperateur.h"
 #include "UPile.h"
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -48,6 +49,8 @@ public:
     // The token list (postfix after a successful definition) and the value stack.
     const TPile &Expression() const { return FExpression; }
     const TPile &PileResultat() const { return Fresultat; }
+    // The name of a named-value token of the last definition.
+    QString NomConstante(const TNiveau &niv) const;
 
     TConstante constantes;
     std::int32_t LastExprError = 0;
@@ -68,4 +71,9 @@ private:
     TPile FSortie;
     TPile FOperateurs;
     std::string FNombre;
+    // Names of the named values of the formula, each ended by a NUL.
+    std::string FNoms;
+    // The decimal separator, read again only when the default locale changes.
+    QLocale FLocale;
+    char16_t FSeparateur = u'\0';
 };

@@ -104,11 +104,11 @@ void TExpression::RunPostfix()
             break;
         case TypeConstante: {
             double valeur = 0.0;
-            if (constantes.GetValue(niv.ConstName, valeur)) {
+            if (constantes.GetValue(QLatin1String(FNoms.c_str() + niv.DebutNom), valeur)) {
                 TNiveau v;
                 v.Typ = TypeValue;
                 v.val = valeur;
-                Fresultat.Push(std::move(v));
+                Fresultat.Push(v);
             } else {
                 LastExprError = 4;
             }

@@ -24,6 +24,17 @@ bool TConstante::GetValue(const QString &name, double &value) const
     return true;
 }
 
+bool TConstante::GetValue(QLatin1String nameLower, double &value) const
+{
+    for (int i = 0; i < fcount; ++i) {
+        if (fnames[static_cast<size_t>(i)] == nameLower) {
+            value = fvalues[static_cast<size_t>(i)];
+            return true;
+        }
+    }
+    return false;
+}
+
 void TConstante::SetValue(const QString &name, double value)
 {
     const int i = GetIndex(name);

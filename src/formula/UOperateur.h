@@ -29,6 +29,8 @@ public:
 
     int GetIndex(const QString &name) const;
     bool GetValue(const QString &name, double &value) const;
+    // A name already in lower case, as the evaluator reads it: no copy made.
+    bool GetValue(QLatin1String nameLower, double &value) const;
     void SetValue(const QString &name, double value);
     int Add(const QString &name, double value);
     void Del(const QString &name);

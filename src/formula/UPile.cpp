@@ -1,7 +1,5 @@
 #include "UPile.h"
 
-#include "common/Erreurs.h"
-
 #include <algorithm>
 
 void TPile::Insert(const TNiveau &niv, int index)
@@ -12,42 +10,5 @@ void TPile::Insert(const TNiveau &niv, int index)
 
 void TPile::Delete(int index)
 {
-    if (index < 0 || index >= count())
-        throw ErreurListe();
-    list.erase(list.begin() + index);
-}
-
-TNiveau TPile::Pop()
-{
-    if (list.empty())
-        throw ErreurListe();
-    TNiveau niv = std::move(list.back());
-    list.pop_back();
-    return niv;
-}
-
-const TNiveau &TPile::top() const
-{
-    if (list.empty())
-        throw ErreurListe();
-    return list.back();
-}
-
-const TNiveau &TPile::GetNiveau(int index) const
-{
-    if (index < 0 || index >= count())
-        throw ErreurListe();
-    return list[static_cast<size_t>(index)];
-}
-
-TNiveau &TPile::modifiable(int index)
-{
-    if (index < 0 || index >= count())
-        throw ErreurListe();
-    return list[static_cast<size_t>(index)];
-}
-
-void TPile::SetNiveau(int index, const TNiveau &niv)
-{
-    modifiable(index) = niv;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(verifie(index)));
 }

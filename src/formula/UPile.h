@@ -1,18 +1,20 @@
 #pragma once
 
 #include "UOperateur.h"
+#include "common/Erreurs.h"
 
-#include <QString>
-
+#include <cstdint>
 #include <vector>
 
-// One token: a number, an operator or function, a bracket, a separator or a named value.
+// One token: a number, an operator or function, a bracket, a separator or a
+// named value. Plain data: a named value refers to its name kept by the
+// evaluator that read it (TExpression::NomConstante), so no token owns memory.
 struct TNiveau
 {
     double val = 0.0;
     TOpType Op = OpNull;
     TTypePile Typ = TypeNull;
-    QString ConstName;
+    std::uint32_t DebutNom = 0; // offset of the NUL-ended name in the evaluator's name buffer
 };
 
 // Ordered list of tokens, used both as a token list and as a stack
@@ -26,22 +28,40 @@ public:
 
     int Add(const TNiveau &niv) { list.push_back(niv); return count() - 1; }
     void Push(const TNiveau &niv) { list.push_back(niv); }
-    void Push(TNiveau &&niv) { list.push_back(std::move(niv)); }
     // The index is clamped to 0..count; later elements move up one place.
     void Insert(const TNiveau &niv, int index);
     void Delete(int index);
-    TNiveau Pop();
-    const TNiveau &top() const;
+    TNiveau Pop()
+    {
+        if (list.empty())
+            throw ErreurListe();
+        const TNiveau niv = list.back();
+        list.pop_back();
+        return niv;
+    }
+    const TNiveau &top() const
+    {
+        if (list.empty())
+            throw ErreurListe();
+        return list.back();
+    }
     void clear() { list.clear(); }
     void reserve(int n) { list.reserve(static_cast<size_t>(n)); }
 
-    const TNiveau &GetNiveau(int index) const;
-    void SetNiveau(int index, const TNiveau &niv);
+    const TNiveau &GetNiveau(int index) const { return list[verifie(index)]; }
+    void SetNiveau(int index, const TNiveau &niv) { list[verifie(index)] = niv; }
     const TNiveau &operator[](int index) const { return GetNiveau(index); }
-    TNiveau &modifiable(int index);
+    TNiveau &modifiable(int index) { return list[verifie(index)]; }
 
     void swap(TPile &autre) noexcept { list.swap(autre.list); }
 
 private:
+    size_t verifie(int index) const
+    {
+        if (index < 0 || index >= count())
+            throw ErreurListe();
+        return static_cast<size_t>(index);
+    }
+
     std::vector<TNiveau> list;
 };

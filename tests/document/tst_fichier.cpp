@@ -311,7 +311,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<QString>("extrait");
-        QTest::newRow("code") << QByteArray("\x01\x02\x7f\x00", 4) << QStringLiteral("\\x01\\x02\\x7F\\x00");
+        QTest::newRow("code") << QByteArray("\x01\x02\x7f\x00", 4) << QStringLiteral("« \\x01\\x02 »");
         QTest::newRow("echappement") << QByteArray("04A\r\n\x1b[2J\x07\r\n") << QStringLiteral("\\x1B[");
         QTest::newRow("longueur") << QByteArray("04A\r\n050000000000010\x01\x02" "03MurCuisine\r\n") << QStringLiteral("0\\x01\\x0203");
         QTest::newRow("non attribue") << QByteArray("04A\r\n0\x81\r\n") << QStringLiteral("0\\x81");

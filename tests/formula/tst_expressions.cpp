@@ -23,7 +23,7 @@ QString resultat(TExpression &e, const QString &texte)
 }
 
 // Short text of a token list: numbers, operator names, ( ) ; and named values.
-QString jetons(const TPile &pile)
+QString jetons(const TExpression &e, const TPile &pile)
 {
     static const char *const Noms[] = {"null", "^", "*", "/", "+", "-", "%", "neg", "cos", "sin",
         "tan", "log", "ln", "asin", "acos", "atan", "exp", "racine", "carre", "logn", "int",
@@ -38,7 +38,7 @@ QString jetons(const TPile &pile)
         case TypeParentG: morceaux << QStringLiteral("("); break;
         case TypeParentD: morceaux << QStringLiteral(")"); break;
         case TypeSeparator: morceaux << QStringLiteral(";"); break;
-        case TypeConstante: morceaux << n.ConstName; break;
+        case TypeConstante: morceaux << e.NomConstante(n); break;
         default: morceaux << QStringLiteral("?"); break;
         }
     }
@@ -125,6 +125,13 @@ private slots:
         ligne("somme()", "erreur 10");
         ligne("somme(1;somme(2;3);4)", "10");
         ligne("somme(0,1;0,2;0,3)", "0.6");
+        // "somme" followed by another function, and brackets closed before they open
+        ligne("somme sin(1;2)", "1");
+        ligne("somme somme(1;2)", "erreur 10");
+        ligne("somme(somme sin(1))", "erreur 10");
+        ligne("somme sin somme(1;2)", "erreur 10");
+        ligne("40ad]somme(1e300", "erreur 6");
+        ligne("somme(1;2))(", "erreur 6");
         ligne("max(1;2;3)", "1");
         ligne("(2;3)", "2");
         ligne("max(1;2)", "2");
@@ -332,7 +339,7 @@ private slots:
         TExpression e;
         QCOMPARE(e.DefineExpression(texte), code == 0);
         QCOMPARE(e.LastExprError, code);
-        QCOMPARE(jetons(e.Expression()), liste);
+        QCOMPARE(jetons(e, e.Expression()), liste);
     }
 
     // Eval runs over whatever a failed definition left; a failed run keeps its stack.
@@ -350,7 +357,7 @@ private slots:
         QVERIFY(e.DefineExpression(QStringLiteral("5+1/0")));
         QCOMPARE(e.Eval(), 0.0);
         QCOMPARE(e.LastExprError, 100);
-        QCOMPARE(jetons(e.PileResultat()), QStringLiteral("5"));
+        QCOMPARE(jetons(e, e.PileResultat()), QStringLiteral("5"));
         QCOMPARE(e.Resultat(), 5.0);
 
         // A fault leaves the code as it was; the next definition starts afresh.
