@@ -160,6 +160,13 @@ public:
         }
     }
 
+    // Lines already split (a text of the program's own).
+    void lireLignes(const QStringList &lignes)
+    {
+        for (m_numero = 1; m_numero <= lignes.size(); ++m_numero)
+            lireLigne(VueTexte(QStringView(lignes.at(m_numero - 1))));
+    }
+
 private:
     template<typename Vue>
     void lireLigne(Vue ligne)
@@ -436,4 +443,9 @@ void LireFichierToisage(TToisage &doc, const QByteArray &octets, TEncodageTexte 
     }
     const QString texte = DecoderTexte(octets, encodage);
     lecteur.lire<QChar, VueTexte>(texte.constData(), texte.size());
+}
+
+void LireLignesToisage(TToisage &doc, const QStringList &lignes)
+{
+    TLecteurToisage(doc).lireLignes(lignes);
 }
