@@ -66,7 +66,7 @@ Currency TvaDuTotal(Currency ht, Currency taux)
     return Currency::fromRaw((negatif ? -1 : 1) * static_cast<qint64>(centimes) * 100);
 }
 
-QString TexteCalculJson(const TToisage &doc)
+QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
 {
     const Totaux t = totaux(doc);
     QString j;
@@ -110,7 +110,18 @@ QString TexteCalculJson(const TToisage &doc)
         j += QStringLiteral("    {\"index\": %1, \"texte\": ").arg(r) + chaineJson(rubrique->Texte);
         j += QStringLiteral(",\n     \"prestations\": [") + prestations + QStringLiteral("]}");
     }
-    j += premiereRubrique ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n");
+    j += premiereRubrique ? QStringLiteral("]") : QStringLiteral("\n  ]");
+    j += QStringLiteral(",\n  \"anomalies\": [");
+    for (qsizetype a = 0; a < anomalies.size(); ++a) {
+        const AnomalieCalcul &anomalie = anomalies.at(a);
+        j += a == 0 ? QStringLiteral("\n") : QStringLiteral(",\n");
+        j += QStringLiteral("    {\"rubrique\": ") + chaineJson(anomalie.rubrique);
+        j += QStringLiteral(", \"minute\": ") + chaineJson(anomalie.minute);
+        j += QStringLiteral(", \"localisation\": ") + chaineJson(anomalie.localisation);
+        j += QStringLiteral(", \"calcul\": ") + chaineJson(anomalie.calcul);
+        j += QStringLiteral(", \"message\": ") + chaineJson(anomalie.message) + QLatin1Char('}');
+    }
+    j += anomalies.isEmpty() ? QStringLiteral("]\n}\n") : QStringLiteral("\n  ]\n}\n");
     return j;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnomaliesCalcul.h"
 #include "common/Currency.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ Currency TvaDuTotal(Currency ht, Currency taux);
 
 // What a computed document holds, for the command line: the totals and the
 // counted prestations with their quantity lines. The JSON field names and
-// number forms are relied on by scripts.
-QString TexteCalculJson(const TToisage &doc);
+// number forms are relied on by scripts. The JSON ends with the anomalies of the measured
+// minutes (AnomaliesMesurees), an empty array when there are none.
+QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies = {});
 QString TexteCalculTableau(const TToisage &doc);
