@@ -54,7 +54,8 @@ int milieu(const TToisage &doc, int rub)
     return 1 + (doc.ListRubMin.at(rub)->ListMinutes.Count() - 1) / 2;
 }
 
-using Fabrique = std::function<void(TDocument &)>;
+// `i` counts the commands of one run, so that repeated changes differ from each other.
+using Fabrique = std::function<void(TDocument &, int i)>;
 
 struct Genre
 {
@@ -73,71 +74,77 @@ TSaisieMinute saisie()
 }
 
 const Genre genres[] = {
-    {"AjouterMinute", [](TDocument &d) {
+    {"AjouterMinute", [](TDocument &d, int) {
          d.executer(CommandeAjouterMinute(d.toisage(), 0, 0, QStringLiteral("Peinture d'un mur"), saisie()));
      }},
-    {"CopierMinute", [](TDocument &d) {
+    {"CopierMinute", [](TDocument &d, int) {
          d.executer(CommandeAjouterMinute(d.toisage(), 0, milieu(d.toisage(), 0), QStringLiteral("Peinture d'un mur"),
                                           saisie(), true));
      }},
-    {"ModifierMinute", [](TDocument &d) {
+    {"ModifierMinute", [](TDocument &d, int) {
          d.executer(CommandeModifierMinute(d.toisage(), 0, milieu(d.toisage(), 0), saisie()));
      }},
-    {"SupprimerMinute", [](TDocument &d) {
+    {"SupprimerMinute", [](TDocument &d, int) {
          d.executer(CommandeSupprimerMinute(d.toisage(), 1, milieu(d.toisage(), 1)));
      }},
-    {"DeplacerMinute", [](TDocument &d) {
+    {"DeplacerMinute", [](TDocument &d, int) {
          const int m = milieu(d.toisage(), 2);
          d.executer(CommandeDeplacerMinute(d.toisage(), 2, m, m + 1));
      }},
-    {"CreerMinute", [](TDocument &d) {
+    {"CreerMinute", [](TDocument &d, int) {
          d.executer(CommandeCreerMinute({0, 1, QStringLiteral("Dépose d'un évier"), QStringLiteral("Cuisine"),
                                          QStringLiteral("U"), Currency::fromInt(80), Currency::fromInt(35),
                                          QStringLiteral("1")}));
      }},
-    {"ModifierPrestation", [](TDocument &d) {
-         d.executer(CommandeModifierPrestation(d.toisage(), 1, 1, QStringLiteral("Parquet massif posé"),
+    {"ModifierPrestation", [](TDocument &d, int i) {
+         d.executer(CommandeModifierPrestation(d.toisage(), 1, 1, QStringLiteral("Parquet massif posé %1").arg(i),
                                                QStringLiteral("m2"), Currency::fromInt(69), Currency::fromInt(38), 0));
      }},
-    {"RenommerRubrique", [](TDocument &d) {
-         d.executer(CommandeRenommerRubriquePrestations(d.toisage(), 0, QStringLiteral("Peintures")));
+    {"RenommerRubrique", [](TDocument &d, int i) {
+         d.executer(CommandeRenommerRubriquePrestations(d.toisage(), 0, QStringLiteral("Peintures %1").arg(i)));
      }},
-    {"DeplacerPrestation", [](TDocument &d) { d.executer(CommandeDeplacerPrestation(d.toisage(), 2, 0, 1)); }},
-    {"DeplacerRubrique", [](TDocument &d) { d.executer(CommandeDeplacerRubriquePrestations(d.toisage(), 0, 1)); }},
-    {"Pourcentage", [](TDocument &d) {
+    {"DeplacerPrestation", [](TDocument &d, int) { d.executer(CommandeDeplacerPrestation(d.toisage(), 2, 0, 1)); }},
+    {"DeplacerRubrique", [](TDocument &d, int) { d.executer(CommandeDeplacerRubriquePrestations(d.toisage(), 0, 1)); }},
+    {"Pourcentage", [](TDocument &d, int i) {
          d.modifierEntete(QStringLiteral("Modifier le pourcentage"),
-                          [](TToisage &t) { t.setPourcentProjet(Currency::fromInt(7)); });
+                          [i](TToisage &t) { t.setPourcentProjet(Currency::fromInt(7 + i % 2)); });
      }},
-    {"Cartouche", [](TDocument &d) {
-         d.modifierEntete(QStringLiteral("Modifier le cartouche"), [](TToisage &t) {
-             t.setNomClient(QStringLiteral("Durand-Martin"));
+    {"Cartouche", [](TDocument &d, int i) {
+         d.modifierEntete(QStringLiteral("Modifier le cartouche"), [i](TToisage &t) {
+             t.setNomClient(QStringLiteral("Durand-Martin %1").arg(i));
              t.setVilleProjet(QStringLiteral("Villeurbanne"));
          });
      }},
-    {"BlocNote", [](TDocument &d) {
+    {"BlocNote", [](TDocument &d, int i) {
          d.modifierEntete(QStringLiteral("Modifier le bloc-notes"),
-                          [](TToisage &t) { t.MajBlocNote({QStringLiteral("Clés chez la gardienne.")}); });
+                          [i](TToisage &t) { t.MajBlocNote({QStringLiteral("Clés chez la gardienne (%1).").arg(i)}); });
      }},
 };
 
-// One command applied and undone per iteration; "octets" is what the history holds for it
-// once applied (the command and what it keeps), measured on the first iteration.
+// Each iteration applies a run of commands of one kind, then (untimed) undoes them all. "octets"
+// is what the history holds per command of the run (the command and the objects it keeps; for
+// an addition, the new objects too); "s/commande" the time to apply one.
+constexpr int ParSerie = 100;
+
 void Commande(benchmark::State &state, const Genre &genre)
 {
     TDocument &d = document(int(state.range(0)));
     d.historique()->clear();
-    qint64 octets = -1;
+    qint64 octets = 0;
     for (auto _ : state) {
         const qint64 avant = octetsAlloues();
-        genre.executer(d);
-        if (octets < 0)
-            octets = octetsAlloues() - avant;
-        d.annuler();
+        for (int i = 0; i < ParSerie; ++i)
+            genre.executer(d, i);
+        octets = octetsAlloues() - avant;
         state.PauseTiming();
+        while (d.historique()->canUndo())
+            d.annuler();
         d.historique()->clear();
         state.ResumeTiming();
     }
-    state.counters["octets"] = double(octets);
+    state.counters["octets"] = double(octets) / ParSerie;
+    state.counters["s/commande"] = benchmark::Counter(double(state.iterations()) * ParSerie,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Undo then redo of one deletion: the time each one takes for the user.
