@@ -2,6 +2,7 @@
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
+#include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
 
 namespace {
@@ -14,7 +15,7 @@ int executerCheck(const QStringList &arguments)
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
-    doc.Charger();
+    ChargerToisage(doc);
 
     QStringList lignes;
     bool correct = true;

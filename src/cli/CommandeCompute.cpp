@@ -3,6 +3,7 @@
 
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
+#include "formula/AnomaliesCalcul.h"
 #include "formula/SortieCalcul.h"
 
 namespace {
@@ -25,8 +26,13 @@ int executerCompute(const QStringList &arguments)
     TToisage &doc = DocumentJusquALaSortie(chemin);
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
-    EcrireOctets(json ? CalculJsonUtf8(doc) : CalculTableauUtf8(doc));
-    return SortieSucces;
+    // A calculation that cannot be evaluated counts for 0: the results are printed all the
+    // same, but a script must not take them for a sound quote.
+    const QList<AnomalieCalcul> anomalies = AnomaliesMesurees(doc);
+    EcrireOctets(json ? CalculJsonUtf8(doc, anomalies) : CalculTableauUtf8(doc));
+    for (const AnomalieCalcul &anomalie : anomalies)
+        EcrireErreur(QStringLiteral("anomalie : ") + TexteAnomalie(anomalie) + QLatin1Char('\n'));
+    return anomalies.isEmpty() ? SortieSucces : SortieAnomalies;
 }
 
 const EnregistrementCommande enregistrement({

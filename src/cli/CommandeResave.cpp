@@ -1,6 +1,7 @@
 // resave IN OUT: an empty document reads IN and is written to OUT.
 #include "Commandes.h"
 
+#include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
 
 namespace {
@@ -15,7 +16,7 @@ int executer(const QStringList &arguments)
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
-    doc.Charger();
+    ChargerToisage(doc);
     doc.setChemin(arguments.at(1));
     doc.Sauver();
     return SortieSucces;

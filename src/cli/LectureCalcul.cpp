@@ -1,6 +1,7 @@
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
+#include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
 
 TToisage &DocumentJusquALaSortie(const QString &chemin)
@@ -15,7 +16,7 @@ int LireEtCalculer(TToisage &doc)
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
-    doc.Charger();
+    ChargerToisage(doc);
     try {
         QStringList anomalies;
         doc.CalculerToisage(anomalies, false);

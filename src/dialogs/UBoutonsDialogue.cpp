@@ -1,5 +1,6 @@
 #include "UBoutonsDialogue.h"
 
+#include "shell/UAccessibilite.h"
 #include "shell/UGlobales.h"
 
 #include <QDialog>
@@ -32,6 +33,8 @@ TBoutonsDialogue CreerBoutonsDialogue(QDialog *dialogue, const QString &nomOk, c
 
 void CentrerDialogue(QDialog *dialogue)
 {
+    // About to be shown: its controls get their names for screen readers too.
+    NommerControles(dialogue);
     dialogue->adjustSize();
     QRect zone;
     if (QWidget *parent = dialogue->parentWidget())

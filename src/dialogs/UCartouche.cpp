@@ -3,6 +3,7 @@
 #include "UBoutonsDialogue.h"
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
+#include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
@@ -56,6 +57,7 @@ TFormCartouche::TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent
     CbTitreClient->setObjectName(QStringLiteral("CbTitreClient"));
     CbTitreClient->addItems(TitresClient());
     CbTitreClient->setEditable(false);
+    CbTitreClient->setAccessibleName(QStringLiteral("Titre du client"));
     Ed_NomClient = CreerEdit(QStringLiteral("Ed_NomClient"), QStringLiteral("Nom du client"));
     Ed_AdresseClient = CreerEdit(QStringLiteral("Ed_AdresseClient"), QStringLiteral("Adresse du client"));
     Ed_CompAdrClient1 = CreerEdit(QStringLiteral("Ed_CompAdrClient1"), complement);
@@ -227,7 +229,7 @@ bool TFormCartouche::ChargerModele()
     TToisage *doc = FDM->MainToisage;
     doc->setChemin(CheminModeles + Cb_Modele->currentText() + QStringLiteral(".qlm"));
     try {
-        doc->Charger();
+        ChargerToisage(*doc);
     } catch (const Erreur &e) {
         doc->Vider();
         AfficherMessage(FDM->SBMain, TmErreur, e.message(), false, NomProduit());

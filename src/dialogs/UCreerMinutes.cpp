@@ -5,6 +5,7 @@
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
 #include "edition/OperationsMinutes.h"
+#include "shell/UAccessibilite.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
 #include "shell/UGlobales.h"
@@ -301,6 +302,7 @@ void TFormCreerMinute::Btn_AnnuleClick()
 int OuvrirCreerMinute(TFormDM *dm, int idxRubMinute, QWidget *parent)
 {
     TFormCreerMinute fenetre(dm, idxRubMinute, parent);
+    NommerControles(&fenetre);
     fenetre.exec();
     return fenetre.Retour();
 }

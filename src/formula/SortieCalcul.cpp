@@ -47,7 +47,7 @@ Currency TvaDuTotal(Currency ht, Currency taux)
     return Currency::fromRaw((negatif ? -1 : 1) * static_cast<qint64>(centimes) * 100);
 }
 
-QByteArray CalculJsonUtf8(const TToisage &doc)
+QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
 {
     const Totaux t = totaux(doc);
     TamponUtf8 j(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 4096);
@@ -94,13 +94,23 @@ QByteArray CalculJsonUtf8(const TToisage &doc)
         if (!premiere)
             j << "]}";
     }
-    j << (premiereRubrique ? "]\n}\n" : "\n  ]\n}\n");
+    j << (premiereRubrique ? "]" : "\n  ]") << ",\n  \"anomalies\": [";
+    for (qsizetype n = 0; n < anomalies.size(); ++n) {
+        const AnomalieCalcul &anomalie = anomalies.at(n);
+        j << (n == 0 ? "\n" : ",\n") << "    {\"rubrique\": ";
+        j.json(anomalie.rubrique) << ", \"minute\": ";
+        j.json(anomalie.minute) << ", \"localisation\": ";
+        j.json(anomalie.localisation) << ", \"calcul\": ";
+        j.json(anomalie.calcul) << ", \"message\": ";
+        j.json(anomalie.message) << '}';
+    }
+    j << (anomalies.isEmpty() ? "]\n}\n" : "\n  ]\n}\n");
     return j.octets();
 }
 
-QString TexteCalculJson(const TToisage &doc)
+QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
 {
-    return QString::fromUtf8(CalculJsonUtf8(doc));
+    return QString::fromUtf8(CalculJsonUtf8(doc, anomalies));
 }
 
 QByteArray CalculTableauUtf8(const TToisage &doc)

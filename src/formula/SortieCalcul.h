@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnomaliesCalcul.h"
 #include "common/Currency.h"
 
 #include <QString>
@@ -11,10 +12,11 @@ Currency TvaDuTotal(Currency ht, Currency taux);
 
 // What a computed document holds, for the command line: the totals and the
 // counted prestations with their quantity lines. The JSON field names and
-// number forms are relied on by scripts.
-QString TexteCalculJson(const TToisage &doc);
+// number forms are relied on by scripts. The JSON ends with the anomalies of the measured
+// minutes (AnomaliesMesurees), an empty array when there are none.
+QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies = {});
 QString TexteCalculTableau(const TToisage &doc);
 // The same texts as UTF-8 bytes, built without an intermediate string: what the
 // command line writes.
-QByteArray CalculJsonUtf8(const TToisage &doc);
+QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies = {});
 QByteArray CalculTableauUtf8(const TToisage &doc);

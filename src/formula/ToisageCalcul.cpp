@@ -2,6 +2,7 @@
 // formulas, anomaly texts, quantity lines and the total before tax.
 #include "document/ClassesToisage.h"
 
+#include "AnomaliesCalcul.h"
 #include "TotalLigne.h"
 #include "UExpressions.h"
 #include "common/Erreurs.h"
@@ -242,8 +243,15 @@ void TToisage::CalculerToisage(QStringList &TheListError, bool Controler)
             if (minute->Modele <= 0)
                 continue;
             for (const TCalcul *calcul : minute->ListCalcul) {
-                if (calcul->Actif)
+                if (!calcul->Actif)
+                    continue;
+                try {
                     EvaluerFormule(calcul->Formule, minute, calcul->IdPrest);
+                } catch (const FauteArithmetique &faute) {
+                    // The user must find the value at fault among all the measured minutes.
+                    throw FauteArithmetique(
+                        TexteAnomalie(minute->Texte, minute->Localisation, calcul->Nom, faute.message()));
+                }
             }
         }
     }

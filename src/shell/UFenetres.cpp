@@ -3,8 +3,10 @@
 #include "common/FichierIni.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
@@ -67,6 +69,36 @@ void ChargerFenetre(const QString &fichier, QWidget *fenetre)
     case 2: fenetre->setWindowState(Qt::WindowMaximized); break;
     default: break;
     }
+}
+
+bool PlacementEnregistre(const QString &fichier, const QWidget *fenetre)
+{
+    try {
+        const TFichierIni ini(fichier);
+        const QString nom = fenetre->objectName();
+        return ini.Existe(Windows, nom + QStringLiteral("PosW")) && ini.Existe(Windows, nom + QStringLiteral("PosH"));
+    } catch (...) {
+        return false; // an unreadable file saves nothing
+    }
+}
+
+QRect PlacementInitial(QSize minimum, QSize souhaitee, const QRect &zone)
+{
+    QSize taille = minimum.expandedTo(souhaitee);
+    if (!zone.isValid())
+        return QRect(QPoint(100, 100), taille);
+    // The frame of the window takes some room too.
+    taille = taille.boundedTo(zone.size() - QSize(16, 40));
+    QRect placement(QPoint(0, 0), taille);
+    placement.moveCenter(zone.center());
+    return placement;
+}
+
+void PlacerAuCentre(QWidget *fenetre, QSize minimum)
+{
+    const QScreen *ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    fenetre->setWindowState(Qt::WindowNoState);
+    fenetre->setGeometry(PlacementInitial(minimum, fenetre->sizeHint(), ecran ? ecran->availableGeometry() : QRect()));
 }
 
 bool ConnexionInternet()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,13 @@ class QWidget;
 void SauverFenetre(const QString &fichier, QWidget *fenetre);
 // Applies the saved placement; defaults 100, 100, 600 x 400, normal state.
 void ChargerFenetre(const QString &fichier, QWidget *fenetre);
+// True when the file holds a saved size for the window.
+bool PlacementEnregistre(const QString &fichier, const QWidget *fenetre);
+// A first placement: at least `minimum` (or the available screen when it is smaller),
+// centred on the screen.
+void PlacerAuCentre(QWidget *fenetre, QSize minimum);
+// The geometry PlacerAuCentre gives on a screen whose available area is `zone`.
+QRect PlacementInitial(QSize minimum, QSize souhaitee, const QRect &zone);
 
 // True when the system reports a connection to the Internet. Uses the system's network
 // information backend; without one, falls back to "some network interface other than the

@@ -112,6 +112,8 @@ void TFrameSaisie::construireMenu()
 void TFrameSaisie::setCaption(const QString &caption)
 {
     Lb_NomFx->setText(caption);
+    // The caption is what names the line for a screen reader (« [L]  -  Longueur »).
+    ED_Fx->setAccessibleName(caption.simplified());
     // Without a caption the line does not keep an empty row above the edit.
     Lb_NomFx->setVisible(!caption.isEmpty());
 }
@@ -146,10 +148,14 @@ QString TFrameSaisie::FormaterValeur(double valeur, int decimales)
     if (!std::isfinite(valeur))
         return QStringLiteral("-");
     decimales = qBound(0, decimales, 20);
+    const QLocale locale;
     // Digits beyond the tenth significant one are shown as zeros.
     const double arrondi = QString::number(valeur, 'g', 10).toDouble();
-    QString texte = QLocale().toString(arrondi, 'f', decimales);
-    const QLocale locale;
+    // Beyond any real measure the zeros would fill the line: the ten significant digits and
+    // the power of ten instead.
+    if (std::fabs(arrondi) >= 1e15)
+        return locale.toString(arrondi, 'g', 10);
+    QString texte = locale.toString(arrondi, 'f', decimales);
     // A value that rounds to zero is shown without its minus sign.
     if (texte.startsWith(locale.negativeSign())) {
         QString chiffres = texte.mid(locale.negativeSign().length());
@@ -177,9 +183,12 @@ void TFrameSaisie::PreviewCalcul()
     // A fault without an error code (exp(1000)) is shown on the line itself: raising a
     // message box at each key release would stop the typing.
     try {
+        // Well formed is not yet computable (« 5/0 »): the reason is at hand on the preview.
+        const QString erreur = FDocument->ExpressionTest(texte);
         const double valeur = FDocument->ExpressionExecute(texte);
         const int decimales = FDocument->RenvoiNbDecimaleUnite(Unite);
         Lb_UniteFx->setText(FormaterValeur(valeur, decimales) + QLatin1Char(' ') + Unite);
+        Lb_UniteFx->setToolTip(erreur);
     } catch (const Erreur &erreur) {
         Lb_UniteFx->setToolTip(erreur.message());
     }

@@ -1,5 +1,6 @@
 #include "UMainQL2.h"
 
+#include "UAccessibilite.h"
 #include "UFormDm.h"
 #include "UGlobales.h"
 #include "UOngletResultat.h"
@@ -60,6 +61,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     connect(TimerBackup, &QTimer::timeout, this, &TFormMain2::TimerBackupTimer);
 
     FormCreate();
+    NommerControles(this);
 }
 
 TFormMain2::~TFormMain2() = default;
@@ -74,42 +76,42 @@ void TFormMain2::CreerMenus()
         connect(action, &QAction::triggered, this, commande);
         return action;
     };
-    QMenu *fichiers = menuBar()->addMenu(QStringLiteral("Fichiers"));
+    QMenu *fichiers = menuBar()->addMenu(QStringLiteral("&Fichiers"));
     fichiers->setObjectName(QStringLiteral("MenuFichiers"));
-    MenuNouveau = ajouter(fichiers, QStringLiteral("MenuNouveau"), QStringLiteral("Nouveau"),
+    MenuNouveau = ajouter(fichiers, QStringLiteral("MenuNouveau"), QStringLiteral("&Nouveau"),
                           QKeySequence(Qt::CTRL | Qt::Key_N), &TFormMain2::Nouveau);
     MenuOuvrir = ajouter(fichiers, QStringLiteral("MenuOuvrir"), QStringLiteral("&Ouvrir"),
                          QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain2::Ouvrir);
-    MenuEnregistrer = fichiers->addAction(QStringLiteral("Enregistrer"));
+    MenuEnregistrer = fichiers->addAction(QStringLiteral("&Enregistrer"));
     MenuEnregistrer->setObjectName(QStringLiteral("MenuEnregistrer"));
     MenuEnregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(MenuEnregistrer, &QAction::triggered, this, [this] { Enregistrer(); });
-    MenuEnregistrerSous = fichiers->addAction(QStringLiteral("Enregistrer Sous"));
+    MenuEnregistrerSous = fichiers->addAction(QStringLiteral("Enregistrer &Sous"));
     MenuEnregistrerSous->setObjectName(QStringLiteral("MenuEnregistrerSous"));
     MenuEnregistrerSous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(MenuEnregistrerSous, &QAction::triggered, this, [this] { EnregistrerSous(); });
     fichiers->addSeparator();
-    MenuFermer = ajouter(fichiers, QStringLiteral("MenuFermer"), QStringLiteral("Fermer"),
+    MenuFermer = ajouter(fichiers, QStringLiteral("MenuFermer"), QStringLiteral("&Fermer"),
                          QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain2::Fermer);
     fichiers->addSeparator();
-    MenuQuitter = fichiers->addAction(QStringLiteral("Quitter"));
+    MenuQuitter = fichiers->addAction(QStringLiteral("&Quitter"));
     MenuQuitter->setObjectName(QStringLiteral("MenuQuitter"));
     MenuQuitter->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(MenuQuitter, &QAction::triggered, this, &QWidget::close);
 
     CreerMenuEdition();
 
-    QMenu *outils = menuBar()->addMenu(QStringLiteral("Outils"));
+    QMenu *outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("MenuOutils"));
     // Ctrl+Y belongs to Rétablir.
-    MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("Thèmes graphiques"), QKeySequence(),
+    MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("&Thèmes graphiques"), QKeySequence(),
                          &TFormMain2::ChangerTheme);
 
-    QMenu *aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
-    MenuContact = ajouter(aide, QStringLiteral("MenuContact"), QStringLiteral("Contactez-nous"), QKeySequence(),
+    MenuContact = ajouter(aide, QStringLiteral("MenuContact"), QStringLiteral("&Contactez-nous"), QKeySequence(),
                           &TFormMain2::Contact);
-    MenuDocumentation = ajouter(aide, QStringLiteral("MenuDocumentation"), QStringLiteral("Documentation en ligne"),
+    MenuDocumentation = ajouter(aide, QStringLiteral("MenuDocumentation"), QStringLiteral("&Documentation en ligne"),
                                 QKeySequence(), &TFormMain2::Documentation);
 }
 
@@ -207,6 +209,8 @@ void TFormMain2::InitialiserAides()
     InstallerAide(Btn_Cartouche, QStringLiteral("Mise à jour du cartouche client"));
     InstallerAide(Btn_CGV, QStringLiteral("Saisie des conditions générales de vente"));
     InstallerAide(Btn_BlocNote, QStringLiteral("Bloc notes du projet(infos personnelles)"));
+    for (QToolButton *bouton : findChild<QWidget *>(QStringLiteral("ToolBar"))->findChildren<QToolButton *>())
+        InfobulleAvecRaccourci(bouton, bouton->property(ProprieteAide).toString());
 }
 
 void TFormMain2::InstallerAide(QWidget *controle, const QString &texteAide)

@@ -2,6 +2,7 @@
 // become messages (Proteger); the document and the dialogs only raise them.
 #include "UMainQL2.h"
 
+#include "UBackupDeCote.h"
 #include "UFenetres.h"
 #include "UFormDm.h"
 #include "UGlobales.h"
@@ -12,6 +13,7 @@
 #include "dialogs/UCartouche.h"
 #include "dialogs/UFormStyle.h"
 #include "dialogs/UMemo.h"
+#include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
 
@@ -107,7 +109,9 @@ void TFormMain2::Ouvrir()
         return;
     }
     // A file that cannot be read leaves no half-loaded document behind.
-    if (!Proteger([document, fichier] { document->ouvrir(fichier); })) {
+    if (!Proteger([document, fichier] {
+            LireEnNommantLeFichier(fichier, [document, fichier] { document->ouvrir(fichier); });
+        })) {
         DefinirNomMetre(QString());
         ActiverCommandesDocument(false);
         return;
@@ -203,20 +207,18 @@ void TFormMain2::ProposerRecuperation()
                                         QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"),
                                         false, NomProduit());
     if (reponse != MrOui) {
-        SupprimerBackup();
+        // Refused, not read: kept aside in case the answer was a slip; the five newest stay.
+        MettreBackupDeCote(FichierBackup, QStringLiteral("refuse"), 5);
         return;
     }
     try {
-        FDM->Document->recuperer(FichierBackup);
+        LireEnNommantLeFichier(FichierBackup, [this] { FDM->Document->recuperer(FichierBackup); });
     } catch (const Erreur &e) {
         // The backup may be the only copy of the user's work: keep it aside, never delete it.
-        const QString aCote = FichierBackup + QStringLiteral(".")
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                              + QStringLiteral(".illisible");
-        const bool deplace = QFile::rename(FichierBackup, aCote);
+        const QString aCote = MettreBackupDeCote(FichierBackup, QStringLiteral("illisible"));
         AfficherMessage(FDM->SBMain, TmErreur,
                         e.message() + QStringLiteral("\nLe fichier de sauvegarde a été conservé : ")
-                            + QDir::toNativeSeparators(deplace ? aCote : FichierBackup),
+                            + QDir::toNativeSeparators(aCote.isEmpty() ? FichierBackup : aCote),
                         false, NomProduit());
         return;
     }

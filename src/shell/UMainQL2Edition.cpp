@@ -11,7 +11,7 @@
 
 void TFormMain2::CreerMenuEdition()
 {
-    QMenu *edition = menuBar()->addMenu(QStringLiteral("Édition"));
+    QMenu *edition = menuBar()->addMenu(QStringLiteral("É&dition"));
     edition->setObjectName(QStringLiteral("MenuEdition"));
     MenuAnnuler = edition->addAction(QStringLiteral("Annuler"));
     MenuAnnuler->setObjectName(QStringLiteral("MenuAnnuler"));

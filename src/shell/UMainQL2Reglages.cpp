@@ -45,13 +45,19 @@ void TFormMain2::FormShow()
     setStyleSheet(FDM->SBMain);
     AppliquerJeuImage();
 
-    ChargerFenetre(FichierSettings, this);
+    // A first run opens where a minute of six parameters can be entered without resizing.
+    const bool premiereFois = !PlacementEnregistre(FichierSettings, this);
+    if (premiereFois)
+        PlacerAuCentre(this, QSize(1100, 720));
+    else
+        ChargerFenetre(FichierSettings, this);
     Proteger([this] { SauverFenetre(FichierSettings, this); });
 
     TFichierIni ini;
     Proteger([&ini] { ini = TFichierIni(FichierSettings); });
     TabSaisie->setTvMinutesWidth(qRound(LireDecimal(ini, QStringLiteral("TvMinutesWidth"), 400)));
-    TabSaisie->setSB_ParamHeight(qRound(LireDecimal(ini, QStringLiteral("SB_ParamHeight"), 400)));
+    // Never saved: room for six parameter lines, the calculations list still in sight below.
+    TabSaisie->setSB_ParamHeight(qRound(LireDecimal(ini, QStringLiteral("SB_ParamHeight"), premiereFois ? 310 : 400)));
     for (const QString &nom : TOngletResultat::NomsInterrupteurs())
         TabResultat->setInterrupteur(nom, LireBooleen(ini, nom, true));
 

@@ -5,6 +5,8 @@
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
 #include "UResultatFormat.h"
+#include "USpinPourcent.h"
+#include "common/Erreurs.h"
 #include "dialogs/UExport.h"
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
@@ -51,6 +53,7 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
     connect(Btn_DescendrePrest, &QPushButton::clicked, this, &TOngletResultat::Btn_DescendrePrestClick);
     connect(Ed_PrixVPrest, &QLineEdit::textEdited, this, &TOngletResultat::Ed_PrixVPrestChangeTracking);
     connect(SpinCoeff, &QSpinBox::valueChanged, this, &TOngletResultat::SpinCoeffChange);
+    connect(SpinCoeff, &TSpinPourcent::horsLimites, this, &TOngletResultat::SpinCoeffHorsLimites);
     connect(EdTitreDoc, &QLineEdit::textChanged, this, &TOngletResultat::EdTitreDocChange);
     connect(CalendarEdit, &QDateEdit::dateChanged, this, &TOngletResultat::CalendarEditChange);
     connect(Btn_TVA, &QPushButton::clicked, this, &TOngletResultat::Btn_TVAClick);
@@ -84,13 +87,13 @@ void TOngletResultat::signalerModification()
 
 void TOngletResultat::Afficher()
 {
-    TToisage &doc = *m_dm->MainToisage;
-    doc.CalculerToisage(m_dm->ListAnomalies, false);
+    if (!Calculer())
+        return;
+    // The anomalies are told first; the results follow, their failing lines counted for 0.
     if (!m_dm->ListAnomalies.isEmpty()) {
         emit estomper(0.2);
         OuvrirMemo(m_dm, TMemoAnomalies, window());
         emit estomper(1.0);
-        return;
     }
     ChargerArbre();
     FAffiche = true;
@@ -171,6 +174,9 @@ void TOngletResultat::Vider()
     LbTVA->setText(QStringLiteral("TVA :"));
     for (QPushButton *bouton : {Btn_EditePrest, Btn_Ok_Prest, Btn_Annule_Prest, Btn_MonterPrest, Btn_DescendrePrest})
         bouton->setEnabled(false);
+    FCalculValide = false;
+    FNbAnomalies = 0;
+    ActualiserEtatCalcul();
 }
 
 void TOngletResultat::ChargerArbre()
@@ -402,7 +408,12 @@ void TOngletResultat::CalendarEditChange(const QDate &date)
 void TOngletResultat::AfficherTotaux()
 {
     TToisage &doc = *m_dm->MainToisage;
-    doc.CalculerTotalGeneral();
+    try {
+        doc.CalculerTotalGeneral();
+    } catch (const FauteArithmetique &faute) {
+        MontrerFaute(faute.message());
+        return;
+    }
     const Currency ht = doc.HtProjet();
     const Currency tva = TvaArrondie(ht, doc.TvaProjet());
     Lb_HT->setText(TexteMontantTotal(ht));
@@ -423,6 +434,8 @@ void TOngletResultat::Btn_TVAClick()
 
 void TOngletResultat::Bt_PreviewClick()
 {
+    if (!ConfirmerAnomalies())
+        return;
     InterrupteursEtat sw;
     sw.SwDcpt = SwitchDecomptes->isChecked();
     sw.SwQte = SwitchQuantite->isChecked();
@@ -438,11 +451,15 @@ void TOngletResultat::Bt_PreviewClick()
 
 void TOngletResultat::Btn_MargeClick()
 {
+    if (!ConfirmerAnomalies())
+        return;
     m_dm->LancerEtatMarge(window());
 }
 
 void TOngletResultat::Btn_ExporterClick()
 {
+    if (!ConfirmerAnomalies())
+        return;
     emit estomper(0.2);
     const QString fichier = OuvrirExport(m_dm, window());
     emit estomper(1.0);

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
+class TSpinPourcent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormDM;
@@ -37,6 +37,10 @@ public:
     void AppliquerJeuImage();
 
     TTypeAction ActionCourante() const { return FActionCourante; }
+    // The last computation ended without an arithmetic fault: its results may be printed.
+    bool CalculValide() const { return FCalculValide; }
+    // Calculations of measured minutes that the last computation counted for 0.
+    int NombreAnomalies() const { return FNbAnomalies; }
     bool EditionEnCours() const { return FEdition; }
 
     // The report switches by name (SwitchQuantite, ...), kept in the settings.
@@ -63,6 +67,7 @@ private:
     QWidget *construireAjustements();
     QWidget *construireTotaux();
     QGroupBox *construireEditions();
+    QLabel *construireLigneAnomalies();
 
     void ChargerArbre();
     QCheckBox *caseInterrupteur(const QString &nom) const;
@@ -72,6 +77,11 @@ private:
     void CatalogueChange();
     void MinutesChange();
     void EnteteChange();
+    // Computation and its faults (UOngletResultatCalcul.cpp).
+    bool Calculer();
+    void MontrerFaute(const QString &message);
+    void ActualiserEtatCalcul();
+    bool ConfirmerAnomalies();
     QTreeWidgetItem *itemSelectionne() const;
     void ActiverDeplacementPrest();
     void AfficherProprietes(bool prestation);
@@ -87,6 +97,7 @@ private:
     void Btn_DescendrePrestClick();
     void Ed_PrixVPrestChangeTracking(const QString &texte);
     void SpinCoeffChange(int valeur);
+    void SpinCoeffHorsLimites(const QString &texte);
     void EdTitreDocChange(const QString &texte);
     void CalendarEditChange(const QDate &date);
     void Btn_TVAClick();
@@ -105,7 +116,10 @@ private:
     bool FEdition = false;
     bool FRemplissage = false;
     bool FAffiche = false; // the computed project is shown
+    bool FCalculValide = false;
+    int FNbAnomalies = 0;
 
+    QLabel *Lb_Anomalies = nullptr;
     QTreeWidget *TvPrest = nullptr;
     QLabel *Lb_Info_Prestation = nullptr;
     QPlainTextEdit *Memo_Prest = nullptr;
@@ -128,7 +142,7 @@ private:
     QLabel *Lb_TTC = nullptr;
     QPushButton *Btn_TVA = nullptr;
     QPushButton *Btn_Marge = nullptr;
-    QSpinBox *SpinCoeff = nullptr;
+    TSpinPourcent *SpinCoeff = nullptr;
     QDateEdit *CalendarEdit = nullptr;
     QLineEdit *EdTitreDoc = nullptr;
     QPushButton *Bt_Preview = nullptr;

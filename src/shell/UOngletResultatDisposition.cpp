@@ -2,6 +2,7 @@
 #include "UOngletResultat.h"
 
 #include "UGlobales.h"
+#include "USpinPourcent.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -77,6 +78,7 @@ void TOngletResultat::construire()
     TvPrest->setSelectionMode(QAbstractItemView::SingleSelection);
     TvPrest->setEnabled(false);
     TvPrest->setMinimumWidth(220);
+    TvPrest->setAccessibleName(QStringLiteral("Prestations comptées"));
     disposition->addWidget(TvPrest, 3);
 
     disposition->addWidget(construireAjustements(), 2);
@@ -85,6 +87,7 @@ void TOngletResultat::construire()
     defilement->setWidget(contenu);
     auto *exterieur = new QVBoxLayout(this);
     exterieur->setContentsMargins(0, 0, 0, 0);
+    exterieur->addWidget(construireLigneAnomalies());
     exterieur->addWidget(defilement);
 }
 
@@ -104,6 +107,7 @@ QWidget *TOngletResultat::construireAjustements()
     Memo_Prest->setTabChangesFocus(true);
     Memo_Prest->setFixedHeight(Memo_Prest->fontMetrics().lineSpacing() * 4 + 12);
     Memo_Prest->setEnabled(false);
+    Memo_Prest->setAccessibleName(QStringLiteral("Libellé"));
     Memo_Prest->installEventFilter(this);
     colonne->addWidget(Memo_Prest);
 
@@ -133,6 +137,9 @@ QWidget *TOngletResultat::construireAjustements()
     const QString symbole = QLocale().currencySymbol();
     Ed_PrixVPrest = editionMontant("Ed_PrixVPrest");
     Ed_PrixRPrest = editionMontant("Ed_PrixRPrest");
+    // Names a screen reader says; the labels beside them are abbreviated.
+    Ed_PrixVPrest->setAccessibleName(QStringLiteral("Prix de vente"));
+    Ed_PrixRPrest->setAccessibleName(QStringLiteral("Prix de revient"));
     grille->addWidget(new QLabel(QStringLiteral("Prix  Vente : ")), 0, 0);
     grille->addWidget(Ed_PrixVPrest, 0, 1);
     grille->addWidget(nomme(new QLabel(symbole), "LbCurr1"), 0, 2);
@@ -186,7 +193,7 @@ QWidget *TOngletResultat::construireTotaux()
     Btn_Marge = nomme(new QPushButton(QStringLiteral("Voir la marge")), "Btn_Marge");
     formulaire->addWidget(Btn_TVA, 3, 0);
     formulaire->addWidget(Btn_Marge, 3, 1);
-    SpinCoeff = nomme(new QSpinBox, "SpinCoeff");
+    SpinCoeff = nomme(new TSpinPourcent, "SpinCoeff");
     SpinCoeff->setRange(-99, 99);
     SpinCoeff->setSuffix(QStringLiteral(" %"));
     formulaire->addWidget(new QLabel(QStringLiteral("Appliquer un % :")), 4, 0);

@@ -81,6 +81,7 @@ void TOngletSaisie::construire()
     TvMinutes->setHeaderHidden(true);
     TvMinutes->setColumnCount(1);
     TvMinutes->setMinimumWidth(20);
+    TvMinutes->setAccessibleName(QStringLiteral("Minutes du projet"));
     TvMinutes->setContextMenuPolicy(Qt::CustomContextMenu);
     TvMinutes->setExpandsOnDoubleClick(false);
     TvMinutes->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "USelectionMinute.h"
 
+#include "UAccessibilite.h"
 #include "UGlobales.h"
 #include "UFormDm.h"
 #include "document/ClassesToisage.h"
@@ -102,6 +103,7 @@ bool TFormSelectionMinute::eventFilter(QObject *objet, QEvent *event)
 int SelectionnerMinute(TFormDM *dm, int idxRubMin, QWidget *parent)
 {
     TFormSelectionMinute fenetre(dm, idxRubMin, parent);
+    NommerControles(&fenetre);
     const bool ok = fenetre.exec() == QDialog::Accepted;
     return ok ? fenetre.Idx_Min : -1;
 }

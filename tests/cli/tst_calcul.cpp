@@ -1,3 +1,4 @@
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -39,8 +40,11 @@ class TestCalcul : public QObject
 private slots:
     void computeJson()
     {
+        // The measured minute's third calculation targets no prestation: the results are
+        // printed all the same, the anomaly is named and the status says so.
         const Resultat r = lancer({QStringLiteral("compute"), Fixture, QStringLiteral("--json")});
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Séjour] : Cible absente : Prestation cible non defini. -\n"));
         QCOMPARE(r.sortie, QStringLiteral(
             "{\n"
             "  \"ht\": 41.2500,\n"
@@ -55,6 +59,10 @@ private slots:
             "\"qte\": 3.75, \"prixV\": 10.0000, \"prixR\": 6.0000,\n"
             "         \"decomptes\": [\n"
             "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500}]}]}\n"
+            "  ],\n"
+            "  \"anomalies\": [\n"
+            "    {\"rubrique\": \"Murs\", \"minute\": \"Mur\", \"localisation\": \"Séjour\", "
+            "\"calcul\": \"Cible absente\", \"message\": \"Prestation cible non defini. -\"}\n"
             "  ]\n"
             "}\n"));
         QJsonParseError erreur;
@@ -65,7 +73,8 @@ private slots:
     void computeTableau()
     {
         const Resultat r = lancer({QStringLiteral("compute"), Fixture});
-        QCOMPARE(r.code, 0);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Séjour] : Cible absente : Prestation cible non defini. -\n"));
         QVERIFY(r.sortie.contains(QStringLiteral("Séjour | 2,5*(1+0,5) | 3.7500\n")));
         QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 41.2500\n")));
         QVERIFY(r.sortie.contains(QStringLiteral("Total TTC : 49.50\n")));
@@ -103,7 +112,72 @@ private slots:
         const Resultat r = lancer({QStringLiteral("compute"), chemin, QStringLiteral("--json")});
         QCOMPARE(r.code, 1);
         QCOMPARE(r.sortie, QString());
-        QVERIFY(r.erreur.contains(QStringLiteral("faute : Dépassement de capacité")));
+        QVERIFY2(r.erreur.startsWith(QStringLiteral("faute : Mur [Cuisine] : C : Dépassement de capacité")),
+                 qPrintable(r.erreur));
+    }
+
+    // Values a formula cannot read: one line each on standard error, in the document's order,
+    // the results still printed with those lines counted for 0.
+    void computeAnomalies()
+    {
+        QTemporaryDir dir;
+        const QString chemin = projetAvecFormules(dir, {QStringLiteral("L*2"), QStringLiteral("L/0"),
+                                                        QStringLiteral("(L")});
+        const Resultat r = lancer({QStringLiteral("compute"), chemin});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Cuisine] : C : Division par zéro\n"
+                                          "anomalie : Mur [Cuisine] : C : Nombre différent de parenthèses ouvrantes et fermantes\n"));
+        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 20000.0000\n")));
+
+        const Resultat j = lancer({QStringLiteral("compute"), chemin, QStringLiteral("--json")});
+        QCOMPARE(j.code, 1);
+        QJsonParseError erreur;
+        const QJsonObject o = QJsonDocument::fromJson(j.sortie.toUtf8(), &erreur).object();
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        const QJsonArray anomalies = o.value(QStringLiteral("anomalies")).toArray();
+        QCOMPARE(anomalies.size(), 2);
+        QCOMPARE(anomalies.at(1).toObject().value(QStringLiteral("message")).toString(), QStringLiteral("Nombre différent de parenthèses ouvrantes et fermantes"));
+        QCOMPARE(anomalies.at(1).toObject().value(QStringLiteral("localisation")).toString(), QStringLiteral("Cuisine"));
+        QCOMPARE(o.value(QStringLiteral("ht")).toDouble(), 20000.0);
+    }
+
+    void computeSansAnomalie()
+    {
+        QTemporaryDir dir;
+        const Resultat r = lancer({QStringLiteral("compute"), projetAvecFormules(dir, {QStringLiteral("L*2")}),
+                                   QStringLiteral("--json")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.erreur, QString());
+        QVERIFY(r.sortie.endsWith(QStringLiteral("  \"anomalies\": []\n}\n")));
+    }
+
+    // Every command that reads a project names the damaged file before the reader's line.
+    void fichierEndommage_data()
+    {
+        QTest::addColumn<QStringList>("commande");
+        QTest::newRow("compute") << QStringList{QStringLiteral("compute")};
+        QTest::newRow("compute json") << QStringList{QStringLiteral("compute"), QStringLiteral("--json")};
+        QTest::newRow("check") << QStringList{QStringLiteral("check")};
+        QTest::newRow("export") << QStringList{QStringLiteral("export"), QStringLiteral("sortie.csv")};
+        QTest::newRow("report") << QStringList{QStringLiteral("report"), QStringLiteral("sortie.pdf")};
+    }
+    void fichierEndommage()
+    {
+        QFETCH(QStringList, commande);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("abîmé.ql2"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("04Murs\r\n06    L    m00008Longueur2,5\r\n");
+        f.close();
+        QStringList arguments{commande.first(), chemin};
+        for (const QString &suite : commande.mid(1))
+            arguments << (suite.startsWith(QLatin1String("--")) ? suite : dir.filePath(suite));
+        const Resultat r = lancer(arguments);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreur.startsWith(QStringLiteral("erreur : Le fichier « abîmé.ql2 » est endommagé : Ligne 2 : ")),
+                 qPrintable(r.erreur));
+        QCOMPARE(r.sortie, QString());
     }
 
     void usage_data()

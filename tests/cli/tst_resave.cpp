@@ -27,9 +27,9 @@ private slots:
         QTest::addColumn<bool>("sortieImpossible");
         QTest::addColumn<QString>("debutMessage");
         QTest::newRow("ligne vide") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n\r\n") << false
-                                    << QStringLiteral("erreur : Ligne 3 : ");
+                                    << QStringLiteral("erreur : Le fichier « entree.ql2 » est endommagé : Ligne 3 : ");
         QTest::newRow("parametre orphelin") << QByteArray("01CGV\r\n06    L    m00008Longueur3,5\r\n") << false
-                                            << QStringLiteral("erreur : Ligne 2 : Argument hors limites");
+                                            << QStringLiteral("erreur : Le fichier « entree.ql2 » est endommagé : Ligne 2 : Argument hors limites");
         QTest::newRow("fichier absent") << QByteArray() << false << QStringLiteral("erreur : Fichier  ");
         QTest::newRow("sortie impossible") << QByteArray("04A\r\n") << true << QStringLiteral("erreur : Impossible de créer");
     }
@@ -49,7 +49,7 @@ private slots:
                                                 : dir.filePath(QStringLiteral("sortie.ql2"));
         const ResultatCli r = LancerCli({QStringLiteral("resave"), entree, sortie});
         QCOMPARE(r.code, 2);
-        QVERIFY2(r.erreur.contains(debutMessage), qPrintable(r.erreur));
+        QVERIFY2(r.erreur.startsWith(debutMessage), qPrintable(r.erreur));
         QVERIFY(!QFileInfo::exists(sortie));
     }
 

@@ -61,12 +61,38 @@ private slots:
             "         \"decomptes\": [\n"
             "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500},\n"
             "           {\"localisation\": \"Séjour\", \"decompte\": \"0,00005+2,5\", \"qte\": 2.5000}]}]}\n"
-            "  ]\n"
+            "  ],\n"
+            "  \"anomalies\": []\n"
             "}\n"));
         QJsonParseError erreur;
         const QJsonDocument lu = QJsonDocument::fromJson(texte.toUtf8(), &erreur);
         QCOMPARE(erreur.error, QJsonParseError::NoError);
         QCOMPARE(lu.object().value(QStringLiteral("rubriques")).toArray().size(), 1);
+    }
+
+    // Names and messages are JSON strings like any other text of the document.
+    void jsonAnomalies()
+    {
+        TToisage doc;
+        const QList<AnomalieCalcul> anomalies{
+            {QStringLiteral("Murs"), QStringLiteral("Mur \"nord\""), QStringLiteral("Séjour"), QStringLiteral("S"),
+             QStringLiteral("Division par zéro")},
+            {QStringLiteral("Sols"), QStringLiteral("Sol"), QString(), QStringLiteral("T"), QStringLiteral("\"X\" est inconnu")}};
+        const QString texte = TexteCalculJson(doc, anomalies);
+        QVERIFY(texte.endsWith(QStringLiteral(
+            "  \"rubriques\": [],\n"
+            "  \"anomalies\": [\n"
+            "    {\"rubrique\": \"Murs\", \"minute\": \"Mur \\\"nord\\\"\", \"localisation\": \"Séjour\", "
+            "\"calcul\": \"S\", \"message\": \"Division par zéro\"},\n"
+            "    {\"rubrique\": \"Sols\", \"minute\": \"Sol\", \"localisation\": \"\", \"calcul\": \"T\", "
+            "\"message\": \"\\\"X\\\" est inconnu\"}\n"
+            "  ]\n"
+            "}\n")));
+        QJsonParseError erreur;
+        const QJsonObject o = QJsonDocument::fromJson(texte.toUtf8(), &erreur).object();
+        QCOMPARE(erreur.error, QJsonParseError::NoError);
+        QCOMPARE(o.value(QStringLiteral("anomalies")).toArray().at(0).toObject().value(QStringLiteral("minute")).toString(),
+                 QStringLiteral("Mur \"nord\""));
     }
 
     void jsonSansPrestation()

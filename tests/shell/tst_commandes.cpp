@@ -170,7 +170,8 @@ private slots:
         } else {
             QCOMPARE(m.messages.size(), 1);
             QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
-            QVERIFY(m.messages[0].texte.contains(QStringLiteral("Ligne 1")));
+            QVERIFY2(m.messages[0].texte.startsWith(QStringLiteral("Le fichier « Abime.ql2 » est endommagé : Ligne 1")),
+                     qPrintable(m.messages[0].texte));
         }
     }
 
@@ -412,16 +413,16 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QKeySequence>("raccourci");
-        QTest::newRow("Nouveau") << "MenuNouveau" << "Nouveau" << QKeySequence(QStringLiteral("Ctrl+N"));
+        QTest::newRow("Nouveau") << "MenuNouveau" << "&Nouveau" << QKeySequence(QStringLiteral("Ctrl+N"));
         QTest::newRow("Ouvrir") << "MenuOuvrir" << "&Ouvrir" << QKeySequence(QStringLiteral("Ctrl+O"));
-        QTest::newRow("Enregistrer") << "MenuEnregistrer" << "Enregistrer" << QKeySequence(QStringLiteral("Ctrl+S"));
-        QTest::newRow("Enregistrer Sous") << "MenuEnregistrerSous" << "Enregistrer Sous" << QKeySequence(QStringLiteral("Ctrl+E"));
-        QTest::newRow("Fermer") << "MenuFermer" << "Fermer" << QKeySequence(QStringLiteral("Ctrl+F"));
-        QTest::newRow("Quitter") << "MenuQuitter" << "Quitter" << QKeySequence(QStringLiteral("Alt+F4"));
+        QTest::newRow("Enregistrer") << "MenuEnregistrer" << "&Enregistrer" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::newRow("Enregistrer Sous") << "MenuEnregistrerSous" << "Enregistrer &Sous" << QKeySequence(QStringLiteral("Ctrl+E"));
+        QTest::newRow("Fermer") << "MenuFermer" << "&Fermer" << QKeySequence(QStringLiteral("Ctrl+F"));
+        QTest::newRow("Quitter") << "MenuQuitter" << "&Quitter" << QKeySequence(QStringLiteral("Alt+F4"));
         // Ctrl+Y is Rétablir's.
-        QTest::newRow("Thèmes") << "MenuThemes" << "Thèmes graphiques" << QKeySequence();
-        QTest::newRow("Contact") << "MenuContact" << "Contactez-nous" << QKeySequence();
-        QTest::newRow("Documentation") << "MenuDocumentation" << "Documentation en ligne" << QKeySequence();
+        QTest::newRow("Thèmes") << "MenuThemes" << "&Thèmes graphiques" << QKeySequence();
+        QTest::newRow("Contact") << "MenuContact" << "&Contactez-nous" << QKeySequence();
+        QTest::newRow("Documentation") << "MenuDocumentation" << "&Documentation en ligne" << QKeySequence();
     }
     void raccourcis()
     {

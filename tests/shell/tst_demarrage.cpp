@@ -3,6 +3,7 @@
 #include "common/Enumerations.h"
 #include "common/FichierIni.h"
 #include "document/ClassesToisage.h"
+#include "shell/UFenetres.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
@@ -27,6 +28,14 @@ QString Ini(const QString &section, const QString &cle)
 
 } // namespace
 
+namespace {
+QByteArray LireOctets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
 class TestDemarrage : public QObject
 {
     Q_OBJECT
@@ -42,7 +51,8 @@ private slots:
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(dm.EspaceTravailPresent());
         w.FormShow();
-        QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
+        // Without a saved placement: the first-run size, centred on the screen.
+        QCOMPARE(w.geometry(), PlacementInitial(QSize(1100, 720), w.sizeHint(), w.screen()->availableGeometry()));
         QCOMPARE(w.windowState(), Qt::WindowNoState);
         QCOMPARE(w.windowTitle(), QStringLiteral("Quantelio 2"));
         QCOMPARE(FichierStyle, QStringLiteral("Aucun"));
@@ -50,8 +60,8 @@ private slots:
         QVERIFY(w.styleSheet().isEmpty());
         QVERIFY(w.findChild<QCheckBox *>(QStringLiteral("SwitchCGV"))->isChecked());
         // After the first showing the placement keys exist.
-        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosX")), QStringLiteral("100"));
-        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosH")), QStringLiteral("400"));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosX")), QString::number(w.x()));
+        QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2PosH")), QString::number(w.height()));
         QCOMPARE(Ini(QStringLiteral("Windows"), QStringLiteral("FormMain2State")), QStringLiteral("0"));
         // No document: only the commands that open one.
         QVERIFY(w.findChild<QAction *>(QStringLiteral("MenuNouveau"))->isEnabled());
@@ -69,6 +79,26 @@ private slots:
         QCOMPARE(w.TabControl->tabText(1), QStringLiteral("Résultat"));
         QVERIFY(!w.TimerBackup->isActive());
         QCOMPARE(w.TimerBackup->interval(), 60000);
+    }
+
+    void placementInitial_data()
+    {
+        QTest::addColumn<QSize>("souhaitee");
+        QTest::addColumn<QRect>("zone");
+        QTest::addColumn<QRect>("attendu");
+        QTest::newRow("grand écran") << QSize(600, 400) << QRect(0, 0, 1920, 1040) << QRect(410, 160, 1100, 720);
+        QTest::newRow("écran décalé") << QSize(600, 400) << QRect(1920, 30, 1600, 900) << QRect(2170, 120, 1100, 720);
+        QTest::newRow("petit écran") << QSize(600, 400) << QRect(0, 0, 1024, 700) << QRect(8, 20, 1008, 660);
+        QTest::newRow("fenêtre qui veut plus") << QSize(1200, 500) << QRect(0, 0, 1920, 1040)
+                                               << QRect(360, 160, 1200, 720);
+        QTest::newRow("sans écran") << QSize(600, 400) << QRect() << QRect(100, 100, 1100, 720);
+    }
+    void placementInitial()
+    {
+        QFETCH(QSize, souhaitee);
+        QFETCH(QRect, zone);
+        QFETCH(QRect, attendu);
+        QCOMPARE(PlacementInitial(QSize(1100, 720), souhaitee, zone), attendu);
     }
 
     // Settings read at show, then written back at exit (the parameter area at most 600 high).
@@ -194,10 +224,49 @@ private slots:
             const QStringList aCote = QDir(CheminSecours).entryList({QStringLiteral("BackupQL2.bak.*")});
             QCOMPARE(aCote.size(), 1);
             QVERIFY2(m.messages[1].texte.contains(aCote.constFirst()), qPrintable(m.messages[1].texte));
-            QVERIFY(m.messages[1].texte.contains(QStringLiteral("Ligne 1")));
+            QVERIFY2(m.messages[1].texte.startsWith(
+                         QStringLiteral("Le fichier « BackupQL2.bak » est endommagé : Ligne 1")),
+                     qPrintable(m.messages[1].texte));
         } else {
             QCOMPARE(m.messages.size(), 1);
         }
+        // A refused backup is never deleted unread: it waits aside.
+        const QStringList refuses = QDir(CheminSecours).entryList({QStringLiteral("BackupQL2.bak.*.refuse")});
+        QCOMPARE(refuses.size(), reponse == MrOui ? 0 : 1);
+        if (!refuses.isEmpty()) {
+            TToisage relu;
+            relu.setChemin(CheminSecours + refuses.constFirst());
+            relu.Charger();
+            QCOMPARE(relu.ListRubMin.Count(), 1);
+        }
+    }
+
+    // Refusals pile up no further than the five newest.
+    void backupsRefusesLimites()
+    {
+        TEspaceTest espace;
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(espace.documents(), espace.programme());
+        const QStringList anciens{QStringLiteral("20240101-080000"), QStringLiteral("20240102-080000"),
+                                  QStringLiteral("20240103-080000"), QStringLiteral("20240104-080000"),
+                                  QStringLiteral("20240105-080000")};
+        for (const QString &date : anciens)
+            espace.ecrire(FichierBackup + QLatin1Char('.') + date + QStringLiteral(".refuse"), "ancien\r\n");
+        espace.ecrire(FichierBackup + QStringLiteral(".20240101-070000.illisible"), "illisible\r\n");
+        espace.ecrire(FichierBackup, "04Murs\r\n");
+        TMessagesEnregistres m;
+        m.reponses << MrNon;
+        w.FormShow();
+        QVERIFY(!QFile::exists(FichierBackup));
+        const QStringList refuses = QDir(CheminSecours).entryList({QStringLiteral("BackupQL2.bak.*.refuse")},
+                                                                  QDir::Files, QDir::Name);
+        QCOMPARE(refuses.size(), 5);
+        QVERIFY(!refuses.contains(QStringLiteral("BackupQL2.bak.20240101-080000.refuse")));
+        QCOMPARE(refuses.at(0), QStringLiteral("BackupQL2.bak.20240102-080000.refuse"));
+        QCOMPARE(LireOctets(CheminSecours + refuses.at(4)), QByteArray("04Murs\r\n"));
+        // What was set aside for another reason is not counted nor removed.
+        QVERIFY(QFile::exists(FichierBackup + QStringLiteral(".20240101-070000.illisible")));
     }
 
     // A recovered document is modified: a close request asks whether to save it.

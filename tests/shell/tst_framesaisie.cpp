@@ -32,6 +32,8 @@ private slots:
     void formatValeur_data();
     void formatValeur();
     void fauteArithmetiqueSansMessage();
+    void infobulleErreur_data();
+    void infobulleErreur();
     void sautDeLigneColle();
 
 private:
@@ -173,6 +175,14 @@ void TestFrameSaisie::formatValeur_data()
     QTest::newRow("zéro négatif") << -0.001 << 2 << "0,00";
     QTest::newRow("négatif") << -1234.5 << 1 << QString(QStringLiteral("-1") + m + QStringLiteral("234,5"));
     QTest::newRow("trois décimales") << 0.1234 << 3 << "0,123";
+    // Far beyond a measure the line keeps ten significant digits and the power of ten.
+    QTest::newRow("très grand") << 1e300 << 2 << "1E+300";
+    QTest::newRow("très grand négatif") << -1.23456789012e20 << 2 << "-1,23456789E+20";
+    QTest::newRow("arrondi au seuil") << 999999999999999.0 << 0 << "1E+15";
+    QTest::newRow("juste sous le seuil") << 123456789012345.0 << 0
+                                         << QString(QStringLiteral("123") + m + QStringLiteral("456") + m
+                                                    + QStringLiteral("789") + m + QStringLiteral("000") + m
+                                                    + QStringLiteral("000"));
 }
 
 void TestFrameSaisie::formatValeur()
@@ -191,6 +201,30 @@ void TestFrameSaisie::fauteArithmetiqueSansMessage()
     QTest::keyClicks(m_frame->Edit(), QStringLiteral("exp(1000)"));
     QVERIFY(m_frame->Valide());
     QCOMPARE(m_frame->Apercu(), QStringLiteral("-"));
+}
+
+void TestFrameSaisie::infobulleErreur_data()
+{
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<QString>("apercu");
+    QTest::addColumn<QString>("infobulle");
+    QTest::newRow("correct") << "2*3" << "6,00 m2" << QString();
+    QTest::newRow("division par zéro") << "5/0" << "0,00 m2" << "Division par zéro";
+    QTest::newRow("nom inconnu") << "abc" << "0,00 m2" << "Fonction ou constante inconnue";
+    QTest::newRow("très grand") << "1e300" << "1E+300 m2" << QString();
+}
+
+// A well-formed text whose evaluation fails says why on the preview, the light staying green.
+void TestFrameSaisie::infobulleErreur()
+{
+    QFETCH(QString, frappe);
+    QFETCH(QString, apercu);
+    QFETCH(QString, infobulle);
+    m_frame->setTexte(QString());
+    QTest::keyClicks(m_frame->Edit(), frappe);
+    QVERIFY(m_frame->Valide());
+    QCOMPARE(m_frame->Apercu(), apercu);
+    QCOMPARE(m_frame->findChild<QLabel *>(QStringLiteral("Lb_UniteFx"))->toolTip(), infobulle);
 }
 
 void TestFrameSaisie::sautDeLigneColle()

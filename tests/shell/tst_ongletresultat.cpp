@@ -9,6 +9,7 @@
 #include "dialogs/UExport.h"
 #include "reports/PreparationEtat.h"
 #include "shell/UApercuEtat.h"
+#include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
 
 #include <QCheckBox>
@@ -105,6 +106,16 @@ private:
     QPushButton *bouton(const char *nom) const { return w<QPushButton>(nom); }
     QString texte(const char *nom) const { return w<QLabel>(nom)->text(); }
     TToisage &doc() const { return *dm->MainToisage; }
+
+    // The washing line is computed as L × H, H taking the given value.
+    void hauteurLessivage(const QString &valeur)
+    {
+        TMinutes *minute = doc().ListRubMin[0]->ListMinutes[0];
+        if (minute->ListParam.Count() < 2)
+            doc().AjouterParametre(0, 0, QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("m2"), valeur, false);
+        minute->ListParam[1]->Valeur = valeur;
+        minute->ListCalcul[2]->Formule = QStringLiteral("L*H");
+    }
 
     void selectionner(int rubrique, int prestation = -1)
     {
@@ -533,6 +544,174 @@ private slots:
         QTest::keyClick(memo, Qt::Key_Escape);
         QVERIFY(!onglet->EditionEnCours());
         QCOMPARE(doc().ListRubPres[0]->Texte, QStringLiteral("Murs pignon"));
+    }
+
+    // A measured value the formulas cannot read: the dialog names it, the results still show
+    // with that line counted for 0, and the red line stays until a computation finds none.
+    void anomaliesSignalees()
+    {
+        hauteurLessivage(QStringLiteral("5/0"));
+        QString memo;
+        QuandModal<TFormMemo>([&memo](TFormMemo *d) {
+            memo = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->toPlainText();
+            d->accept();
+        });
+        onglet->Afficher();
+        QCOMPARE(memo, QStringLiteral("Rubrique : Pièces - Minute : Chambre [Chambre 1] - Calcul : Lessivage : "
+                                      "Division par zéro"));
+        QCOMPARE(onglet->NombreAnomalies(), 1);
+        QVERIFY(!w<QLabel>("Lb_Anomalies")->isHidden());
+        QCOMPARE(texte("Lb_Anomalies"), QStringLiteral("1 anomalie(s) : ces calculs comptent pour 0"));
+        QCOMPARE(arbre()->topLevelItemCount(), 2);
+        // 2,5 × 10 + 5 × 12, the washing counted for 0.
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(85.0));
+        for (const char *nom : {"Bt_Preview", "Btn_Marge", "Btn_Exporter"})
+            QVERIFY2(bouton(nom)->isEnabled(), nom);
+
+        hauteurLessivage(QStringLiteral("1"));
+        onglet->Afficher();
+        QCOMPARE(onglet->NombreAnomalies(), 0);
+        QVERIFY(w<QLabel>("Lb_Anomalies")->isHidden());
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(92.5));
+    }
+
+    // With anomalies, the report, the margin report and the export each ask first; "Non"
+    // leaves everything as it was.
+    void confirmationAvecAnomalies_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("reponse");
+        for (const char *commande : {"Bt_Preview", "Btn_Marge", "Btn_Exporter"}) {
+            QTest::addRow("%s non", commande) << QString::fromLatin1(commande) << int(MrNon);
+            QTest::addRow("%s oui", commande) << QString::fromLatin1(commande) << int(MrOui);
+        }
+    }
+    void confirmationAvecAnomalies()
+    {
+        QFETCH(QString, commande);
+        QFETCH(int, reponse);
+        QTemporaryDir etats;
+        CheminEtats = etats.path() + QLatin1Char('/');
+        InstallerEtatsParDefaut(CheminEtats);
+        hauteurLessivage(QStringLiteral("abc"));
+        QuandModal<TFormMemo>([](TFormMemo *d) { d->accept(); });
+        onglet->Afficher();
+
+        QStringList questions;
+        TFormDialogue::DefinirRepondeur([&](TFormDialogue &d) {
+            questions << d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            return reponse;
+        });
+        int ouverts = 0;
+        auto *minuterie = new QTimer(this);
+        connect(minuterie, &QTimer::timeout, this, [&ouverts] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++ouverts;
+                d->reject();
+            }
+        });
+        minuterie->start(10);
+        onglet->findChild<QPushButton *>(commande)->click();
+        delete minuterie;
+        QCOMPARE(questions, QStringList{QStringLiteral("1 anomalie(s) : ces calculs comptent pour 0. "
+                                                       "Continuer quand même ?")});
+        QCOMPARE(ouverts, reponse == MrOui ? 1 : 0);
+    }
+
+    // An arithmetic fault: its message names where it lies, and no total, no tree and no
+    // report may come out of the half-made computation.
+    void fauteArithmetique()
+    {
+        onglet->Afficher();
+        hauteurLessivage(QStringLiteral("1e300"));
+        QStringList erreurs;
+        TFormDialogue::DefinirRepondeur([&](TFormDialogue &d) {
+            erreurs << d.windowTitle() + QStringLiteral(" | ") + d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            return MrOk;
+        });
+        QSignalSpy calcul(onglet, &TOngletResultat::calculAffiche);
+        onglet->Afficher();
+        QCOMPARE(erreurs.size(), 1);
+        QVERIFY2(erreurs.first().startsWith(QStringLiteral("Erreur - Quantelio 2 | Chambre [Chambre 1] : Lessivage : "
+                                                           "Dépassement de capacité")),
+                 qPrintable(erreurs.first()));
+        QVERIFY(!onglet->CalculValide());
+        QCOMPARE(arbre()->topLevelItemCount(), 0);
+        for (const char *nom : {"Lb_HT", "Lb_TVA", "Lb_TTC"})
+            QVERIFY2(texte(nom).isEmpty(), nom);
+        for (const char *nom : {"Bt_Preview", "Btn_Marge", "Btn_Exporter"})
+            QVERIFY2(!bouton(nom)->isEnabled(), nom);
+        QVERIFY(texte("Lb_Anomalies").startsWith(QStringLiteral("Calcul interrompu : Chambre [Chambre 1]")));
+        // The toolbar gets the states of a computed tab, as after any computation.
+        QCOMPARE(calcul.count(), 1);
+
+        hauteurLessivage(QStringLiteral("1"));
+        onglet->Afficher();
+        QVERIFY(onglet->CalculValide());
+        QVERIFY(w<QLabel>("Lb_Anomalies")->isHidden());
+        for (const char *nom : {"Bt_Preview", "Btn_Marge", "Btn_Exporter"})
+            QVERIFY2(bouton(nom)->isEnabled(), nom);
+    }
+
+    // A total beyond what an amount can hold is a fault too, found when the totals are made.
+    void fauteDansLesTotaux()
+    {
+        onglet->Afficher();
+        QStringList erreurs;
+        TFormDialogue::DefinirRepondeur([&](TFormDialogue &d) {
+            erreurs << d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            return MrOk;
+        });
+        doc().ListRubPres[0]->ListPrestation[0]->PrixV = Currency::fromRaw(Q_INT64_C(900000000000000000));
+        hauteurLessivage(QStringLiteral("1"));
+        doc().ListRubMin[0]->ListMinutes[0]->ListParam[0]->Valeur = QStringLiteral("100000");
+        onglet->Afficher();
+        QCOMPARE(erreurs.size(), 1);
+        QVERIFY(!onglet->CalculValide());
+        QVERIFY(texte("Lb_HT").isEmpty());
+        QCOMPARE(arbre()->topLevelItemCount(), 0);
+        QVERIFY(!bouton("Bt_Preview")->isEnabled());
+    }
+
+    // A percentage typed beyond the box's range is refused aloud; the stored one stays.
+    void pourcentageSaisi_data()
+    {
+        QTest::addColumn<QString>("frappe");
+        QTest::addColumn<int>("valeur");
+        QTest::addColumn<bool>("refus");
+        QTest::newRow("dans la plage") << QStringLiteral("15") << 15 << false;
+        QTest::newRow("négatif") << QStringLiteral("-20") << -20 << false;
+        QTest::newRow("trop grand") << QStringLiteral("150") << 0 << true;
+        QTest::newRow("trop petit") << QStringLiteral("-120") << 0 << true;
+    }
+    void pourcentageSaisi()
+    {
+        QFETCH(QString, frappe);
+        QFETCH(int, valeur);
+        QFETCH(bool, refus);
+        onglet->Afficher();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        QStringList avertissements;
+        TFormDialogue::DefinirRepondeur([&](TFormDialogue &d) {
+            avertissements << d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            return MrOk;
+        });
+        auto *spin = w<QSpinBox>("SpinCoeff");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, frappe);
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(spin->value(), valeur);
+        QCOMPARE(doc().PourcentProjet(), Currency::fromInt(valeur));
+        if (refus) {
+            QCOMPARE(avertissements.size(), 1);
+            QVERIFY2(avertissements.first().startsWith(QStringLiteral("« %1 % » est refusé").arg(frappe)),
+                     qPrintable(avertissements.first()));
+            QCOMPARE(spin->text(), QStringLiteral("0 %"));
+        } else {
+            QVERIFY(avertissements.isEmpty());
+        }
     }
 
     // Inside the main window: the switches go through the settings, showing the tab computes it,
