@@ -1,9 +1,10 @@
 // init-workspace: creates the workspace tree under the documents folder with the sample
-// models, the sample project and the report templates, never replacing a file that exists,
-// and prints what it created.
+// models, the sample project and the report templates, never replacing a usable file (one
+// left empty or unreadable is written again), and prints what it created.
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
+#include "common/FichierTexte.h"
 #include "reports/PreparationEtat.h"
 
 #include <QDir>
@@ -40,23 +41,24 @@ public:
         return true;
     }
 
-    // Copies a file of the program's resources when no file of that name exists.
+    // Copies a file of the program's resources when no usable file of that name exists: one
+    // left empty or unreadable (a full disk during an earlier run) is replaced.
     bool fichier(const QString &source, const QString &relatif)
     {
         const QString chemin = m_racine.filePath(relatif);
-        if (QFileInfo::exists(chemin))
+        if (FichierUtilisable(chemin))
             return true;
         QFile entree(source);
-        QFile sortie(chemin);
-        if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::NewOnly)
-            || sortie.write(entree.readAll()) != entree.size() || !sortie.flush()) {
-            sortie.remove();
-            m_erreur = QStringLiteral("impossible d'écrire le fichier « %1 »").arg(QDir::toNativeSeparators(chemin));
+        if (!entree.open(QIODevice::ReadOnly)) {
+            m_erreur = QStringLiteral("l'exemple « %1 » manque au programme").arg(source);
             return false;
         }
-        sortie.close();
-        // Resource files are read-only; the user's copy must not be.
-        sortie.setPermissions(sortie.permissions() | QFile::WriteOwner | QFile::WriteUser);
+        try {
+            EcrireFichier(chemin, entree.readAll());
+        } catch (const Erreur &e) {
+            m_erreur = e.message();
+            return false;
+        }
         m_crees << chemin;
         return true;
     }
