@@ -9,11 +9,9 @@
 #include "shell/UOngletResultat.h"
 #include "shell/UOngletSaisie.h"
 
-#include <QHBoxLayout>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
