@@ -223,6 +223,8 @@ void TestMesurePlan::pieceMesureeSurLePlan()
                             ecran(150, 200)})
         QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
     QTest::keyClick(m_vue, Qt::Key_Backspace);
+    QTest::mouseMove(m_vue, ecran(160, 250));
+    Capturer(m_w.get(), QStringLiteral("plan-trace"));
     QTest::keyClick(m_vue, Qt::Key_Return);
     cliquerLigne(2);
     QTest::keyClick(m_vue, Qt::Key_Return);
@@ -272,6 +274,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     pages->setCurrentIndex(1);
     QCOMPARE(m_vue->Page()->Mesures.size(), 0);
     QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Aucune);
+    QCOMPARE(m_plans->findChild<QLineEdit *>(QStringLiteral("Ed_LongueurReelle"))->text(), QString());
     Capturer(m_w.get(), QStringLiteral("plan-page-2"));
     pages->setCurrentIndex(0);
     QCOMPARE(m_vue->Page()->Mesures.size(), 5);

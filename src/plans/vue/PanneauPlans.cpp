@@ -397,8 +397,11 @@ void TPanneauPlans::actualiserEchelle()
     else if (p && p->Echelle.Mode == TModeEchelle::Calibration)
         texte = QStringLiteral("calibrée");
     CbEchelle->setEditText(texte);
+    // Another page's length must not calibrate this one unasked.
     if (p && p->Echelle.Mode == TModeEchelle::Calibration)
         Ed_LongueurReelle->setText(QLocale().toString(p->Echelle.Longueur, 'f', 2));
+    else
+        Ed_LongueurReelle->clear();
 }
 
 void TPanneauPlans::CbEchelleChoisie()
