@@ -141,7 +141,7 @@ void TestMesurePlan::ouvrirProjet()
     doc->setChemin(m_projet);
     m_w->ActiverCommandesDocument(true);
     m_w->DefinirNomMetre(m_projet);
-    m_w->ChargerTvMinutes();
+    m_w->TabSaisie->ChargerTVMinutes();
     emit m_w->DocumentOuvert();
 }
 
