@@ -4,6 +4,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "plans/vue/PanneauPlans.h"
 #include "document/ClassesToisage.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
     colonne->addWidget(TabControl, 1);
     RelierOnglets();
+    TabSaisie->PanneauPlans()->BrancherFenetre(this);
 
     CreerBarreEtat(Pnl_Principal);
     setCentralWidget(Pnl_Principal);

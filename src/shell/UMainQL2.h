@@ -92,6 +92,8 @@ signals:
     void DocumentOuvert();
     // The document was closed: the tabs empty their trees and panels and leave entry mode.
     void DocumentFerme();
+    // The project file was written (save, save as): what lives beside it follows.
+    void DocumentEnregistre();
     // The picture set changed: windows with their own pictures take the new ones.
     void JeuImageChange();
 

@@ -123,7 +123,10 @@ bool TFormMain2::Enregistrer()
     TDocument *document = FDM->Document;
     if (document->chemin().isEmpty())
         return EnregistrerSous();
-    return Proteger([document] { document->enregistrer(); });
+    if (!Proteger([document] { document->enregistrer(); }))
+        return false;
+    emit DocumentEnregistre();
+    return true;
 }
 
 bool TFormMain2::EnregistrerSous()
@@ -136,6 +139,7 @@ bool TFormMain2::EnregistrerSous()
     if (!Proteger([document, fichier] { document->enregistrer(fichier); }))
         return false;
     DefinirNomMetre(fichier);
+    emit DocumentEnregistre();
     return true;
 }
 
