@@ -4,6 +4,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "catalogue/MenusCatalogue.h"
 #include "document/ClassesToisage.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     setWindowTitle(QStringLiteral("Quantelio 2"));
 
     CreerMenus();
+    AjouterMenusCatalogue(this, FDM);
 
     // Everything below the menu bar is one panel, so that it can be dimmed as a whole.
     Pnl_Principal = new QWidget(this);
