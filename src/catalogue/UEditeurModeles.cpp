@@ -78,7 +78,7 @@ TFormEditeurModeles::TFormEditeurModeles(TFormDM *dm, QWidget *parent)
     PageBlocNote = new TPageTexte(TPageTexte::BlocNote, *FDocument, Onglets);
     Onglets->addTab(PagePrestations, QStringLiteral("&Prestations"));
     Onglets->addTab(PageMinutes, QStringLiteral("Mi&nutes"));
-    Onglets->addTab(PageUnites, QStringLiteral("U&nités"));
+    Onglets->addTab(PageUnites, QStringLiteral("&Unités"));
     Onglets->addTab(PageEntreprise, QStringLiteral("En&treprise"));
     Onglets->addTab(PageConditions, QStringLiteral("&Conditions générales"));
     Onglets->addTab(PageBlocNote, QStringLiteral("&Bloc-notes"));

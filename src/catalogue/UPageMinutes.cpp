@@ -235,6 +235,11 @@ void TPageMinutes::MinuteChoisie()
     const QModelIndex courant = TvMinutes->currentIndex();
     FParametres->choisirMinute(TModeleMinutes::rubrique(courant), FMinutes->minute(courant));
     FCalculs->choisirMinute(TModeleMinutes::rubrique(courant), FMinutes->minute(courant));
+    // The first parameter and calculation are shown at once in the entry frame and formula line.
+    if (FParametres->rowCount() > 0)
+        TvParametres->setCurrentIndex(FParametres->index(0, 0));
+    if (FCalculs->rowCount() > 0)
+        TvCalculs->setCurrentIndex(FCalculs->index(0, 0));
     Actualiser();
 }
 

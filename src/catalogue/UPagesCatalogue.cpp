@@ -34,7 +34,7 @@ TPageUnites::TPageUnites(TFormEditeurModeles *editeur, TDocument &document, QWid
                               | QAbstractItemView::AnyKeyPressed);
     TvUnites->verticalHeader()->hide();
     TvUnites->installEventFilter(this);
-    Btn_AjouterUnite = new QPushButton(QStringLiteral("Ajouter une &unité"), this);
+    Btn_AjouterUnite = new QPushButton(QStringLiteral("Ajouter une un&ité"), this);
     Btn_AjouterUnite->setObjectName(QStringLiteral("Btn_AjouterUnite"));
     Btn_SupprimerUnite = new QPushButton(QStringLiteral("Supprimer"), this);
     Btn_SupprimerUnite->setObjectName(QStringLiteral("Btn_SupprimerUnite"));
@@ -149,11 +149,11 @@ const ChampEntreprise Champs[] = {
     {"Ed_ComplAdrEntreprise", "Co&mplément :", &TToisage::ComplAdrEntreprise, &TToisage::setComplAdrEntreprise},
     {"Ed_CodePostalEntreprise", "Code &postal :", &TToisage::CodePostalEntreprise, &TToisage::setCodePostalEntreprise},
     {"Ed_VilleEntreprise", "&Ville :", &TToisage::VilleEntreprise, &TToisage::setVilleEntreprise},
-    {"Ed_MailEntreprise", "&Courriel :", &TToisage::MailEntreprise, &TToisage::setMailEntreprise},
+    {"Ed_MailEntreprise", "Cou&rriel :", &TToisage::MailEntreprise, &TToisage::setMailEntreprise},
     {"Ed_Activite1Entreprise", "Activité &1 :", &TToisage::Activite1Entreprise, &TToisage::setActivite1Entreprise},
     {"Ed_Activite2Entreprise", "Activité &2 :", &TToisage::Activite2Entreprise, &TToisage::setActivite2Entreprise},
     {"Ed_SiretEntreprise", "&SIRET :", &TToisage::SiretEntreprise, &TToisage::setSiretEntreprise},
-    {"Ed_TelFixeEntreprise", "&Téléphone :", &TToisage::TelFixeEntreprise, &TToisage::setTelFixeEntreprise},
+    {"Ed_TelFixeEntreprise", "Tél&éphone :", &TToisage::TelFixeEntreprise, &TToisage::setTelFixeEntreprise},
     {"Ed_PortableEntreprise", "P&ortable :", &TToisage::PortableEntreprise, &TToisage::setPortableEntreprise},
 };
 
