@@ -36,12 +36,12 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libxlsxwriter4 libc6
 done
 
 # Can this machine make the container at all? (Not inside every sandbox.)
-if ! unshare --mount true 2>/dev/null; then
-    echo "ignoré : espaces de noms indisponibles"
+mkdir -p "$travail"/{haut,couche,racine}
+if ! unshare --mount bash -c "mount -t overlay overlay -o lowerdir=/,upperdir=$travail/haut,workdir=$travail/couche $travail/racine" 2>/dev/null; then
+    echo "ignoré : espaces de noms ou overlayfs indisponibles"
     exit 77
 fi
-
-mkdir -p "$travail"/{haut,couche,racine}
+rm -rf "$travail"/haut/* "$travail"/couche/*
 cp "$deb" "$travail/haut.deb"
 unshare --mount --pid --net --fork --kill-child bash -s "$travail" <<'CONTENEUR'
 set -euo pipefail
