@@ -3,13 +3,13 @@
 #include "AideTests.h"
 #include "dialogs/UCartouche.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
 #include "shell/UOngletSaisie.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,9 +30,7 @@ struct TFenetre
 
     TFenetre()
     {
-        tv = new QTreeWidget(w.TabSaisie);
-        tv->setObjectName(QStringLiteral("TvMinutes"));
-        (new QHBoxLayout(w.TabSaisie))->addWidget(tv);
+        tv = w.TabSaisie->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
         dm.FormCreate(espace.documents(), espace.programme());
     }
     bool documentOuvert() const { return w.findChild<QAction *>(QStringLiteral("MenuFermer"))->isEnabled(); }
@@ -65,7 +63,7 @@ private slots:
         QVERIFY(f.w.TabControl->isEnabled());
         QCOMPARE(f.w.NomMetre(), chemin);
         QCOMPARE(f.dm.MainToisage->Chemin(), chemin);
-        QVERIFY(!f.dm.MainToisage->IsModified());
+        QVERIFY(!f.dm.Document->estModifie());
         QVERIFY(f.tv->topLevelItemCount() > 0);
         QCOMPARE(f.tv->topLevelItemCount(), f.dm.MainToisage->ListRubMin.Count());
         QVERIFY(f.w.TimerBackup->isActive());
@@ -186,7 +184,7 @@ private slots:
         QVERIFY(m.messages[1].texte.contains(chemin));
         QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
         QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 1);
-        QVERIFY(f.dm.MainToisage->IsModified());
+        QVERIFY(f.dm.Document->estModifie());
     }
 
 private:
