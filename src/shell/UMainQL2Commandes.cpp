@@ -100,6 +100,12 @@ void TFormMain2::Ouvrir()
     const QString fichier = DemanderFichier(OD_Ouvrir);
     if (fichier.isEmpty())
         return;
+    OuvrirProjet(fichier);
+}
+
+void TFormMain2::OuvrirProjet(const QString &fichier)
+{
+    TDocument *document = FDM->Document;
     QString message;
     if (!TToisage(fichier).FileToisageExist(message)) {
         AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
@@ -262,7 +268,7 @@ void TFormMain2::Documentation()
     AfficherMessage(QString(), TmAvertissement,
                     QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale"), false,
                     NomProduit());
-    TMisc::Open(CheminExe + QStringLiteral("DocQL2.pdf"));
+    TMisc::Open(CheminFichiersProgramme + QStringLiteral("DocQL2.pdf"));
 }
 
 // The three dialogs change the header in place; what they changed becomes one step of the

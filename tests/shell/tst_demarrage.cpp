@@ -137,9 +137,11 @@ private slots:
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(!dm.EspaceTravailPresent());
-        QCOMPARE(m.messages.size(), 1);
-        QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
-        QCOMPARE(m.messages[0].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
+        // The offer to create it comes first (closed here: no answer), then the error.
+        QCOMPARE(m.messages.size(), 2);
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Confirmation - Quantelio 2"));
+        QCOMPARE(m.messages[1].titre, QStringLiteral("Erreur - Quantelio 2"));
+        QCOMPARE(m.messages[1].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
                                                      "maintenance sur ")
                                           + SiteEditeur() + QStringLiteral(" ."));
     }
