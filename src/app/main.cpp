@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -33,6 +34,11 @@ int main(int argc, char *argv[])
         return 1;
     fenetre.FormShow();
     fenetre.show();
+    // A file given on the command line (a double click in the file manager) opens once the
+    // window is up, after the backup question of FormShow.
+    const QStringList arguments = TApplicationQL2::arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, &fenetre, [&fenetre, fichier = arguments.at(1)] { fenetre.OuvrirFichier(fichier); });
     const int resultat = TApplicationQL2::exec();
     return resultat;
 }

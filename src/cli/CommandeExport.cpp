@@ -1,9 +1,11 @@
 // quantelio2-cli export FILE OUT [--champs N] [--sep ...] [--decimal ...]: the delimited export
-// of the computed document, with the export dialog's initial choices by default.
+// of the computed document, with the export dialog's initial choices by default; an OUT ending
+// in .xlsx gets the spreadsheet workbook instead.
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
+#include "reports/ExportClasseur.h"
 #include "reports/ExportDonnees.h"
 
 namespace {
@@ -14,6 +16,7 @@ const QString Usage = QStringLiteral(
 int executerExport(const QStringList &arguments)
 {
     QStringList positionnels;
+    bool options = false;
     int champs = ChampsExportParDefaut;
     QString sepChamp = QStringLiteral(";");
     QString sepDecimal = QStringLiteral(",");
@@ -29,6 +32,7 @@ int executerExport(const QStringList &arguments)
         if (i + 1 >= arguments.size())
             return ErreurUsage(Usage);
         const QString v = arguments.at(++i);
+        options = true;
         if (a == QLatin1String("--champs")) {
             bool ok = false;
             champs = v.toInt(&ok);
@@ -48,9 +52,17 @@ int executerExport(const QStringList &arguments)
     if (positionnels.size() != 2)
         return ErreurUsage(Usage);
 
+    const bool classeur = EstCheminClasseur(positionnels.at(1));
+    if (classeur && options)
+        return ErreurUsage(QStringLiteral("--champs, --sep et --decimal ne s'appliquent pas à un classeur .xlsx"));
+
     TToisage doc(positionnels.at(0));
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
+    if (classeur) {
+        EcrireClasseur(doc, positionnels.at(1));
+        return SortieSucces;
+    }
     QStringList lignes;
     ChargerExport(doc, lignes, sepChamp, sepDecimal, champs);
     EcrireExport(positionnels.at(1), lignes);
@@ -60,7 +72,7 @@ int executerExport(const QStringList &arguments)
 const EnregistrementCommande enregistrement({
     QStringLiteral("export"),
     QStringLiteral("export FICHIER SORTIE [--champs N] [--sep point-virgule|pipe|tab] [--decimal virgule|point]  "
-                   "exporte les lignes chiffrées"),
+                   "exporte les lignes chiffrées (classeur quand SORTIE finit par .xlsx)"),
     executerExport,
 });
 

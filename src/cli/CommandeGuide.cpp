@@ -1,12 +1,14 @@
 // guide SOURCE.html SORTIE.pdf: lays out the user guide into the PDF placed next to the program.
 #include "Commandes.h"
 
+#include "common/EcritureFichier.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -25,9 +27,8 @@ int executerGuide(const QStringList &arguments)
     document.setDefaultFont(police);
     document.setHtml(QString::fromUtf8(source.readAll()));
 
-    QSaveFile sortie(arguments.at(1));
-    if (!sortie.open(QIODevice::WriteOnly))
-        return ErreurUsage(QStringLiteral("impossible d'écrire « %1 »").arg(arguments.at(1)));
+    QBuffer sortie;
+    sortie.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&sortie);
         pdf.setTitle(QStringLiteral("Quantelio 2 - Guide de l'utilisateur"));
@@ -38,8 +39,7 @@ int executerGuide(const QStringList &arguments)
         // print() paginates and numbers the pages itself.
         document.print(&pdf);
     }
-    if (!sortie.commit())
-        return ErreurUsage(QStringLiteral("impossible d'écrire « %1 »").arg(arguments.at(1)));
+    EcrireFichier(arguments.at(1), sortie.data());
     return SortieSucces;
 }
 

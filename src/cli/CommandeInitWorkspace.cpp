@@ -1,14 +1,11 @@
 // init-workspace: creates the workspace tree under the documents folder with the sample
-// models, the sample project and the report templates, never replacing a file that exists,
-// and prints what it created.
+// models, the sample project and the report templates, never replacing a usable file (one
+// left empty or unreadable is written again), and prints what it created.
 #include "Commandes.h"
 
-#include "common/Erreurs.h"
-#include "reports/PreparationEtat.h"
+#include "reports/EspaceTravail.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -21,67 +18,6 @@ QString dossierDocuments()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-class Installation
-{
-public:
-    explicit Installation(const QString &racine) : m_racine(racine) {}
-
-    // Creates the folder (and its parents) when absent.
-    bool dossier(const QString &relatif)
-    {
-        const QString chemin = m_racine.filePath(relatif);
-        if (QFileInfo(chemin).isDir())
-            return true;
-        if (!QDir().mkpath(chemin)) {
-            m_erreur = QStringLiteral("impossible de créer le dossier « %1 »").arg(QDir::toNativeSeparators(chemin));
-            return false;
-        }
-        m_crees << chemin;
-        return true;
-    }
-
-    // Copies a file of the program's resources when no file of that name exists.
-    bool fichier(const QString &source, const QString &relatif)
-    {
-        const QString chemin = m_racine.filePath(relatif);
-        if (QFileInfo::exists(chemin))
-            return true;
-        QFile entree(source);
-        QFile sortie(chemin);
-        if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::NewOnly)
-            || sortie.write(entree.readAll()) != entree.size() || !sortie.flush()) {
-            sortie.remove();
-            m_erreur = QStringLiteral("impossible d'écrire le fichier « %1 »").arg(QDir::toNativeSeparators(chemin));
-            return false;
-        }
-        sortie.close();
-        // Resource files are read-only; the user's copy must not be.
-        sortie.setPermissions(sortie.permissions() | QFile::WriteOwner | QFile::WriteUser);
-        m_crees << chemin;
-        return true;
-    }
-
-    // The report templates come from the report engine, which knows their current form.
-    bool etats(const QString &relatif)
-    {
-        try {
-            m_crees << InstallerEtatsParDefaut(m_racine.filePath(relatif));
-        } catch (const Erreur &e) {
-            m_erreur = e.message();
-            return false;
-        }
-        return true;
-    }
-
-    const QStringList &crees() const { return m_crees; }
-    const QString &erreur() const { return m_erreur; }
-
-private:
-    QDir m_racine;
-    QStringList m_crees;
-    QString m_erreur;
-};
-
 int executerInitWorkspace(const QStringList &arguments)
 {
     if (!arguments.isEmpty())
@@ -90,34 +26,11 @@ int executerInitWorkspace(const QStringList &arguments)
     if (documents.isEmpty())
         return ErreurUsage(QStringLiteral("dossier des documents introuvable (définissez QUANTELIO_DOCUMENTS)"));
 
-    Installation installation(QDir(documents).filePath(QStringLiteral("Quantelio 2")));
-    bool ok = installation.dossier(QStringLiteral("."));
-    for (const char *dossier : {"Dossiers", "Dossiers/Modeles", "Dossiers/Metres", "Dossiers/Exportations",
-                                "Etats", "Secours"}) {
-        if (ok)
-            ok = installation.dossier(QLatin1String(dossier));
-    }
-
-    // The sample models, and a sample project measured from one of them.
-    const struct { const char *source, *cible; } exemples[] = {
-        {":/modeles", "Dossiers/Modeles/"},
-        {":/metres", "Dossiers/Metres/"},
-    };
-    for (const auto &exemple : exemples) {
-        const QDir source(QLatin1String(exemple.source));
-        for (const QString &nom : source.entryList(QDir::Files, QDir::Name)) {
-            if (ok)
-                ok = installation.fichier(source.filePath(nom), QLatin1String(exemple.cible) + nom);
-        }
-    }
-
-    if (ok)
-        ok = installation.etats(QStringLiteral("Etats"));
-
-    for (const QString &chemin : installation.crees())
-        Ecrire(QDir::toNativeSeparators(QDir::cleanPath(chemin)) + QLatin1Char('\n'));
-    if (!ok)
-        return ErreurUsage(installation.erreur());
+    const TCreationEspace creation = CreerEspaceTravail(documents);
+    for (const QString &chemin : creation.crees)
+        Ecrire(QDir::toNativeSeparators(chemin) + QLatin1Char('\n'));
+    if (!creation.ok())
+        return ErreurUsage(creation.erreur);
     return SortieSucces;
 }
 

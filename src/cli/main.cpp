@@ -126,6 +126,10 @@ int main(int argc, char *argv[])
             continue;
         try {
             return c.executer(arguments);
+        } catch (const FauteArithmetique &e) {
+            // An amount out of range while filling a report or an export: nothing is written.
+            EcrireErreur(QStringLiteral("faute : ") + e.message() + QLatin1Char('\n'));
+            return SortieAnomalies;
         } catch (const Erreur &e) {
             return ErreurUsage(e.message());
         } catch (const std::exception &e) {

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <QtGlobal>
+#include <QtNumeric>
+
 #include <compare>
+#include <limits>
+
+// Raises the arithmetic fault of an amount outside the 64-bit range (Currency.cpp).
+[[noreturn]] void DepassementMontant();
 
 // Fixed-point amount with exactly four decimals: the stored integer is the value times 10,000.
+// Every operation and conversion checks its range: a result that the 64-bit integer cannot hold
+// raises FauteArithmetique (« Dépassement de capacité… ») instead of wrapping into a wrong figure.
 class Currency
 {
 public:
@@ -13,22 +21,47 @@ public:
     // From a double: rounded to the nearest ten-thousandth, ties to even.
     static Currency fromDouble(double value);
     static constexpr Currency fromRaw(qint64 raw) { Currency c; c.m_raw = raw; return c; }
-    static constexpr Currency fromInt(qint64 units) { return fromRaw(units * Echelle); }
+    static Currency fromInt(qint64 units) { return fromRaw(produit(units, Echelle)); }
+    // A whole number of cents (hundredths).
+    static Currency fromCentimes(qint64 centimes) { return fromRaw(produit(centimes, 100)); }
 
     constexpr qint64 raw() const { return m_raw; }
     double toDouble() const { return static_cast<double>(m_raw) / Echelle; }
 
-    constexpr Currency operator+(Currency o) const { return fromRaw(m_raw + o.m_raw); }
-    constexpr Currency operator-(Currency o) const { return fromRaw(m_raw - o.m_raw); }
-    constexpr Currency operator-() const { return fromRaw(-m_raw); }
-    Currency &operator+=(Currency o) { m_raw += o.m_raw; return *this; }
-    Currency &operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    constexpr Currency operator+(Currency o) const
+    {
+        if (o.m_raw > 0 ? m_raw > Max - o.m_raw : m_raw < Min - o.m_raw)
+            DepassementMontant();
+        return fromRaw(m_raw + o.m_raw);
+    }
+    constexpr Currency operator-(Currency o) const
+    {
+        if (o.m_raw < 0 ? m_raw > Max + o.m_raw : m_raw < Min + o.m_raw)
+            DepassementMontant();
+        return fromRaw(m_raw - o.m_raw);
+    }
+    constexpr Currency operator-() const { return Currency() - *this; }
+    Currency &operator+=(Currency o) { return *this = *this + o; }
+    Currency &operator-=(Currency o) { return *this = *this - o; }
+    // Times a whole number (a count, a factor of ten).
+    Currency operator*(qint64 facteur) const { return fromRaw(produit(m_raw, facteur)); }
 
     constexpr auto operator<=>(const Currency &) const = default;
 
 private:
+    static constexpr qint64 Max = std::numeric_limits<qint64>::max();
+    static constexpr qint64 Min = std::numeric_limits<qint64>::min();
+    static qint64 produit(qint64 a, qint64 b)
+    {
+        qint64 r = 0;
+        if (qMulOverflow(a, b, &r))
+            DepassementMontant();
+        return r;
+    }
+
     qint64 m_raw = 0;
 };
 
-// Nearest integer, ties to even, of a double (the rounding used wherever a double becomes an integer).
+// Nearest integer, ties to even, of a double (the rounding used wherever a double becomes an
+// integer). A value outside the 64-bit range, infinite or not a number raises the arithmetic fault.
 qint64 ArrondiBanquier(double value);

@@ -4,7 +4,6 @@
 #include "common/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -27,12 +26,8 @@ QString raison(const QFileDevice &fichier)
     switch (fichier.error()) {
     case QFileDevice::PermissionsError:
         return QStringLiteral("accès refusé");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("disque plein ou ressource indisponible");
-    case QFileDevice::WriteError:
-        return QStringLiteral("erreur d'écriture (disque plein ?)");
     case QFileDevice::ReadError:
-        return QStringLiteral("erreur de lecture");
+        return QStringLiteral("erreur d'entrée-sortie");
     case QFileDevice::OpenError:
         return QStringLiteral("fichier ou dossier introuvable ou inaccessible");
     default:
@@ -116,16 +111,8 @@ QByteArray LireFichier(const QString &chemin)
     return octets;
 }
 
-void EcrireFichier(const QString &chemin, const QByteArray &octets)
+bool FichierUtilisable(const QString &chemin)
 {
-    if (chemin.isEmpty())
-        throw ErreurFichier(QStringLiteral("Impossible d'enregistrer : aucun nom de fichier."));
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        throw ErreurFichier(QStringLiteral("Impossible de créer le fichier « %1 » : %2.")
-                                .arg(chemin, raison(fichier)));
-    if (fichier.write(octets) != octets.size() || !fichier.commit())
-        throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2. "
-                                           "Le fichier précédent est conservé.")
-                                .arg(chemin, raison(fichier)));
+    QFile fichier(chemin);
+    return fichier.size() > 0 && fichier.open(QIODevice::ReadOnly);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EcritureFichier.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ QStringList DecouperLignes(const QString &texte);
 
 // Reads a whole file. Throws ErreurFichier with a French message when it cannot be opened.
 QByteArray LireFichier(const QString &chemin);
-// Writes a whole file atomically (QSaveFile): on failure the former file is intact and
-// ErreurFichier is thrown.
-void EcrireFichier(const QString &chemin, const QByteArray &octets);
+// True for a file that exists, holds at least one byte and can be opened for reading: a sample
+// installed earlier that fails this (cut short by a full disk, say) is installed again.
+bool FichierUtilisable(const QString &chemin);
+// Writing a file: EcrireFichier in EcritureFichier.h.

@@ -1,6 +1,7 @@
 #include "UCartouche.h"
 
 #include "UBoutonsDialogue.h"
+#include "catalogue/MenusCatalogue.h"
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
 #include "document/ChargementToisage.h"
@@ -110,6 +111,7 @@ TFormCartouche::TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent
     auto *modele = new QVBoxLayout(Gb_Modele);
     modele->addWidget(Cb_Modele);
     modele->addWidget(Lb_AucunModele);
+    AjouterBoutonModifierModele(this, modele, Cb_Modele, dm);
 
     Btn_CopieAdresse = new QPushButton(ImageJeu(QStringLiteral("IDroit")), QString(), this);
     Btn_CopieAdresse->setObjectName(QStringLiteral("Btn_CopieAdresse"));

@@ -64,7 +64,10 @@ QLineEdit *TFormCreerMinute::creerPrix(const QString &nom)
     edit->setMaxLength(20);
     SeparateurDecimalLocal(edit);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { reformaterPrix(edit); });
+    // The field itself is the context, and the slot touches only the field: closing the dialog
+    // with the focus in it emits editingFinished from the dialog's destructor, when the dialog
+    // is no longer whole.
+    connect(edit, &QLineEdit::editingFinished, edit, [edit] { reformaterPrix(edit); });
     return edit;
 }
 

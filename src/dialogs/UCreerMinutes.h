@@ -35,7 +35,7 @@ private:
     void Btn_OkClick();
     void Btn_AnnuleClick();
     void Cb_UnitePrestClosePopup();
-    void reformaterPrix(QLineEdit *edit);
+    static void reformaterPrix(QLineEdit *edit);
     bool question(const QString &texte);
     void avertir(const QString &texte);
     QLineEdit *creerPrix(const QString &nom);

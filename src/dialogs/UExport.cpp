@@ -5,6 +5,7 @@
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
 #include "document/ClassesToisage.h"
+#include "reports/ExportClasseur.h"
 #include "reports/ExportDonnees.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
@@ -22,6 +23,7 @@
 namespace {
 const QString FiltreCsv = QStringLiteral("Fichiers CSV(*.csv)");
 const QString FiltreExcel = QStringLiteral("Fichiers Excel (*.xls)");
+const QString FiltreClasseur = QStringLiteral("Classeur Excel (*.xlsx)");
 const QString FiltreTous = QStringLiteral("Tous les fichiers(*.*)");
 
 template <typename T>
@@ -99,13 +101,15 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
     SD_Export = nomme(new QFileDialog(this), "SD_Export");
     SD_Export->setAcceptMode(QFileDialog::AcceptSave);
     SD_Export->setFileMode(QFileDialog::AnyFile);
-    SD_Export->setNameFilters({FiltreCsv, FiltreExcel, FiltreTous});
+    SD_Export->setNameFilters({FiltreCsv, FiltreExcel, FiltreClasseur, FiltreTous});
     SD_Export->setDefaultSuffix(QStringLiteral("csv"));
     if (QDir(CheminExportations).exists())
         SD_Export->setDirectory(CheminExportations);
     // A name typed without extension takes the one of the chosen filter.
     connect(SD_Export, &QFileDialog::filterSelected, SD_Export, [this](const QString &filtre) {
-        SD_Export->setDefaultSuffix(filtre == FiltreExcel ? QStringLiteral("xls") : QStringLiteral("csv"));
+        SD_Export->setDefaultSuffix(filtre == FiltreExcel      ? QStringLiteral("xls")
+                                    : filtre == FiltreClasseur ? QStringLiteral("xlsx")
+                                                               : QStringLiteral("csv"));
     });
 
     DemanderFichier = [this] { return demanderFichierParDialogue(); };
@@ -157,10 +161,15 @@ void TFormExport::Btn_OkClick()
     const QString chemin = DemanderFichier();
     if (chemin.isEmpty())
         return;  // cancelled: nothing written, the dialog stays open
-    QStringList lignes;
-    ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);
+    // A .xlsx name gets the workbook, with every field; any other name the delimited text.
     try {
-        EcrireExport(chemin, lignes);
+        if (EstCheminClasseur(chemin)) {
+            EcrireClasseur(m_document, chemin);
+        } else {
+            QStringList lignes;
+            ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);
+            EcrireExport(chemin, lignes);
+        }
     } catch (const Erreur &erreur) {
         AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());
         return;

@@ -43,7 +43,8 @@ QStringList LignesLorvane(const TToisage &document)
             const double echelle = std::pow(10.0, decimales);
             const double quantite = static_cast<double>(ArrondiBanquier(static_cast<double>(prest.Qte) * echelle)) / echelle;
             const Currency prixVente = Currency::fromDouble(prest.PrixV.toDouble() * coefficient);
-            const Currency total = Currency::fromRaw(ArrondiBanquier(quantite * static_cast<double>(prixVente.raw()) / 100.0) * 100);
+            const Currency total =
+                Currency::fromCentimes(ArrondiBanquier(quantite * static_cast<double>(prixVente.raw()) / 100.0));
             lignes << QStringList{champ(rubrique.Texte),
                                   QString::number(prest.Id),
                                   champ(prest.Texte),

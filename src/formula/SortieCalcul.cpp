@@ -36,7 +36,7 @@ Currency TvaDuTotal(Currency ht, Currency taux)
     if (qMulOverflow(ht.raw(), taux.raw(), &produit)) {
         // Far beyond any real amount: an approximate answer rather than a wrapped one.
         const double centimes = static_cast<double>(ht.raw()) * static_cast<double>(taux.raw()) / 1e8;
-        return Currency::fromRaw(ArrondiBanquier(centimes) * 100);
+        return Currency::fromCentimes(ArrondiBanquier(centimes));
     }
     const bool negatif = produit < 0;
     const quint64 absolu = negatif ? 0 - static_cast<quint64>(produit) : static_cast<quint64>(produit);

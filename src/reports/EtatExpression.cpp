@@ -243,7 +243,7 @@ qint64 arrondirEntier(qint64 brut, qint64 pas)
     }
     if (2 * r > pas || (2 * r == pas && (q % 2 != 0)))
         ++q;
-    return q * pas;
+    return (Currency::fromRaw(q) * pas).raw();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "EtatRendu.h"
 
+#include "common/EcritureFichier.h"
 #include "common/Erreurs.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -15,7 +17,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -192,10 +193,13 @@ void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premi
     p.end();
 }
 
-void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
+QByteArray EtatEnPdf(const EtatPrepare &etat)
 {
+    // Rendered in memory: the file on disk is replaced only once the whole document exists.
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(chemin);
+        QPdfWriter pdf(&tampon);
         pdf.setResolution(1200);
         pdf.setTitle(etat.nom);
         pdf.setCreator(QStringLiteral("Quantelio 2"));
@@ -205,7 +209,7 @@ void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
                                       QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter));
         QPainter p;
         if (!p.begin(&pdf))
-            throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
+            throw ErreurFichier(QStringLiteral("Impossible de produire le document PDF de l'état."));
         CacheGlyphes cache(&pdf);
         for (int page = 1; page <= static_cast<int>(etat.pages.size()); ++page) {
             if (page > 1)
@@ -214,16 +218,14 @@ void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
         }
         p.end();
     }
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
-    QByteArray octets = f.readAll();
-    f.close();
-    if (!MettreAJourInfoPdf(octets, etat.nom, QStringLiteral("Quantelio 2"), QStringLiteral("Quantelio 2")))
-        return;
-    QSaveFile sortie(chemin);
-    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size() || !sortie.commit())
-        throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
+    QByteArray octets = tampon.data();
+    MettreAJourInfoPdf(octets, etat.nom, QStringLiteral("Quantelio 2"), QStringLiteral("Quantelio 2"));
+    return octets;
+}
+
+void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
+{
+    EcrireFichier(chemin, EtatEnPdf(etat));
 }
 
 namespace {
@@ -278,8 +280,5 @@ QString EtatEnCsv(const EtatPrepare &etat)
 void EcrireEtatCsv(const EtatPrepare &etat, const QString &chemin)
 {
     // UTF-8 with its byte-order mark: spreadsheets then read the accents right.
-    QSaveFile f(chemin);
-    const QByteArray octets = QByteArray("\xEF\xBB\xBF") + EtatEnCsv(etat).toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit())
-        throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(chemin));
+    EcrireFichier(chemin, QByteArray("\xEF\xBB\xBF") + EtatEnCsv(etat).toUtf8());
 }

@@ -11,7 +11,9 @@ void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premi
 void PeindrePage(const EtatPrepare &etat, int page, QPainter &peintre);
 
 // Writes the report as PDF at 1200 dpi, author and creator "Quantelio 2", title = report name.
-// Throws ErreurFichier when the file cannot be written.
+// EtatEnPdf renders in memory; EcrireEtatPdf then replaces the file only when the whole document
+// is written, and throws ErreurFichier otherwise (the former file is then untouched).
+QByteArray EtatEnPdf(const EtatPrepare &etat);
 void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin);
 
 // The data cells of the report, one line per printed data band, separated by ";".

@@ -1,7 +1,9 @@
 #include "PreparationEtat.h"
 
+#include "common/EcritureFichier.h"
 #include "common/Editeur.h"
 #include "common/Erreurs.h"
+#include "common/FichierTexte.h"
 #include "document/ClassesToisage.h"
 #include "formula/SortieCalcul.h"
 
@@ -235,16 +237,12 @@ QStringList InstallerEtatsParDefaut(const QString &dossierEtats)
         throw ErreurFichier(QStringLiteral("Impossible de créer le dossier « %1 ».").arg(dossierEtats));
     for (const QString &nom : {QStringLiteral("ResultatMetre.Fr3"), QStringLiteral("ResultatMarge.Fr3")}) {
         const QString cible = QDir(dossierEtats).filePath(nom);
-        if (QFileInfo::exists(cible))
+        if (FichierUtilisable(cible))
             continue;
         QFile source(QStringLiteral(":/etats/") + nom);
         if (!source.open(QIODevice::ReadOnly))
             throw ErreurFichier(QStringLiteral("Le modèle d'état « %1 » manque au programme.").arg(nom));
-        QFile sortie(cible);
-        const QByteArray octets = source.readAll();
-        if (!sortie.open(QIODevice::WriteOnly) || sortie.write(octets) != octets.size())
-            throw ErreurFichier(QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(cible));
-        sortie.setPermissions(sortie.permissions() | QFileDevice::WriteOwner);
+        EcrireFichier(cible, source.readAll());
         ecrits << cible;
     }
     return ecrits;

@@ -74,5 +74,6 @@ EtatPrepare ExecuterEtatMetre(TPreparationEtat &preparation, const QString &doss
 EtatPrepare ExecuterEtatMarge(TPreparationEtat &preparation, const QString &dossierEtats);
 
 // Copies the default templates "ResultatMetre.Fr3" and "ResultatMarge.Fr3" into the folder,
-// never overwriting a file that exists. Gives the paths written.
+// never overwriting a usable file (one left empty or unreadable is written again). Gives the
+// paths written.
 QStringList InstallerEtatsParDefaut(const QString &dossierEtats);

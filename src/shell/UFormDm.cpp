@@ -5,6 +5,7 @@
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
+#include "reports/EspaceTravail.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,9 @@ void TFormDM::FormCreate(const QString &dossierDocuments, const QString &dossier
     CalculerChemins(documents, exe);
 
     FEspaceTravail = QFileInfo(QDir(documents).filePath(QStringLiteral("Quantelio 2"))).isDir();
+    // An installed program has no installer that made the workspace: it offers to make it.
+    if (!FEspaceTravail)
+        FEspaceTravail = ProposerEspaceTravail(documents);
     if (!FEspaceTravail) {
         AfficherMessage(QString(), TmErreur,
                         QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la maintenance sur")
@@ -48,6 +52,23 @@ void TFormDM::FormCreate(const QString &dossierDocuments, const QString &dossier
     Document->vider();
     MainToisage = &Document->toisage();
     ListAnomalies.clear();
+}
+
+bool TFormDM::ProposerEspaceTravail(const QString &documents)
+{
+    const QString racine = QDir::toNativeSeparators(QDir(documents).filePath(QStringLiteral("Quantelio 2")));
+    const QString question =
+        QStringLiteral("L'espace de travail « %1 » n'existe pas. Le créer avec les modèles d'exemple ?").arg(racine);
+    if (AfficherMessage(QString(), TmConfirmation, question, false, NomProduit()) != MrOui)
+        return false;
+    const TCreationEspace creation = CreerEspaceTravail(documents);
+    if (!creation.ok()) {
+        AfficherMessage(QString(), TmErreur,
+                        QStringLiteral("L'espace de travail n'a pas pu être créé :\n%1").arg(creation.erreur), false,
+                        NomProduit());
+        return false;
+    }
+    return true;
 }
 
 void TFormDM::FormDestroy()

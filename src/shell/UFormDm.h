@@ -31,8 +31,8 @@ public:
     void FormCreate(const QString &dossierDocuments = QString(), const QString &dossierExe = QString());
     void FormDestroy();
 
-    // False when the documents folder holds no "Quantelio 2": the error was shown and the
-    // program ends once the start-up steps are done (main()).
+    // False when the documents folder holds no "Quantelio 2" and the user did not have it
+    // created: the error was shown and the program ends once the start-up steps are done (main()).
     bool EspaceTravailPresent() const { return FEspaceTravail; }
 
     // Filled by the computation, shown by the results tab.
@@ -47,6 +47,9 @@ public:
     static QString LireTheme(const QString &fichierStyle);
 
 private:
+    // Asks whether to create the missing workspace with the samples, and creates it on "Oui".
+    // True when the workspace exists afterwards.
+    static bool ProposerEspaceTravail(const QString &documents);
     bool FEspaceTravail = true;
 
 public:

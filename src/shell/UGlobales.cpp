@@ -14,6 +14,7 @@ QString CheminModeles;
 QString CheminMetres;
 QString CheminExportations;
 QString CheminStyles;
+QString CheminFichiersProgramme;
 QString CheminEtats;
 QString CheminSecours;
 QString FichierBackup;
@@ -33,15 +34,25 @@ static QString Dossier(const QString &chemin)
     return QDir::toNativeSeparators(QDir::cleanPath(chemin)) + QDir::separator();
 }
 
+static QString DossierFichiersProgramme(const QString &dossierExe)
+{
+    const QDir exe(dossierExe);
+    if (exe.exists(QStringLiteral("Styles")) || exe.exists(QStringLiteral("DocQL2.pdf")))
+        return dossierExe;
+    const QString partage = exe.filePath(QStringLiteral("../share/quantelio2"));
+    return QFileInfo(partage).isDir() ? partage : dossierExe;
+}
+
 void CalculerChemins(const QString &dossierDocuments, const QString &dossierExe)
 {
     CheminExe = Dossier(dossierExe);
+    CheminFichiersProgramme = Dossier(DossierFichiersProgramme(dossierExe));
     CheminDonnees = Dossier(dossierDocuments + QStringLiteral("/Quantelio 2"));
     CheminDossiers = CheminDonnees + QStringLiteral("Dossiers") + QDir::separator();
     CheminModeles = CheminDossiers + QStringLiteral("Modeles") + QDir::separator();
     CheminMetres = CheminDossiers + QStringLiteral("Metres") + QDir::separator();
     CheminExportations = CheminDossiers + QStringLiteral("Exportations") + QDir::separator();
-    CheminStyles = CheminExe + QStringLiteral("Styles") + QDir::separator();
+    CheminStyles = CheminFichiersProgramme + QStringLiteral("Styles") + QDir::separator();
     CheminEtats = CheminDonnees + QStringLiteral("Etats") + QDir::separator();
     CheminSecours = CheminDonnees + QStringLiteral("Secours") + QDir::separator();
     FichierBackup = CheminSecours + QStringLiteral("BackupQL2.bak");

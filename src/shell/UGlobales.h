@@ -15,6 +15,10 @@ extern QString CheminModeles;
 extern QString CheminMetres;
 extern QString CheminExportations;
 extern QString CheminStyles;
+// Folder of the program's own files (Styles/, DocQL2.pdf): CheminExe in a build or a copy beside
+// the executable; <prefix>/share/quantelio2 for an installed program, whose executable lies in
+// <prefix>/bin.
+extern QString CheminFichiersProgramme;
 extern QString CheminEtats;
 extern QString CheminSecours;
 extern QString FichierBackup;

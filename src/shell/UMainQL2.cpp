@@ -5,6 +5,8 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "plans/vue/PanneauPlans.h"
+#include "catalogue/MenusCatalogue.h"
 #include "document/ClassesToisage.h"
 
 #include <QAction>
@@ -33,6 +35,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     setWindowTitle(QStringLiteral("Quantelio 2"));
 
     CreerMenus();
+    AjouterMenusCatalogue(this, FDM);
 
     // Everything below the menu bar is one panel, so that it can be dimmed as a whole.
     Pnl_Principal = new QWidget(this);
@@ -51,6 +54,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
     colonne->addWidget(TabControl, 1);
     RelierOnglets();
+    TabSaisie->PanneauPlans()->BrancherFenetre(this);
 
     CreerBarreEtat(Pnl_Principal);
     setCentralWidget(Pnl_Principal);

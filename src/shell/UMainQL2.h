@@ -66,6 +66,9 @@ public:
     // --- Document commands (UMainQL2Commandes.cpp) ---------------------------
     void Nouveau();
     void Ouvrir();
+    // A file given on the command line (UMainQL2Fichier.cpp): a project opens as "Ouvrir" opens
+    // the chosen file, a model (.qlm) starts a new project from it (OuvrirModele).
+    void OuvrirFichier(const QString &chemin);
     // Both answer whether the document was written (false: cancelled or failed, error shown).
     bool Enregistrer();
     bool EnregistrerSous();
@@ -92,6 +95,8 @@ signals:
     void DocumentOuvert();
     // The document was closed: the tabs empty their trees and panels and leave entry mode.
     void DocumentFerme();
+    // The project file was written (save, save as): what lives beside it follows.
+    void DocumentEnregistre();
     // The picture set changed: windows with their own pictures take the new ones.
     void JeuImageChange();
 
@@ -117,6 +122,9 @@ private:
     void EcrireDisposition();
     // Runs one step of a document command and shows its error, if any; false on error.
     bool Proteger(const std::function<void()> &etape);
+    // "Ouvrir" once the file is chosen: loads it or tells why not, leaving no document then.
+    void OuvrirProjet(const QString &fichier);
+    void OuvrirModele(const QString &fichier);
     // Asks for a project file name; empty when cancelled.
     QString DemanderFichier(QFileDialog *dialogue);
     void SupprimerBackup();

@@ -102,6 +102,12 @@ void TFormMain2::Ouvrir()
     const QString fichier = DemanderFichier(OD_Ouvrir);
     if (fichier.isEmpty())
         return;
+    OuvrirProjet(fichier);
+}
+
+void TFormMain2::OuvrirProjet(const QString &fichier)
+{
+    TDocument *document = FDM->Document;
     QString message;
     if (!TToisage(fichier).FileToisageExist(message)) {
         AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
@@ -127,7 +133,10 @@ bool TFormMain2::Enregistrer()
     TDocument *document = FDM->Document;
     if (document->chemin().isEmpty())
         return EnregistrerSous();
-    return Proteger([document] { document->enregistrer(); });
+    if (!Proteger([document] { document->enregistrer(); }))
+        return false;
+    emit DocumentEnregistre();
+    return true;
 }
 
 bool TFormMain2::EnregistrerSous()
@@ -140,6 +149,7 @@ bool TFormMain2::EnregistrerSous()
     if (!Proteger([document, fichier] { document->enregistrer(fichier); }))
         return false;
     DefinirNomMetre(fichier);
+    emit DocumentEnregistre();
     return true;
 }
 
@@ -260,7 +270,7 @@ void TFormMain2::Documentation()
     AfficherMessage(QString(), TmAvertissement,
                     QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale"), false,
                     NomProduit());
-    TMisc::Open(CheminExe + QStringLiteral("DocQL2.pdf"));
+    TMisc::Open(CheminFichiersProgramme + QStringLiteral("DocQL2.pdf"));
 }
 
 // The three dialogs change the header in place; what they changed becomes one step of the

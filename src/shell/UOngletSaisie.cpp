@@ -145,6 +145,7 @@ void TOngletSaisie::construire()
     connect(FToucheEntree, &QShortcut::activated, this, &TOngletSaisie::Btn_OkClick);
     connect(FToucheEntreePave, &QShortcut::activated, this, &TOngletSaisie::Btn_OkClick);
     connect(FToucheEchap, &QShortcut::activated, this, &TOngletSaisie::Btn_AnnuleClick);
+    construirePlans();
 }
 
 void TOngletSaisie::construirePanneau(QWidget *panneau)

@@ -21,6 +21,8 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class TFormDM;
 class TFrameSaisie;
+class TPanneauPlans;
+class QToolButton;
 class TToisage;
 struct TSaisieMinute;
 
@@ -57,6 +59,9 @@ public:
     void setTvMinutesWidth(int largeur);
     int SB_ParamHeight() const;
     void setSB_ParamHeight(int hauteur);
+    // The « Plans » panel beside the parameter lines (UOngletSaisiePlans.cpp).
+    TPanneauPlans *PanneauPlans() const { return FPanneauPlans; }
+    void MontrerPlans(bool visible);
 
     // --- Commands -----------------------------------------------------------
     void Ajouter();
@@ -104,6 +109,7 @@ private:
     QString texteItem(const QString &nom, const QString &localisation) const;
     TSaisieMinute saisie() const;
     QTreeWidgetItem *itemMinute(int idxRub, int idxMin) const;
+    void construirePlans();
 
     TFormDM *m_dm;
     int FIdx_RubMin = -1;
@@ -135,6 +141,8 @@ private:
     QShortcut *FToucheEntreePave;
     QShortcut *FToucheEchap;
     QList<TFrameSaisie *> FLignes;
+    TPanneauPlans *FPanneauPlans = nullptr;
+    QToolButton *Btn_Plans = nullptr;
 
     QAbstractButton *Btn_Ajouter = nullptr;
     QAbstractButton *Btn_Creer = nullptr;

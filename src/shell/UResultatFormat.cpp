@@ -50,7 +50,7 @@ Currency TvaArrondie(Currency ht, Currency taux)
     if (qMulOverflow(h, t, &produit)) {
         // Beyond any real amount: keep an answer rather than fail.
         const double centimes = static_cast<double>(h) * static_cast<double>(t) / 1e8;
-        return Currency::fromRaw(ArrondiBanquier(centimes) * 100);
+        return Currency::fromCentimes(ArrondiBanquier(centimes));
     }
     const bool negatif = produit < 0;
     const quint64 absolu = negatif ? 0 - static_cast<quint64>(produit) : static_cast<quint64>(produit);

@@ -117,6 +117,34 @@ private slots:
         QCOMPARE(LireFichier(documents.filePath(QStringLiteral("Quantelio 2/Dossiers/Metres/Salon.ql2"))), projetUtilisateur);
     }
 
+    // A sample left empty (a full disk during an earlier run) is installed again; a file the
+    // user filled is never touched.
+    void exempleVideRemplace_data()
+    {
+        QTest::addColumn<QString>("relatif");
+        QTest::newRow("modèle") << QStringLiteral("Quantelio 2/Dossiers/Modeles/");
+        QTest::newRow("projet d'exemple") << QStringLiteral("Quantelio 2/Dossiers/Metres/");
+        QTest::newRow("modèle d'état") << QStringLiteral("Quantelio 2/Etats/");
+    }
+    void exempleVideRemplace()
+    {
+        QFETCH(QString, relatif);
+        QTemporaryDir documents;
+        QCOMPARE(initialiser(documents.path()).code, 0);
+        const QDir dossier(documents.filePath(relatif));
+        const QString nom = dossier.entryList(QDir::Files, QDir::Name).value(0);
+        QVERIFY(!nom.isEmpty());
+        const QString chemin = dossier.filePath(nom);
+        const QByteArray original = LireFichier(chemin);
+        QVERIFY(original.size() > 1000);
+        QVERIFY(QFile::resize(chemin, 0));
+
+        const Resultat r = initialiser(documents.path());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.lignes, QStringList{QDir::toNativeSeparators(chemin)});
+        QCOMPARE(LireFichier(chemin), original);
+    }
+
     // A documents folder that cannot hold the tree: a clear error, status 2.
     void dossierImpossible()
     {

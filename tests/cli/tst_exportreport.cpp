@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,39 @@ private slots:
         QVERIFY2(r.erreur.contains(QStringLiteral("erreur : ")), qPrintable(r.erreur));
         QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("x.csv"))));
         QVERIFY(!QFile::exists(dossier.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    // An output that cannot be written: the cause in French, status 2, nothing left behind.
+    void ecritureImpossible_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("export, dossier absent") << QStringLiteral("export") << QStringLiteral("absent/x.csv")
+                                                << QStringLiteral("dossier introuvable");
+        QTest::newRow("état, dossier absent") << QStringLiteral("report") << QStringLiteral("absent/x.pdf")
+                                              << QStringLiteral("dossier introuvable");
+        QTest::newRow("export sur un dossier") << QStringLiteral("export") << QStringLiteral("dossier")
+                                               << QStringLiteral("accès refusé");
+        QTest::newRow("état sur un dossier") << QStringLiteral("report") << QStringLiteral("dossier")
+                                             << QStringLiteral("accès refusé");
+        QTest::newRow("réenregistrement, dossier absent") << QStringLiteral("resave") << QStringLiteral("absent/x.ql2")
+                                                          << QStringLiteral("dossier introuvable");
+    }
+    void ecritureImpossible()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, sortie);
+        QFETCH(QString, cause);
+        QTemporaryDir dossier;
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
+        const Resultat r = lancer({commande, Projet, dossier.filePath(sortie)});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.erreur.startsWith(QStringLiteral("erreur : Impossible d'enregistrer le fichier")), qPrintable(r.erreur));
+        QVERIFY2(r.erreur.contains(cause), qPrintable(r.erreur));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("dossier")});
+        QVERIFY(QDir(dossier.filePath(QStringLiteral("dossier"))).isEmpty());
     }
 
     void rapportPdf_data()

@@ -31,7 +31,8 @@ private slots:
         QTest::newRow("parametre orphelin") << QByteArray("01CGV\r\n06    L    m00008Longueur3,5\r\n") << false
                                             << QStringLiteral("erreur : Le fichier « entree.ql2 » est endommagé : Ligne 2 : Argument hors limites");
         QTest::newRow("fichier absent") << QByteArray() << false << QStringLiteral("erreur : Fichier  ");
-        QTest::newRow("sortie impossible") << QByteArray("04A\r\n") << true << QStringLiteral("erreur : Impossible de créer");
+        QTest::newRow("sortie impossible") << QByteArray("04A\r\n") << true
+                                           << QStringLiteral("erreur : Impossible d'enregistrer le fichier");
     }
     void echecs()
     {

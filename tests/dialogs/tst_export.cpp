@@ -90,6 +90,7 @@ private slots:
         QFileDialog *sd = w<QFileDialog>(dialogue, "SD_Export");
         QCOMPARE(sd->defaultSuffix(), QStringLiteral("csv"));
         QCOMPARE(sd->nameFilters(), (QStringList{QStringLiteral("Fichiers CSV(*.csv)"), QStringLiteral("Fichiers Excel (*.xls)"),
+                                                 QStringLiteral("Classeur Excel (*.xlsx)"),
                                                  QStringLiteral("Tous les fichiers(*.*)")}));
         QCOMPARE(QDir(sd->directory()).canonicalPath(), QDir(temporaire->path()).canonicalPath());
     }
@@ -148,6 +149,40 @@ private slots:
         QCOMPARE(dialogue.FichierEcrit(), chemin);
         // Windows-1252 (é is one byte), CR LF, every prestation line ended by the separator.
         QCOMPARE(lire(chemin), QByteArray("Murs\r\nPeinture;12,500;m2;18,00;225,00;\r\nEnduit, liss\xe9;2,345;m2;4,25;9,97;\r\n"));
+    }
+
+    // A .xlsx name gets the workbook (read back in detail by the report tests), not the text.
+    void validerClasseur()
+    {
+        TFormExport dialogue(*doc, QString());
+        const QString chemin = temporaire->filePath(QStringLiteral("export.XLSX"));
+        dialogue.DemanderFichier = [&] { return chemin; };
+        dialogue.show();
+        w<QPushButton>(dialogue, "Btn_Ok")->click();
+        QCOMPARE(dialogue.result(), int(QDialog::Accepted));
+        QCOMPARE(dialogue.FichierEcrit(), chemin);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(lire(chemin).startsWith(QByteArray("PK\x03\x04")));
+    }
+
+    void suffixeDuFiltre_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("suffixe");
+        QTest::newRow("csv") << "Fichiers CSV(*.csv)" << "csv";
+        QTest::newRow("xls") << "Fichiers Excel (*.xls)" << "xls";
+        QTest::newRow("xlsx") << "Classeur Excel (*.xlsx)" << "xlsx";
+        QTest::newRow("tous") << "Tous les fichiers(*.*)" << "csv";
+    }
+    // A name typed without extension takes the chosen filter's.
+    void suffixeDuFiltre()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QString, suffixe);
+        TFormExport dialogue(*doc, QString());
+        QFileDialog *sd = w<QFileDialog>(dialogue, "SD_Export");
+        emit sd->filterSelected(filtre);
+        QCOMPARE(sd->defaultSuffix(), suffixe);
     }
 
     void annulerLeChoixDuFichier()

@@ -10,11 +10,9 @@
 #include "shell/UOngletResultat.h"
 #include "shell/UOngletSaisie.h"
 
-#include <QHBoxLayout>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -169,9 +167,11 @@ private slots:
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(!dm.EspaceTravailPresent());
-        QCOMPARE(m.messages.size(), 1);
-        QCOMPARE(m.messages[0].titre, QStringLiteral("Erreur - Quantelio 2"));
-        QCOMPARE(m.messages[0].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
+        // The offer to create it comes first (closed here: no answer), then the error.
+        QCOMPARE(m.messages.size(), 2);
+        QCOMPARE(m.messages[0].titre, QStringLiteral("Confirmation - Quantelio 2"));
+        QCOMPARE(m.messages[1].titre, QStringLiteral("Erreur - Quantelio 2"));
+        QCOMPARE(m.messages[1].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
                                                      "maintenance sur ")
                                           + SiteEditeur() + QStringLiteral(" ."));
     }

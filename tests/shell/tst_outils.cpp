@@ -151,6 +151,39 @@ private slots:
         QCOMPARE(CheminStyles, QDir::toNativeSeparators(QStringLiteral("/opt/ql2/Styles")) + s);
     }
 
+    void fichiersProgramme_data()
+    {
+        QTest::addColumn<QStringList>("contenu");  // what the temporary prefix holds
+        QTest::addColumn<QString>("attendu");      // the folder holding Styles/ and DocQL2.pdf
+        QTest::newRow("build: beside the executable")
+            << QStringList{QStringLiteral("bin/Styles/"), QStringLiteral("share/quantelio2/Styles/")} << "bin";
+        QTest::newRow("guide alone beside the executable")
+            << QStringList{QStringLiteral("bin/DocQL2.pdf"), QStringLiteral("share/quantelio2/Styles/")} << "bin";
+        QTest::newRow("installed: share folder")
+            << QStringList{QStringLiteral("bin/"), QStringLiteral("share/quantelio2/Styles/")} << "share/quantelio2";
+        QTest::newRow("neither: beside the executable") << QStringList{QStringLiteral("bin/")} << "bin";
+    }
+    void fichiersProgramme()
+    {
+        QFETCH(QStringList, contenu);
+        QFETCH(QString, attendu);
+        QTemporaryDir prefixe;
+        for (const QString &chemin : contenu) {
+            if (chemin.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir(prefixe.path()).mkpath(chemin));
+            } else {
+                QVERIFY(QDir(prefixe.path()).mkpath(QFileInfo(chemin).path()));
+                QFile f(prefixe.filePath(chemin));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
+        CalculerChemins(QStringLiteral("/home/u/Documents"), prefixe.filePath(QStringLiteral("bin")));
+        const QString s = QDir::separator();
+        QCOMPARE(CheminExe, QDir::toNativeSeparators(prefixe.filePath(QStringLiteral("bin"))) + s);
+        QCOMPARE(CheminFichiersProgramme, QDir::toNativeSeparators(prefixe.filePath(attendu)) + s);
+        QCOMPARE(CheminStyles, CheminFichiersProgramme + QStringLiteral("Styles") + s);
+    }
+
     void cheminReel()
     {
         QTemporaryDir dossier;

@@ -1,0 +1,105 @@
+// A large catalogue in the editor's item models: building them over the document and walking
+// what a view shows, then filtering the prestations as the user types.
+#include "document/ClassesToisage.h"
+#include "edition/FiltrePrestations.h"
+#include "edition/ModeleMinutes.h"
+#include "edition/ModelePrestations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+constexpr int NbRubriques = 50;
+
+// 5,000 prestations and 1,000 minutes (three parameters and two calculations each) in 50
+// sections of each kind.
+std::unique_ptr<TToisage> catalogue(int nbPrestations, int nbMinutes)
+{
+    auto doc = std::make_unique<TToisage>();
+    doc->Vider();
+    doc->CreationUniteDeBase();
+    const QStringList travaux = {QStringLiteral("Peinture acrylique"), QStringLiteral("Enduit de lissage"),
+                                 QStringLiteral("Dépose de revêtement"), QStringLiteral("Pose de plinthes"),
+                                 QStringLiteral("Ponçage"), QStringLiteral("Toile de verre")};
+    for (int r = 0; r < NbRubriques; ++r) {
+        doc->AjouterRubriquePrestations(QStringLiteral("Rubrique %1").arg(r), false);
+        doc->AjouterRubriqueMinutes(QStringLiteral("Ouvrages %1").arg(r), false);
+    }
+    for (int i = 0; i < nbPrestations; ++i)
+        doc->AjouterPrestations(i % NbRubriques, QStringLiteral("%1 n° %2").arg(travaux.at(i % travaux.size())).arg(i),
+                                QStringLiteral("m2"), Currency::fromInt(10 + i % 90), Currency::fromInt(5 + i % 40), 0, false);
+    for (int i = 0; i < nbMinutes; ++i) {
+        const int r = i % NbRubriques;
+        doc->AjouterMinute(r, QStringLiteral("Minute %1").arg(i), QString(), 0, false);
+        const int m = doc->ListRubMin.at(r)->ListMinutes.Count() - 1;
+        doc->AjouterParametre(r, m, QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"), QStringLiteral("4"), false);
+        doc->AjouterParametre(r, m, QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("m"), QStringLiteral("2,5"), false);
+        doc->AjouterParametre(r, m, QStringLiteral("Nombre"), QStringLiteral("NB"), QStringLiteral("U"), QStringLiteral("1"), false);
+        doc->AjouterCalcul(r, m, QStringLiteral("Surface"), QStringLiteral("L*H*NB"), 1 + i % nbPrestations, true, true, false);
+        doc->AjouterCalcul(r, m, QStringLiteral("Longueur"), QStringLiteral("L*NB"), 1 + (i + 7) % nbPrestations, false, true, false);
+    }
+    return doc;
+}
+
+// Every cell of every row the way a fully unfolded view asks for them.
+int parcourir(const QAbstractItemModel &modele, const QModelIndex &parent = {})
+{
+    int n = 0;
+    const int lignes = modele.rowCount(parent);
+    for (int i = 0; i < lignes; ++i) {
+        for (int c = 0; c < modele.columnCount(parent); ++c)
+            benchmark::DoNotOptimize(modele.data(modele.index(i, c, parent)));
+        n += 1 + parcourir(modele, modele.index(i, 0, parent));
+    }
+    return n;
+}
+
+void BM_ChargerModeles(benchmark::State &state)
+{
+    const auto doc = catalogue(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        TModelePrestations prestations(*doc);
+        TFiltrePrestations filtre;
+        filtre.setSourceModel(&prestations);
+        TModeleMinutes minutes(*doc);
+        benchmark::DoNotOptimize(parcourir(filtre) + parcourir(minutes));
+    }
+    state.counters["prestations/s"] = benchmark::Counter(double(state.range(0)) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ChargerModeles)->Args({5000, 1000})->Unit(benchmark::kMillisecond);
+
+// The user types "toile" one letter at a time, then clears the box.
+void BM_Filtrer(benchmark::State &state)
+{
+    const auto doc = catalogue(int(state.range(0)), 0);
+    TModelePrestations prestations(*doc);
+    TFiltrePrestations filtre;
+    filtre.setSourceModel(&prestations);
+    const QString frappe = QStringLiteral("toile");
+    int visibles = 0;
+    for (auto _ : state) {
+        for (int k = 1; k <= frappe.size(); ++k) {
+            filtre.chercher(frappe.left(k));
+            visibles = parcourir(filtre);
+        }
+        filtre.chercher(QString());
+    }
+    state.counters["frappes/s"] = benchmark::Counter(double(frappe.size() + 1) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["lignes trouvées"] = visibles;
+}
+BENCHMARK(BM_Filtrer)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

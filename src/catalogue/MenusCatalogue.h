@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QMainWindow;
+class QVBoxLayout;
+class QWidget;
+class TFormDM;
+
+// The ways into the catalogue editor from the project's windows, kept here so that those
+// windows only call one function each.
+
+// Main window: "Outils" → « Éditeur de modèles… » and "Fichiers" → « Enregistrer comme modèle… ».
+void AjouterMenusCatalogue(QMainWindow *fenetre, TFormDM *dm);
+// Client header dialog: « Modifier le modèle… » under its list of models.
+void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboBox *modeles, TFormDM *dm);
+// Writes the open project's catalogue as a new model, asking its name; false when not done.
+bool EnregistrerCommeModele(QWidget *parent, TFormDM *dm, const QString &nom = {});

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QTabWidget;
+class TDocument;
+class TFormDM;
+class TPagePrestations;
+class TPageMinutes;
+class TPageUnites;
+class TPageEntreprise;
+class TPageTexte;
+
+// « Modèles - Quantelio 2 »: the catalogue editor, a window of its own beside the project,
+// with its own document. Models live in the workspace's models folder and are named without
+// their folder and extension.
+class TFormEditeurModeles : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormEditeurModeles(TFormDM *dm, QWidget *parent = nullptr);
+    ~TFormEditeurModeles() override;
+
+    TDocument &Document() const { return *FDocument; }
+    // The model's name, empty for a model never saved.
+    QString NomModele() const;
+
+    // Asks the user for a text (a model's name). Tests put their own answer here.
+    using Demandeur = std::function<QString(QWidget *parent, const QString &titre, const QString &question,
+                                            const QStringList &choix, const QString &defaut)>;
+    static void DefinirDemandeur(Demandeur demandeur);
+
+    // The file commands; each shows its own errors. True when done.
+    bool NouveauModele();
+    bool NouveauDepuisModele(const QString &nom = QString());
+    bool OuvrirModele(const QString &nom = QString());
+    bool Enregistrer();
+    bool EnregistrerSous(const QString &nom = QString());
+    bool RenommerModele(const QString &nom = QString());
+    bool SupprimerModele();
+    void ImporterPrix();
+    // Runs the check of every calculation and shows the anomalies; true when there is none.
+    bool VerifierModele();
+
+    // Runs one change; a refused change shows its message. True when done.
+    bool Executer(const std::function<std::unique_ptr<class TCommandeDocument>()> &fabrique);
+    // Shows an error or a question with the program's message dialog.
+    void Erreur(const QString &message) const;
+    int Question(const QString &message, bool annuler) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreerMenus();
+    void ActualiserTitre();
+    // Unsaved changes: asks, saves when asked to. False when the user cancels or the save fails.
+    bool PeutAbandonner();
+    QString Demander(const QString &titre, const QString &question, const QStringList &choix = {},
+                     const QString &defaut = QString());
+    QString CheminDe(const QString &nom) const;
+    void AfficherAnomalies(const QStringList &lignes);
+
+    TFormDM *FDM;
+    std::unique_ptr<TDocument> FDocument;
+    QLabel *Lb_Modele;
+    QTabWidget *Onglets;
+    TPagePrestations *PagePrestations;
+    TPageMinutes *PageMinutes;
+    TPageUnites *PageUnites;
+    TPageEntreprise *PageEntreprise;
+    TPageTexte *PageConditions;
+    TPageTexte *PageBlocNote;
+};
+
+// Opens the editor (one window for the run), shows it and brings it to the front. With a
+// model's name, opens that model.
+TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele = QString());

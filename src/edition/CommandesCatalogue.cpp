@@ -1,0 +1,364 @@
+#include "edition/CommandesCatalogue.h"
+
+#include "common/Erreurs.h"
+#include "document/ImportPrix.h"
+#include "edition/CommandesListe.h"
+
+namespace {
+
+constexpr int LongueurCode = 5;
+
+QString cite(const QString &texte)
+{
+    return QStringLiteral("« %1 »").arg(texte);
+}
+
+const TMinutes *minuteA(const TToisage &doc, int idxRub, int idxMin)
+{
+    return doc.ListRubMin.at(idxRub)->ListMinutes.at(idxMin);
+}
+
+void refuser(const QString &message)
+{
+    if (!message.isEmpty())
+        throw Erreur(message);
+}
+
+QString refusUnite(const TToisage &doc, const QString &nom, int decimales, int idxUnite)
+{
+    if (nom.isEmpty())
+        return QStringLiteral("Le nom de l'unité est vide.");
+    if (nom.size() > 5)
+        return QStringLiteral("Le nom de l'unité %1 dépasse 5 caractères.").arg(cite(nom));
+    if (decimales < 0 || decimales > 9)
+        return QStringLiteral("Le nombre de décimales va de 0 à 9.");
+    for (int i = 0; i < doc.ListUnite.Count(); ++i)
+        if (i != idxUnite && doc.ListUnite.at(i)->Nom == nom)
+            return QStringLiteral("L'unité %1 existe déjà.").arg(cite(nom));
+    return {};
+}
+
+// The catalogue's prices for undo: the import changes the sections of prestations and the
+// units only, so these two lists are kept whole on the other side of the change.
+class TCommandeImportPrix : public TCommandeDocument
+{
+public:
+    TCommandeImportPrix(TListePrix liste, QString rubrique)
+        : TCommandeDocument(QStringLiteral("Importer des prix"), Portee::Catalogue), m_liste(std::move(liste)),
+          m_rubrique(std::move(rubrique))
+    {
+    }
+
+    void faire(TToisage &doc) override
+    {
+        if (m_fait) {
+            echanger(doc);
+            return;
+        }
+        for (const TRubriquePrestation *r : doc.ListRubPres) {
+            auto copie = std::make_unique<TRubriquePrestation>(r->Texte);
+            for (const TPrestation *p : r->ListPrestation)
+                copie->ListPrestation.Add(ClonerPrestation(*p));
+            m_rubriques.Add(std::move(copie));
+        }
+        for (const TUnite *u : doc.ListUnite)
+            m_unites.Emplace(u->Nom, u->Decimale);
+        const bool modifie = doc.IsModified();
+        try {
+            ImporterPrix(doc, m_liste, m_rubrique);
+        } catch (...) {
+            echanger(doc);
+            doc.setIsModified(modifie);
+            throw;
+        }
+        doc.setIsModified(modifie);
+        m_fait = true;
+    }
+    void defaire(TToisage &doc) override { echanger(doc); }
+
+private:
+    void echanger(TToisage &doc)
+    {
+        std::swap(doc.ListRubPres, m_rubriques);
+        std::swap(doc.ListUnite, m_unites);
+    }
+
+    TListePrix m_liste;
+    QString m_rubrique;
+    bool m_fait = false;
+    TListeObjets<TRubriquePrestation> m_rubriques;
+    TListeObjets<TUnite> m_unites;
+};
+
+} // namespace
+
+QStringList MinutesCiblant(const TToisage &doc, int idPrest)
+{
+    QStringList minutes;
+    for (const TRubriqueMinutes *r : doc.ListRubMin)
+        for (const TMinutes *m : r->ListMinutes)
+            for (const TCalcul *c : m->ListCalcul)
+                if (c->IdPrest == idPrest) {
+                    minutes << QStringLiteral("%1 (%2)").arg(cite(m->Texte), r->Texte);
+                    break;
+                }
+    return minutes;
+}
+
+// --- Prestations ---------------------------------------------------------------------
+
+TCommandePtr CommandeAjouterRubriquePrestations(const TToisage &, const QString &texte)
+{
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le titre de la rubrique est vide."));
+    const QString t = texte.trimmed();
+    return std::make_unique<TAjoutParOperation<TRubriquePrestation>>(
+        QStringLiteral("Ajouter la rubrique %1").arg(cite(t)), Portee::Catalogue, AccesRubriquesPrestations(),
+        [t](TToisage &d) { d.AjouterRubriquePrestations(t, false); });
+}
+
+TCommandePtr CommandeSupprimerRubriquePrestations(const TToisage &doc, int idxRub)
+{
+    const TRubriquePrestation *r = doc.ListRubPres.at(idxRub);
+    for (const TPrestation *p : r->ListPrestation) {
+        const QStringList minutes = MinutesCiblant(doc, p->Id);
+        if (!minutes.isEmpty())
+            throw Erreur(QStringLiteral("La prestation %1 de cette rubrique est la cible de calculs des minutes : %2.")
+                             .arg(cite(p->Texte), minutes.join(QStringLiteral(", "))));
+    }
+    return std::make_unique<TSuppression<TRubriquePrestation>>(QStringLiteral("Supprimer la rubrique %1").arg(cite(r->Texte)),
+                                                               Portee::Catalogue, AccesRubriquesPrestations(), idxRub);
+}
+
+TCommandePtr CommandeAjouterPrestation(const TToisage &doc, int idxRub, const QString &texte, const QString &unite,
+                                       Currency prixV, Currency prixR)
+{
+    doc.ListRubPres.at(idxRub);
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le texte de la prestation est vide."));
+    const QString t = texte.trimmed();
+    return std::make_unique<TAjoutParOperation<TPrestation>>(
+        QStringLiteral("Ajouter la prestation %1").arg(cite(t)), Portee::Catalogue, AccesPrestations(idxRub),
+        [=](TToisage &d) { d.AjouterPrestations(idxRub, t, unite, prixV, prixR, 0.0f, false); });
+}
+
+TCommandePtr CommandeSupprimerPrestation(const TToisage &doc, int idxRub, int idxPrest)
+{
+    const TPrestation *p = doc.ListRubPres.at(idxRub)->ListPrestation.at(idxPrest);
+    const QStringList minutes = MinutesCiblant(doc, p->Id);
+    if (!minutes.isEmpty())
+        throw Erreur(QStringLiteral("La prestation %1 ne peut pas être supprimée : elle est la cible de calculs des minutes %2.")
+                         .arg(cite(p->Texte), minutes.join(QStringLiteral(", "))));
+    return std::make_unique<TSuppression<TPrestation>>(QStringLiteral("Supprimer la prestation %1").arg(cite(p->Texte)),
+                                                       Portee::Catalogue, AccesPrestations(idxRub), idxPrest);
+}
+
+// --- Minutes -------------------------------------------------------------------------
+
+TCommandePtr CommandeAjouterRubriqueMinutes(const TToisage &, const QString &texte)
+{
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le titre de la rubrique est vide."));
+    const QString t = texte.trimmed();
+    return std::make_unique<TAjoutParOperation<TRubriqueMinutes>>(
+        QStringLiteral("Ajouter la rubrique %1").arg(cite(t)), Portee::Catalogue, AccesRubriquesMinutes(),
+        [t](TToisage &d) { d.AjouterRubriqueMinutes(t, false); });
+}
+
+TCommandePtr CommandeRenommerRubriqueMinutes(const TToisage &doc, int idxRub, const QString &texte)
+{
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le titre de la rubrique est vide."));
+    return std::make_unique<TChangementTexte<TRubriqueMinutes>>(
+        QStringLiteral("Renommer la rubrique %1").arg(cite(doc.ListRubMin.at(idxRub)->Texte)), Portee::Catalogue,
+        AccesRubriquesMinutes(), idxRub, texte.trimmed());
+}
+
+TCommandePtr CommandeSupprimerRubriqueMinutes(const TToisage &doc, int idxRub)
+{
+    return std::make_unique<TSuppression<TRubriqueMinutes>>(
+        QStringLiteral("Supprimer la rubrique %1").arg(cite(doc.ListRubMin.at(idxRub)->Texte)), Portee::Catalogue,
+        AccesRubriquesMinutes(), idxRub);
+}
+
+TCommandePtr CommandeDeplacerRubriqueMinutes(const TToisage &doc, int de, int vers)
+{
+    doc.ListRubMin.at(vers);
+    return std::make_unique<TDeplacement<TRubriqueMinutes>>(
+        QStringLiteral("Déplacer la rubrique %1").arg(cite(doc.ListRubMin.at(de)->Texte)), Portee::Catalogue,
+        AccesRubriquesMinutes(), de, vers);
+}
+
+TCommandePtr CommandeAjouterMinuteModele(const TToisage &doc, int idxRub, const QString &texte)
+{
+    doc.ListRubMin.at(idxRub);
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le texte de la minute est vide."));
+    const QString t = texte.trimmed();
+    return std::make_unique<TAjoutParOperation<TMinutes>>(
+        QStringLiteral("Ajouter la minute %1").arg(cite(t)), Portee::Catalogue, AccesMinutes(idxRub),
+        [=](TToisage &d) { d.AjouterMinute(idxRub, t, QString(), 0, false); });
+}
+
+TCommandePtr CommandeRenommerMinute(const TToisage &doc, int idxRub, int idxMin, const QString &texte)
+{
+    if (texte.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le texte de la minute est vide."));
+    return std::make_unique<TChangementTexte<TMinutes>>(
+        QStringLiteral("Renommer la minute %1").arg(cite(minuteA(doc, idxRub, idxMin)->Texte)), Portee::Catalogue,
+        AccesMinutes(idxRub), idxMin, texte.trimmed());
+}
+
+TCommandePtr CommandeSupprimerMinuteModele(const TToisage &doc, int idxRub, int idxMin)
+{
+    return std::make_unique<TSuppression<TMinutes>>(
+        QStringLiteral("Supprimer la minute %1").arg(cite(minuteA(doc, idxRub, idxMin)->Texte)), Portee::Catalogue,
+        AccesMinutes(idxRub), idxMin);
+}
+
+// --- Parameters ----------------------------------------------------------------------
+
+QString RefusCodeParametre(const TToisage &doc, int idxRub, int idxMin, const QString &code, int idxParam)
+{
+    if (code.isEmpty())
+        return QStringLiteral("Le code du paramètre est vide.");
+    if (code.size() > LongueurCode)
+        return QStringLiteral("Le code %1 dépasse 5 caractères.").arg(cite(code));
+    for (QChar c : code)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return QStringLiteral("Le code %1 ne doit contenir que des lettres majuscules et des chiffres.").arg(cite(code));
+    if (!code.at(0).isLetter())
+        return QStringLiteral("Le code %1 doit commencer par une lettre.").arg(cite(code));
+    const TMinutes *m = minuteA(doc, idxRub, idxMin);
+    for (int i = 0; i < m->ListParam.Count(); ++i)
+        if (i != idxParam && m->ListParam.at(i)->Code == code)
+            return QStringLiteral("Le code %1 est déjà celui d'un autre paramètre de la minute.").arg(cite(code));
+    return {};
+}
+
+TCommandePtr CommandeAjouterParametre(const TToisage &doc, int idxRub, int idxMin, const QString &nom,
+                                      const QString &code, const QString &unite, const QString &valeur)
+{
+    refuser(RefusCodeParametre(doc, idxRub, idxMin, code));
+    return std::make_unique<TInsertion<TParametre>>(
+        QStringLiteral("Ajouter le paramètre %1").arg(cite(code)), Portee::Catalogue, AccesParametres(idxRub, idxMin),
+        minuteA(doc, idxRub, idxMin)->ListParam.Count(), std::make_unique<TParametre>(nom, code, unite, valeur));
+}
+
+TCommandePtr CommandeModifierParametre(const TToisage &doc, int idxRub, int idxMin, int idxParam, const QString &nom,
+                                       const QString &code, const QString &unite, const QString &valeur)
+{
+    minuteA(doc, idxRub, idxMin)->ListParam.at(idxParam);
+    refuser(RefusCodeParametre(doc, idxRub, idxMin, code, idxParam));
+    return std::make_unique<TRemplacement<TParametre>>(
+        QStringLiteral("Modifier le paramètre %1").arg(cite(code)), Portee::Catalogue, AccesParametres(idxRub, idxMin),
+        idxParam, std::make_unique<TParametre>(nom, code, unite, valeur));
+}
+
+TCommandePtr CommandeSupprimerParametre(const TToisage &doc, int idxRub, int idxMin, int idxParam)
+{
+    return std::make_unique<TSuppression<TParametre>>(
+        QStringLiteral("Supprimer le paramètre %1").arg(cite(minuteA(doc, idxRub, idxMin)->ListParam.at(idxParam)->Code)),
+        Portee::Catalogue, AccesParametres(idxRub, idxMin), idxParam);
+}
+
+TCommandePtr CommandeDeplacerParametre(const TToisage &doc, int idxRub, int idxMin, int de, int vers)
+{
+    const TMinutes *m = minuteA(doc, idxRub, idxMin);
+    m->ListParam.at(vers);
+    return std::make_unique<TDeplacement<TParametre>>(
+        QStringLiteral("Déplacer le paramètre %1").arg(cite(m->ListParam.at(de)->Code)), Portee::Catalogue,
+        AccesParametres(idxRub, idxMin), de, vers);
+}
+
+// --- Calculations --------------------------------------------------------------------
+
+TCommandePtr CommandeAjouterCalcul(const TToisage &doc, int idxRub, int idxMin, const QString &nom,
+                                   const QString &formule, int idPrest, bool obligatoire, bool actif)
+{
+    if (nom.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le nom du calcul est vide."));
+    return std::make_unique<TInsertion<TCalcul>>(
+        QStringLiteral("Ajouter le calcul %1").arg(cite(nom)), Portee::Catalogue, AccesCalculs(idxRub, idxMin),
+        minuteA(doc, idxRub, idxMin)->ListCalcul.Count(),
+        std::make_unique<TCalcul>(nom.trimmed(), formule.trimmed(), idPrest, obligatoire, actif));
+}
+
+TCommandePtr CommandeModifierCalcul(const TToisage &doc, int idxRub, int idxMin, int idxCalcul, const QString &nom,
+                                    const QString &formule, int idPrest, bool obligatoire, bool actif)
+{
+    minuteA(doc, idxRub, idxMin)->ListCalcul.at(idxCalcul);
+    if (nom.trimmed().isEmpty())
+        throw Erreur(QStringLiteral("Le nom du calcul est vide."));
+    return std::make_unique<TRemplacement<TCalcul>>(
+        QStringLiteral("Modifier le calcul %1").arg(cite(nom)), Portee::Catalogue, AccesCalculs(idxRub, idxMin), idxCalcul,
+        std::make_unique<TCalcul>(nom.trimmed(), formule.trimmed(), idPrest, obligatoire, actif));
+}
+
+TCommandePtr CommandeSupprimerCalcul(const TToisage &doc, int idxRub, int idxMin, int idxCalcul)
+{
+    return std::make_unique<TSuppression<TCalcul>>(
+        QStringLiteral("Supprimer le calcul %1").arg(cite(minuteA(doc, idxRub, idxMin)->ListCalcul.at(idxCalcul)->Nom)),
+        Portee::Catalogue, AccesCalculs(idxRub, idxMin), idxCalcul);
+}
+
+TCommandePtr CommandeDeplacerCalcul(const TToisage &doc, int idxRub, int idxMin, int de, int vers)
+{
+    const TMinutes *m = minuteA(doc, idxRub, idxMin);
+    m->ListCalcul.at(vers);
+    return std::make_unique<TDeplacement<TCalcul>>(
+        QStringLiteral("Déplacer le calcul %1").arg(cite(m->ListCalcul.at(de)->Nom)), Portee::Catalogue,
+        AccesCalculs(idxRub, idxMin), de, vers);
+}
+
+// --- Units ---------------------------------------------------------------------------
+
+TCommandePtr CommandeAjouterUnite(const TToisage &doc, const QString &nom, int decimales)
+{
+    const QString n = nom.trimmed();
+    refuser(refusUnite(doc, n, decimales, -1));
+    return std::make_unique<TInsertion<TUnite>>(QStringLiteral("Ajouter l'unité %1").arg(cite(n)), Portee::Catalogue,
+                                                AccesUnites(), doc.ListUnite.Count(), std::make_unique<TUnite>(n, decimales));
+}
+
+TCommandePtr CommandeModifierUnite(const TToisage &doc, int idxUnite, const QString &nom, int decimales)
+{
+    const TUnite *ancienne = doc.ListUnite.at(idxUnite);
+    const QString n = nom.trimmed();
+    refuser(refusUnite(doc, n, decimales, idxUnite));
+    // Prestations and parameters join their unit by name: a unit in use keeps its name.
+    if (n != ancienne->Nom)
+        CommandeSupprimerUnite(doc, idxUnite);
+    return std::make_unique<TRemplacement<TUnite>>(QStringLiteral("Modifier l'unité %1").arg(cite(ancienne->Nom)),
+                                                   Portee::Catalogue, AccesUnites(), idxUnite,
+                                                   std::make_unique<TUnite>(n, decimales));
+}
+
+TCommandePtr CommandeSupprimerUnite(const TToisage &doc, int idxUnite)
+{
+    const QString nom = doc.ListUnite.at(idxUnite)->Nom;
+    for (const TRubriquePrestation *r : doc.ListRubPres)
+        for (const TPrestation *p : r->ListPrestation)
+            if (p->Unite == nom)
+                throw Erreur(QStringLiteral("L'unité %1 est utilisée par la prestation %2.").arg(cite(nom), cite(p->Texte)));
+    for (const TRubriqueMinutes *r : doc.ListRubMin)
+        for (const TMinutes *m : r->ListMinutes)
+            for (const TParametre *p : m->ListParam)
+                if (p->Unite == nom)
+                    throw Erreur(QStringLiteral("L'unité %1 est utilisée par le paramètre %2 de la minute %3.")
+                                     .arg(cite(nom), cite(p->Code), cite(m->Texte)));
+    return std::make_unique<TSuppression<TUnite>>(QStringLiteral("Supprimer l'unité %1").arg(cite(nom)), Portee::Catalogue,
+                                                  AccesUnites(), idxUnite);
+}
+
+TCommandePtr CommandeDeplacerUnite(const TToisage &doc, int de, int vers)
+{
+    doc.ListUnite.at(vers);
+    return std::make_unique<TDeplacement<TUnite>>(QStringLiteral("Déplacer l'unité %1").arg(cite(doc.ListUnite.at(de)->Nom)),
+                                                  Portee::Catalogue, AccesUnites(), de, vers);
+}
+
+TCommandePtr CommandeImporterPrix(const TListePrix &liste, const QString &rubriqueDefaut)
+{
+    return std::make_unique<TCommandeImportPrix>(liste, rubriqueDefaut);
+}

@@ -1,0 +1,44 @@
+#include "ImagePlan.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <cmath>
+
+TImagePlan TImagePlan::Charger(const QString &chemin)
+{
+    TImagePlan plan;
+    if (!QFileInfo::exists(chemin)) {
+        plan.Erreur = QStringLiteral("le fichier est introuvable");
+        return plan;
+    }
+    QImageReader lecteur(chemin);
+    lecteur.setAutoTransform(true);
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || taille.isEmpty()) {
+        plan.Erreur = QStringLiteral("l'image ne peut pas être lue (%1)").arg(lecteur.errorString());
+        return plan;
+    }
+    const qint64 pixels = qint64(taille.width()) * taille.height();
+    const QLocale locale;
+    if (pixels > MaxPixelsLisibles) {
+        plan.Erreur = QStringLiteral("l'image est trop grande (%1 mégapixels)").arg(locale.toString(double(pixels) / 1e6, 'f', 0));
+        return plan;
+    }
+    plan.TailleOriginale = taille;
+    if (pixels > MaxPixels) {
+        const double facteur = std::sqrt(double(MaxPixels) / double(pixels));
+        lecteur.setScaledSize(QSize(qMax(1, int(taille.width() * facteur)), qMax(1, int(taille.height() * facteur))));
+        plan.Avertissement = QStringLiteral("L'image fait %1 mégapixels : elle est réduite à 100 mégapixels pour l'affichage. "
+                                            "Les mesures restent exactes.")
+                                 .arg(locale.toString(double(pixels) / 1e6, 'f', 0));
+    }
+    // The reduction may decode the whole picture first: let the reader take what it needs.
+    QImageReader::setAllocationLimit(int(MaxPixelsLisibles * 4 / (1024 * 1024)) + 1);
+    plan.Image = lecteur.read();
+    if (plan.Image.isNull()) {
+        plan.Erreur = QStringLiteral("l'image ne peut pas être lue (%1)").arg(lecteur.errorString());
+        plan.Avertissement.clear();
+    }
+    return plan;
+}

@@ -1,0 +1,544 @@
+#include "PanneauPlans.h"
+
+#include "RenduPdf.h"
+#include "common/Erreurs.h"
+#include "common/Fonctions.h"
+#include "document/ClassesToisage.h"
+#include "plans/DossierPlans.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/UMessageDialogue.h"
+#include "shell/UOngletSaisie.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SectionReglages = QStringLiteral("position");
+
+bool estPdf(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+}
+
+} // namespace
+
+TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent)
+    : QWidget(parent), m_dm(dm), FOnglet(onglet)
+{
+    setObjectName(QStringLiteral("PanneauPlans"));
+    construire();
+    connect(qApp, &QApplication::focusChanged, this, &TPanneauPlans::focusChange);
+    if (onglet) {
+        connect(onglet, &TOngletSaisie::ModeSaisieChange, this, &TPanneauPlans::modeSaisieChange);
+        if (auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvMinutes")))
+            connect(arbre, &QTreeWidget::itemSelectionChanged, this, &TPanneauPlans::minuteChoisie);
+    }
+    FDossier = dossierSecours();
+    remplirListe();
+}
+
+TPanneauPlans::~TPanneauPlans()
+{
+    EcrireReglages();
+}
+
+void TPanneauPlans::construire()
+{
+    LbxPlans = new QListWidget(this);
+    LbxPlans->setObjectName(QStringLiteral("LbxPlans"));
+    LbxPlans->setMaximumHeight(90);
+    Btn_AjouterPlan = new QPushButton(QStringLiteral("Ajouter un plan…"), this);
+    Btn_AjouterPlan->setObjectName(QStringLiteral("Btn_AjouterPlan"));
+    Btn_AjouterPlan->setToolTip(QStringLiteral("Ajouter un plan PDF ou une image (PNG, JPEG, TIFF) au projet"));
+    Btn_RenommerPlan = new QPushButton(QStringLiteral("Renommer…"), this);
+    Btn_RenommerPlan->setObjectName(QStringLiteral("Btn_RenommerPlan"));
+    Btn_SupprimerPlan = new QPushButton(QStringLiteral("Retirer"), this);
+    Btn_SupprimerPlan->setObjectName(QStringLiteral("Btn_SupprimerPlan"));
+    Btn_SupprimerPlan->setToolTip(QStringLiteral("Retirer le plan du projet avec ses mesures"));
+
+    CbPage = new QComboBox(this);
+    CbPage->setObjectName(QStringLiteral("CbPage"));
+    CbPage->setAccessibleName(QStringLiteral("Page du plan"));
+    CbEchelle = new QComboBox(this);
+    CbEchelle->setObjectName(QStringLiteral("CbEchelle"));
+    CbEchelle->setEditable(true);
+    CbEchelle->setInsertPolicy(QComboBox::NoInsert);
+    CbEchelle->addItems({QString(), QStringLiteral("1:20"), QStringLiteral("1:50"), QStringLiteral("1:100"),
+                         QStringLiteral("1:200")});
+    CbEchelle->lineEdit()->setPlaceholderText(QStringLiteral("Échelle 1:…"));
+    CbEchelle->setToolTip(QStringLiteral("Échelle imprimée de la page PDF (1:20, 1:50, 1:100, 1:200, ou tapez 1:75)"));
+    Ed_LongueurReelle = new QLineEdit(this);
+    Ed_LongueurReelle->setObjectName(QStringLiteral("Ed_LongueurReelle"));
+    Ed_LongueurReelle->setPlaceholderText(QStringLiteral("Longueur réelle (m)"));
+    Ed_LongueurReelle->setToolTip(QStringLiteral("Longueur réelle, en mètres, entre les deux points du calibrage"));
+    Ed_LongueurReelle->setMaximumWidth(140);
+
+    FOutils = new QButtonGroup(this);
+    FOutils->setExclusive(true);
+    auto *outils = new QHBoxLayout;
+    outils->setSpacing(2);
+    const struct
+    {
+        TVuePlan::TOutil outil;
+        const char16_t *nom;
+        const char16_t *texte;
+        const char16_t *aide;
+    } definitions[] = {
+        {TVuePlan::Selection, u"Btn_OutilSelection", u"Sélection", u"Choisir une mesure, déplacer ses points"},
+        {TVuePlan::Calibrer, u"Btn_Calibrer", u"Calibrer", u"Cliquer deux points d'une cote connue, puis taper sa longueur en mètres"},
+        {TVuePlan::Longueur, u"Btn_Longueur", u"Longueur", u"Ligne brisée : un clic par point, Entrée ou double-clic pour finir"},
+        {TVuePlan::Perimetre, u"Btn_Perimetre", u"Périmètre", u"Contour fermé"},
+        {TVuePlan::Surface, u"Btn_Surface", u"Surface", u"Polygone : un clic par sommet"},
+        {TVuePlan::Deduire, u"Btn_Deduire", u"Déduire", u"Ouverture ou trou à déduire de la surface choisie"},
+        {TVuePlan::Comptage, u"Btn_Comptage", u"Comptage", u"Un clic par élément compté"},
+    };
+    for (const auto &d : definitions) {
+        auto *bouton = new QToolButton(this);
+        bouton->setObjectName(QString::fromUtf16(d.nom));
+        bouton->setText(QString::fromUtf16(d.texte));
+        bouton->setToolTip(QString::fromUtf16(d.aide));
+        bouton->setCheckable(true);
+        FOutils->addButton(bouton, d.outil);
+        outils->addWidget(bouton);
+    }
+    FOutils->button(TVuePlan::Selection)->setChecked(true);
+    outils->addStretch();
+    Btn_Inserer = new QPushButton(QStringLiteral("Insérer"), this);
+    Btn_Inserer->setObjectName(QStringLiteral("Btn_Inserer"));
+    Btn_Inserer->setToolTip(QStringLiteral("Écrire la mesure choisie dans la ligne du paramètre en cours de saisie"));
+    Btn_SupprimerMesure = new QPushButton(QStringLiteral("Effacer la mesure"), this);
+    Btn_SupprimerMesure->setObjectName(QStringLiteral("Btn_SupprimerMesure"));
+    for (QPushButton *b : {Btn_AjouterPlan, Btn_RenommerPlan, Btn_SupprimerPlan, Btn_Inserer, Btn_SupprimerMesure})
+        b->setAutoDefault(false);
+
+    LbInfoPlan = new QLabel(this);
+    LbInfoPlan->setObjectName(QStringLiteral("LbInfoPlan"));
+    LbInfoPlan->setWordWrap(true);
+    LbInfoPlan->hide();
+    FVue = new TVuePlan(this);
+
+    auto *gestion = new QGridLayout;
+    gestion->addWidget(LbxPlans, 0, 0, 3, 1);
+    gestion->addWidget(Btn_AjouterPlan, 0, 1);
+    gestion->addWidget(Btn_RenommerPlan, 1, 1);
+    gestion->addWidget(Btn_SupprimerPlan, 2, 1);
+    gestion->setColumnStretch(0, 1);
+    auto *page = new QHBoxLayout;
+    page->addWidget(new QLabel(QStringLiteral("Page :"), this));
+    page->addWidget(CbPage, 1);
+    page->addWidget(new QLabel(QStringLiteral("Échelle :"), this));
+    page->addWidget(CbEchelle, 1);
+    page->addWidget(Ed_LongueurReelle);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(Btn_Inserer);
+    actions->addWidget(Btn_SupprimerMesure);
+    actions->addStretch();
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(6, 0, 0, 0);
+    colonne->addLayout(gestion);
+    colonne->addLayout(page);
+    colonne->addLayout(outils);
+    colonne->addWidget(LbInfoPlan);
+    colonne->addWidget(FVue, 1);
+    colonne->addLayout(actions);
+
+    connect(Btn_AjouterPlan, &QPushButton::clicked, this, &TPanneauPlans::AjouterPlanDepuisDialogue);
+    connect(Btn_RenommerPlan, &QPushButton::clicked, this, [this] {
+        if (FPlan < 0)
+            return;
+        bool ok = false;
+        const QString nom = QInputDialog::getText(this, QStringLiteral("Renommer le plan"), QStringLiteral("Nom du plan :"),
+                                                  QLineEdit::Normal, FPlans.Plans[FPlan].Nom, &ok);
+        if (ok)
+            RenommerPlan(FPlan, nom);
+    });
+    connect(Btn_SupprimerPlan, &QPushButton::clicked, this, [this] { SupprimerPlan(FPlan); });
+    connect(LbxPlans, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (ligne != FPlan)
+            MontrerPlan(ligne);
+    });
+    connect(CbPage, &QComboBox::currentIndexChanged, this, &TPanneauPlans::CbPageChange);
+    connect(CbEchelle, &QComboBox::activated, this, &TPanneauPlans::CbEchelleChoisie);
+    connect(CbEchelle->lineEdit(), &QLineEdit::editingFinished, this, &TPanneauPlans::CbEchelleChoisie);
+    connect(Ed_LongueurReelle, &QLineEdit::returnPressed, this, &TPanneauPlans::EdLongueurValidee);
+    connect(FOutils, &QButtonGroup::idClicked, this, &TPanneauPlans::outilChoisi);
+    connect(Btn_Inserer, &QPushButton::clicked, this, &TPanneauPlans::Inserer);
+    connect(Btn_SupprimerMesure, &QPushButton::clicked, this, &TPanneauPlans::supprimerMesure);
+    connect(FVue, &TVuePlan::CalibrationTracee, this, &TPanneauPlans::calibrationTracee);
+    connect(FVue, &TVuePlan::MesureAjoutee, this, &TPanneauPlans::mesureAjoutee);
+    connect(FVue, &TVuePlan::MesureModifiee, this, &TPanneauPlans::mesureModifiee);
+    connect(FVue, &TVuePlan::ValeurEnCours, this, &TPanneauPlans::Action);
+    connect(FVue, &TVuePlan::InsertionDemandee, this, &TPanneauPlans::Inserer);
+    connect(FVue, &TVuePlan::SelectionChangee, this, [this](int index) {
+        Btn_SupprimerMesure->setEnabled(index >= 0);
+        if (index >= 0 && pageCourante())
+            emit Action(pageCourante()->Mesures[index].Nom + QStringLiteral(" : ")
+                        + TVuePlan::TexteValeur(pageCourante()->Mesures[index], pageCourante()->Echelle.Echelle()));
+    });
+    auto *effacer = new QShortcut(QKeySequence::Delete, FVue);
+    effacer->setContext(Qt::WidgetShortcut);
+    connect(effacer, &QShortcut::activated, this, &TPanneauPlans::supprimerMesure);
+}
+
+TToisage *TPanneauPlans::document() const
+{
+    return m_dm ? m_dm->MainToisage : nullptr;
+}
+
+void TPanneauPlans::message(int type, const QString &texte) const
+{
+    AfficherMessage(m_dm ? m_dm->SBMain : QString(), type, texte, false, NomProduit());
+}
+
+QString TPanneauPlans::dossierSecours() const
+{
+    if (FichierBackup.isEmpty())
+        return QDir(QDir::tempPath()).filePath(QStringLiteral("Quantelio2-SansNom.plans"));
+    return DossierPlansProjet(FichierBackup);
+}
+
+TPagePlan *TPanneauPlans::pageCourante()
+{
+    if (FPlan < 0 || FPlan >= FPlans.Plans.size())
+        return nullptr;
+    return &FPlans.Plans[FPlan].Page(FPage);
+}
+
+// --- Plans ----------------------------------------------------------------------------------
+
+void TPanneauPlans::remplirListe()
+{
+    const QSignalBlocker bloqueur(LbxPlans);
+    LbxPlans->clear();
+    for (const TPlan &plan : FPlans.Plans)
+        LbxPlans->addItem(plan.Nom);
+    LbxPlans->setCurrentRow(FPlan);
+    const bool document = this->document() != nullptr && FOnglet && FOnglet->isEnabled();
+    Btn_AjouterPlan->setEnabled(document);
+    Btn_RenommerPlan->setEnabled(FPlan >= 0);
+    Btn_SupprimerPlan->setEnabled(FPlan >= 0);
+    Btn_SupprimerMesure->setEnabled(FVue->Selectionnee() >= 0);
+}
+
+void TPanneauPlans::AjouterPlanDepuisDialogue()
+{
+    const QString chemin = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Ajouter un plan"), QString(),
+        QStringLiteral("Plans (*.pdf *.png *.jpg *.jpeg *.tif *.tiff);;PDF (*.pdf);;Images (*.png *.jpg *.jpeg *.tif *.tiff)"));
+    if (!chemin.isEmpty())
+        AjouterPlan(chemin);
+}
+
+bool TPanneauPlans::AjouterPlan(const QString &chemin)
+{
+    const QString nomFichier = QFileInfo(chemin).fileName();
+    const bool pdf = estPdf(chemin);
+    // Checked before copying: a plan that cannot be shown is not added.
+    QString raison;
+    if (pdf) {
+        TRenduPdf essai;
+        raison = essai.Ouvrir(chemin);
+    } else {
+        raison = TImagePlan::Charger(chemin).Erreur;
+    }
+    if (!raison.isEmpty()) {
+        message(TmErreur, QStringLiteral("Le plan « %1 » ne peut pas être ajouté : %2.").arg(nomFichier, raison));
+        return false;
+    }
+    TPlan plan;
+    try {
+        plan.Fichier = CopierPlan(chemin, FDossier);
+    } catch (const Erreur &e) {
+        message(TmErreur, e.message());
+        return false;
+    }
+    plan.Nom = QFileInfo(chemin).completeBaseName();
+    plan.Pdf = pdf;
+    FRetires.removeAll(plan.Fichier);
+    FPlans.Plans.append(plan);
+    plansChanges();
+    MontrerPlan(int(FPlans.Plans.size()) - 1);
+    return true;
+}
+
+void TPanneauPlans::RenommerPlan(int index, const QString &nom)
+{
+    if (index < 0 || index >= FPlans.Plans.size() || nom.trimmed().isEmpty())
+        return;
+    FPlans.Plans[index].Nom = nom.trimmed();
+    remplirListe();
+    plansChanges();
+}
+
+bool TPanneauPlans::SupprimerPlan(int index)
+{
+    if (index < 0 || index >= FPlans.Plans.size())
+        return false;
+    const int reponse = AfficherMessage(m_dm ? m_dm->SBMain : QString(), TmConfirmation,
+                                        QStringLiteral("Retirer le plan « %1 » et ses mesures du projet ?").arg(FPlans.Plans[index].Nom),
+                                        false, NomProduit());
+    if (reponse != MrOui)
+        return false;
+    FRetires.append(FPlans.Plans[index].Fichier);
+    FPlans.Plans.removeAt(index);
+    plansChanges();
+    MontrerPlan(qMin(index, int(FPlans.Plans.size()) - 1));
+    return true;
+}
+
+void TPanneauPlans::MontrerPlan(int index, int page)
+{
+    FVue->Vider();
+    FRendu.reset();
+    FImage = TImagePlan();
+    LbInfoPlan->hide();
+    FPlan = index >= 0 && index < FPlans.Plans.size() ? index : -1;
+    FPage = 0;
+    if (FPlan >= 0) {
+        const TPlan &plan = FPlans.Plans[FPlan];
+        const QString chemin = QDir(FDossier).filePath(plan.Fichier);
+        QString raison;
+        if (!QFileInfo::exists(chemin)) {
+            raison = QStringLiteral("le fichier « %1 » n'est plus dans le dossier des plans").arg(QDir::toNativeSeparators(chemin));
+        } else if (plan.Pdf) {
+            FRendu = std::make_unique<TRenduPdf>();
+            raison = FRendu->Ouvrir(chemin);
+            if (!raison.isEmpty())
+                FRendu.reset();
+        } else {
+            FImage = TImagePlan::Charger(chemin);
+            raison = FImage.Erreur;
+            if (!FImage.Avertissement.isEmpty()) {
+                LbInfoPlan->setText(FImage.Avertissement);
+                LbInfoPlan->show();
+            }
+        }
+        if (!raison.isEmpty()) {
+            LbInfoPlan->setText(QStringLiteral("Le plan « %1 » ne peut pas être affiché : %2. Ses mesures sont conservées.")
+                                    .arg(plan.Nom, raison));
+            LbInfoPlan->show();
+        }
+    }
+    remplirListe();
+    remplirPages();
+    montrerPage(qMax(0, page));
+}
+
+void TPanneauPlans::remplirPages()
+{
+    const QSignalBlocker bloqueur(CbPage);
+    CbPage->clear();
+    const int n = FRendu ? FRendu->NombrePages() : !FImage.Image.isNull() ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+        CbPage->addItem(QStringLiteral("Page %1 / %2").arg(i + 1).arg(n));
+    CbPage->setEnabled(n > 1);
+}
+
+void TPanneauPlans::CbPageChange(int index)
+{
+    if (index >= 0 && index != FPage)
+        montrerPage(index);
+}
+
+void TPanneauPlans::montrerPage(int page)
+{
+    FPage = page;
+    {
+        const QSignalBlocker bloqueur(CbPage);
+        CbPage->setCurrentIndex(page);
+    }
+    if (FPlan < 0 || (!FRendu && FImage.Image.isNull())) {
+        FVue->Vider();
+    } else {
+        // Only pages holding something are kept: the page is created when it gets a scale or a
+        // measurement, and an untouched one is left out when saving.
+        TPagePlan *p = pageCourante();
+        if (FRendu && page < FRendu->NombrePages())
+            FVue->MontrerPdf(FRendu.get(), page, p);
+        else if (!FImage.Image.isNull())
+            FVue->MontrerImage(FImage.Image, QSizeF(FImage.TailleOriginale), p);
+    }
+    actualiserEchelle();
+    if (FOnglet && !FOnglet->EnSaisie())
+        surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+}
+
+// --- Scale ------------------------------------------------------------------------------------
+
+void TPanneauPlans::actualiserEchelle()
+{
+    const TPagePlan *p = FPlan >= 0 ? FPlans.Plans[FPlan].TrouverPage(FPage) : nullptr;
+    const QSignalBlocker bloqueur(CbEchelle);
+    CbEchelle->setEnabled(FRendu != nullptr);
+    QString texte;
+    if (p && p->Echelle.Mode == TModeEchelle::Imprimee)
+        texte = QStringLiteral("1:") + QLocale().toString(p->Echelle.Denominateur, 'g', 10);
+    else if (p && p->Echelle.Mode == TModeEchelle::Calibration)
+        texte = QStringLiteral("calibrée");
+    CbEchelle->setEditText(texte);
+    // Another page's length must not calibrate this one unasked.
+    if (p && p->Echelle.Mode == TModeEchelle::Calibration)
+        Ed_LongueurReelle->setText(QLocale().toString(p->Echelle.Longueur, 'f', 2));
+    else
+        Ed_LongueurReelle->clear();
+}
+
+void TPanneauPlans::CbEchelleChoisie()
+{
+    QString texte = CbEchelle->currentText().trimmed();
+    if (texte.isEmpty() || texte == u"calibrée")
+        return;
+    if (texte.startsWith(u"1:"))
+        texte = texte.mid(2);
+    bool ok = false;
+    const double denominateur = QLocale().toDouble(texte, &ok);
+    if (!ok || !(denominateur > 0)) {
+        message(TmAvertissement, QStringLiteral("L'échelle « %1 » n'est pas valable : tapez-la sous la forme 1:50.")
+                                     .arg(CbEchelle->currentText()));
+        actualiserEchelle();
+        return;
+    }
+    DefinirEchelleImprimee(denominateur);
+}
+
+void TPanneauPlans::DefinirEchelleImprimee(double denominateur)
+{
+    TPagePlan *p = pageCourante();
+    if (!p || !FRendu)
+        return;
+    const TEchellePage e = TEchellePage::Imprimee(denominateur);
+    if (e.Mode == TModeEchelle::Aucune)
+        return;
+    if (p->Echelle == e)
+        return;
+    p->Echelle = e;
+    for (TMesure &m : p->Mesures)
+        m.Valeur = ValeurMesure(m, e.Echelle());
+    actualiserEchelle();
+    plansChanges();
+    FVue->update();
+    emit Action(QStringLiteral("Échelle de la page : 1:%1").arg(QLocale().toString(denominateur, 'g', 10)));
+}
+
+void TPanneauPlans::calibrationTracee(const QPointF &a, const QPointF &b)
+{
+    FCalibA = a;
+    FCalibB = b;
+    FCalibrationEnAttente = true;
+    const double metres = QLocale().toDouble(Ed_LongueurReelle->text().trimmed());
+    if (metres > 0) {
+        Calibrer(a, b, metres);
+        return;
+    }
+    emit Action(QStringLiteral("Tapez la longueur réelle entre les deux points, en mètres, puis Entrée."));
+    Ed_LongueurReelle->setFocus();
+    Ed_LongueurReelle->selectAll();
+}
+
+void TPanneauPlans::EdLongueurValidee()
+{
+    if (!FCalibrationEnAttente)
+        return;
+    bool ok = false;
+    const double metres = QLocale().toDouble(Ed_LongueurReelle->text().trimmed(), &ok);
+    if (!ok || !(metres > 0)) {
+        message(TmAvertissement, QStringLiteral("La longueur réelle doit être un nombre de mètres supérieur à zéro."));
+        return;
+    }
+    Calibrer(FCalibA, FCalibB, metres);
+}
+
+void TPanneauPlans::Calibrer(const QPointF &a, const QPointF &b, double metres)
+{
+    FCalibrationEnAttente = false;
+    TPagePlan *p = pageCourante();
+    if (!p)
+        return;
+    const TEchellePage e = TEchellePage::Calibrer(a, b, metres);
+    if (e.Mode == TModeEchelle::Aucune) {
+        message(TmAvertissement, QStringLiteral("Le calibrage demande deux points distincts et une longueur supérieure à zéro."));
+        return;
+    }
+    p->Echelle = e;
+    for (TMesure &m : p->Mesures)
+        m.Valeur = ValeurMesure(m, e.Echelle());
+    Ed_LongueurReelle->setText(QLocale().toString(metres, 'f', 2));
+    actualiserEchelle();
+    plansChanges();
+    FVue->update();
+    emit Action(QStringLiteral("Page calibrée : %1 m entre les deux points.").arg(QLocale().toString(metres, 'f', 2)));
+    // Back to choosing: the next click should not start another calibration.
+    FOutils->button(TVuePlan::Selection)->setChecked(true);
+    FVue->setOutil(TVuePlan::Selection);
+}
+
+void TPanneauPlans::outilChoisi(int id)
+{
+    FVue->setOutil(TVuePlan::TOutil(id));
+    FVue->setFocus();
+    if (id != TVuePlan::Selection && id != TVuePlan::Calibrer && id != TVuePlan::Comptage && FPlan >= 0) {
+        const TPagePlan *p = FPlans.Plans[FPlan].TrouverPage(FPage);
+        if (!p || !p->Echelle.Echelle().Definie())
+            emit Action(QStringLiteral("La page n'a pas d'échelle : calibrez-la ou choisissez son échelle imprimée."));
+    }
+}
+
+// --- Measurements ----------------------------------------------------------------------------
+
+void TPanneauPlans::mesureAjoutee(int)
+{
+    plansChanges();
+    Btn_SupprimerMesure->setEnabled(true);
+}
+
+void TPanneauPlans::supprimerMesure()
+{
+    TPagePlan *p = pageCourante();
+    const int index = FVue->Selectionnee();
+    if (!p || index < 0 || index >= p->Mesures.size())
+        return;
+    p->Mesures.removeAt(index);
+    FVue->setSelectionnee(-1);
+    FVue->setSurlignees({});
+    if (FOnglet && !FOnglet->EnSaisie())
+        surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+    plansChanges();
+}
+
+// Plans changed: a never-saved project keeps them in the backup folder straight away.
+void TPanneauPlans::plansChanges()
+{
+    TToisage *doc = document();
+    if (doc && doc->Chemin().isEmpty()) {
+        try {
+            EnregistrerDossierPlans(FPlans, FDossier, FDossier, FRetires);
+        } catch (const Erreur &) {
+            // Told at the real save; the backup copy is only a safety net.
+        }
+    }
+    if (doc) {
+        doc->setIsModified(true);
+        emit DocumentModifie();
+    }
+}

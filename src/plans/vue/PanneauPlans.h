@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ImagePlan.h"
+#include "VuePlan.h"
+#include "plans/PlansProjet.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class TFormDM;
+class TFormMain2;
+class TFrameSaisie;
+class TOngletSaisie;
+class TRenduPdf;
+class TToisage;
+
+// The « Plans » panel of the entry tab: the project's plans, the page shown with its scale,
+// the measuring tools, and « Insérer », which writes the selected measurement into the
+// parameter line that has the focus.
+class TPanneauPlans : public QWidget
+{
+    Q_OBJECT
+public:
+    TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent = nullptr);
+    ~TPanneauPlans() override;
+
+    // Document commands of the main window: open, save, close.
+    void BrancherFenetre(TFormMain2 *fenetre);
+
+    // --- Plans ---------------------------------------------------------------------------
+    // Copies the file into the plans folder and shows it; false with a message on failure.
+    bool AjouterPlan(const QString &chemin);
+    void AjouterPlanDepuisDialogue();
+    void RenommerPlan(int index, const QString &nom);
+    // Asks first; true when removed.
+    bool SupprimerPlan(int index);
+    void MontrerPlan(int index, int page = 0);
+    int PlanCourant() const { return FPlan; }
+    int PageCourante() const { return FPage; }
+    const TPlansProjet &Plans() const { return FPlans; }
+    QString Dossier() const { return FDossier; }
+    TVuePlan *Vue() const { return FVue; }
+
+    // --- Scale -------------------------------------------------------------------------------
+    // Scale of the page shown from two points and the real length typed in metres.
+    void Calibrer(const QPointF &a, const QPointF &b, double metres);
+    // Printed scale 1:denominateur (PDF pages only).
+    void DefinirEchelleImprimee(double denominateur);
+
+    // --- Entry -----------------------------------------------------------------------------------
+    // Writes the selected measurement into the parameter line that last had the focus.
+    bool Inserer();
+    TFrameSaisie *LigneActive() const;
+
+    // --- Document life ---------------------------------------------------------------------------
+    // Loads the plans of the document now current (beside its file, or in the backup folder).
+    void ChargerPourDocument();
+    // Writes plans.json (and copies the files when the project moved) beside the saved project.
+    void EnregistrerPourDocument();
+    void Fermer();
+
+    // Layout kept in the settings.
+    static void LireReglages(bool &visible, int &largeur);
+    void EcrireReglages() const;
+
+signals:
+    void Action(const QString &texte);
+    void DocumentModifie();
+
+private:
+    void construire();
+    void remplirListe();
+    void remplirPages();
+    void actualiserEchelle();
+    void montrerPage(int page);
+    void CbPageChange(int index);
+    void CbEchelleChoisie();
+    void EdLongueurValidee();
+    void outilChoisi(int id);
+    void calibrationTracee(const QPointF &a, const QPointF &b);
+    void mesureAjoutee(int index);
+    void mesureModifiee(int index);
+    void supprimerMesure();
+    void focusChange(QWidget *ancien, QWidget *nouveau);
+    void modeSaisieChange(bool enSaisie);
+    void minuteChoisie();
+    void plansChanges();
+    TToisage *document() const;
+    TPagePlan *pageCourante();
+    bool lienValide(const TLienMinute &lien) const;
+    // `allerVers`: shows the plan and page of those measurements when the page shown has none.
+    void surligner(int rubrique, int minute, bool allerVers);
+    void proposerMiseAJour(const TMesure &mesure);
+    void message(int type, const QString &texte) const;
+    QString dossierSecours() const;
+
+    TFormDM *m_dm;
+    QPointer<TOngletSaisie> FOnglet;
+    TPlansProjet FPlans;
+    QString FDossier;
+    QStringList FRetires;
+    bool FJsonEndommage = false;
+    int FPlan = -1;
+    int FPage = 0;
+    std::unique_ptr<TRenduPdf> FRendu;
+    TImagePlan FImage;
+    QPointer<TFrameSaisie> FLigneActive;
+    QPointF FCalibA, FCalibB;
+    bool FCalibrationEnAttente = false;
+
+    QListWidget *LbxPlans;
+    QPushButton *Btn_AjouterPlan;
+    QPushButton *Btn_RenommerPlan;
+    QPushButton *Btn_SupprimerPlan;
+    QComboBox *CbPage;
+    QComboBox *CbEchelle;
+    QLineEdit *Ed_LongueurReelle;
+    QButtonGroup *FOutils;
+    QPushButton *Btn_Inserer;
+    QPushButton *Btn_SupprimerMesure;
+    QLabel *LbInfoPlan;
+    TVuePlan *FVue;
+};

@@ -1,0 +1,167 @@
+#include "RenduPdf.h"
+
+#include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+#include <cmath>
+
+namespace {
+
+quint64 cleNumerique(const TRenduPdf::CleTuile &c)
+{
+    return (quint64(quint16(c.Page)) << 48) | (quint64(quint16(c.Niveau + 1000)) << 32)
+        | (quint64(quint16(c.X)) << 16) | quint64(quint16(c.Y));
+}
+
+} // namespace
+
+// Lives on the rendering thread with its own document: the PDF engine is never touched by
+// two threads through one document.
+class TRenduPdf::Travailleur : public QObject
+{
+    Q_OBJECT
+public:
+    Travailleur(std::shared_ptr<std::atomic<int>> generation) : FGeneration(std::move(generation)) {}
+
+    void ouvrir(const QString &chemin) { FDocument.load(chemin); }
+
+    void rendre(TRenduPdf::CleTuile cle, int generation)
+    {
+        if (generation != FGeneration->load())
+            return emit rendue(cle, QImage()); // abandoned: the owner forgets it was asked
+        const QSizeF taille = FDocument.pagePointSize(cle.Page);
+        const double echelle = TRenduPdf::Echelle(cle.Niveau);
+        const QSize pleine(qMax(1, int(std::ceil(taille.width() * echelle))), qMax(1, int(std::ceil(taille.height() * echelle))));
+        const QRect tuile = QRect(cle.X * TailleTuile, cle.Y * TailleTuile, TailleTuile, TailleTuile)
+                                .intersected(QRect(QPoint(0, 0), pleine));
+        if (tuile.isEmpty())
+            return emit rendue(cle, QImage());
+        QPdfDocumentRenderOptions options;
+        options.setScaledSize(pleine);
+        options.setScaledClipRect(tuile);
+        emit rendue(cle, FDocument.render(cle.Page, tuile.size(), options));
+    }
+
+    void rendreApercu(int page, int)
+    {
+        const QSizeF taille = FDocument.pagePointSize(page);
+        const double echelle = 1000.0 / qMax(1.0, qMax(taille.width(), taille.height()));
+        emit apercu(page, FDocument.render(page, (taille * echelle).toSize().expandedTo(QSize(1, 1))));
+    }
+
+signals:
+    void rendue(TRenduPdf::CleTuile cle, const QImage &image);
+    void apercu(int page, const QImage &image);
+
+private:
+    QPdfDocument FDocument;
+    std::shared_ptr<std::atomic<int>> FGeneration;
+};
+
+TRenduPdf::TRenduPdf(QObject *parent) : QObject(parent), FGeneration(std::make_shared<std::atomic<int>>(0))
+{
+    qRegisterMetaType<TRenduPdf::CleTuile>();
+    // About 256 MB of tiles (cost in kilobytes).
+    FCache.setMaxCost(256 * 1024);
+    FTravailleur = new Travailleur(FGeneration);
+    FTravailleur->moveToThread(&FFil);
+    connect(&FFil, &QThread::finished, FTravailleur, &QObject::deleteLater);
+    connect(this, &TRenduPdf::demander, FTravailleur, &Travailleur::rendre);
+    connect(this, &TRenduPdf::demanderApercu, FTravailleur, &Travailleur::rendreApercu);
+    connect(FTravailleur, &Travailleur::rendue, this, &TRenduPdf::recevoir);
+    connect(FTravailleur, &Travailleur::apercu, this, &TRenduPdf::recevoirApercu);
+    FFil.setObjectName(QStringLiteral("RenduPdf"));
+    FFil.start();
+}
+
+TRenduPdf::~TRenduPdf()
+{
+    FGeneration->fetch_add(1);
+    FFil.quit();
+    FFil.wait();
+}
+
+QString TRenduPdf::Ouvrir(const QString &chemin)
+{
+    // Read once here to learn the pages and the failure, then on the rendering thread.
+    QPdfDocument document;
+    const QPdfDocument::Error erreur = document.load(chemin);
+    switch (erreur) {
+    case QPdfDocument::Error::None:
+        break;
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("le fichier est introuvable");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("ce n'est pas un fichier PDF lisible (fichier endommagé ?)");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("le fichier PDF est protégé par un mot de passe");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("la protection de ce fichier PDF n'est pas prise en charge");
+    default:
+        return QStringLiteral("le fichier PDF ne peut pas être lu");
+    }
+    if (document.pageCount() <= 0)
+        return QStringLiteral("le fichier PDF n'a aucune page");
+    FTailles.clear();
+    for (int i = 0; i < document.pageCount(); ++i)
+        FTailles.append(document.pagePointSize(i));
+    QMetaObject::invokeMethod(FTravailleur, [t = FTravailleur, chemin] { t->ouvrir(chemin); }, Qt::QueuedConnection);
+    return QString();
+}
+
+int TRenduPdf::NiveauPour(double pixelsParPoint)
+{
+    return qBound(-12, int(std::ceil(std::log2(qMax(1e-4, pixelsParPoint)) * 2.0 - 1e-9)), 12);
+}
+
+double TRenduPdf::Echelle(int niveau)
+{
+    return std::pow(2.0, niveau / 2.0);
+}
+
+QImage TRenduPdf::Tuile(const CleTuile &cle)
+{
+    const quint64 n = cleNumerique(cle);
+    if (QImage *image = FCache.object(n))
+        return *image;
+    if (!FEnCours.contains(n)) {
+        FEnCours.insert(n);
+        emit demander(cle, FGeneration->load());
+    }
+    return QImage();
+}
+
+QImage TRenduPdf::Apercu(int page)
+{
+    const auto trouve = FApercus.constFind(page);
+    if (trouve != FApercus.constEnd())
+        return *trouve;
+    if (!FApercusEnCours.contains(page)) {
+        FApercusEnCours.insert(page);
+        emit demanderApercu(page, FGeneration->load());
+    }
+    return QImage();
+}
+
+void TRenduPdf::AbandonnerDemandes()
+{
+    FGeneration->fetch_add(1);
+}
+
+void TRenduPdf::recevoir(TRenduPdf::CleTuile cle, const QImage &image)
+{
+    const quint64 n = cleNumerique(cle);
+    FEnCours.remove(n);
+    if (image.isNull())
+        return;
+    FCache.insert(n, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    emit TuilePrete();
+}
+
+void TRenduPdf::recevoirApercu(int page, const QImage &image)
+{
+    FApercusEnCours.remove(page);
+    FApercus.insert(page, image);
+    emit TuilePrete();
+}
+
+#include "RenduPdf.moc"

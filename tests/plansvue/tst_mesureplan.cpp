@@ -1,0 +1,407 @@
+// A room measured on its PDF plan through the main window: the page calibrated on a known
+// wall, the walls, the floor less a duct, the plinths and the door measured into the
+// parameters of a minute, and the quantities computed from them.
+#include "../shell/AideTests.h"
+#include "../shell/DocumentSaisie.h"
+#include "PlanEssai.h"
+#include "document/ClassesToisage.h"
+#include "plans/DossierPlans.h"
+#include "plans/vue/PanneauPlans.h"
+#include "plans/vue/VuePlan.h"
+#include "shell/UFormDm.h"
+#include "shell/UFrameSaisie.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/UOngletSaisie.h"
+#include "shell/USelectionMinute.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QSplitter>
+
+namespace {
+
+// Screen pixel of a room point: the view is set so that one pixel is one centimetre.
+QPoint ecran(int xCm, int yCm)
+{
+    return QPoint(40 + xCm, 40 + yCm);
+}
+
+double Quantite(const TToisage &doc, int id)
+{
+    int rubrique = -1;
+    int prestation = -1;
+    if (!doc.RenvoiIndexPrestation(rubrique, prestation, id))
+        return -1;
+    return doc.ListRubPres[rubrique]->ListPrestation[prestation]->Qte;
+}
+
+void Capturer(QWidget *fenetre, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("QUANTELIO_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    // The sharp tiles arrive from the rendering thread.
+    for (int i = 0; i < 3; ++i) {
+        fenetre->grab();
+        QTest::qWait(300);
+    }
+    fenetre->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class TestMesurePlan : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        LocaleFrancaise();
+    }
+    void init();
+    void cleanup();
+
+    void pieceMesureeSurLePlan();
+    void planIllisibleRefuse_data();
+    void planIllisibleRefuse();
+    void fichierDePlanDisparu();
+    void plansJsonEndommage();
+    void modifierUneMesureProposeLaMiseAJour();
+
+private:
+    void ouvrirProjet();
+    void tracer(const char *outil, const QList<QPoint> &points);
+    void cliquerLigne(int k);
+    TFrameSaisie *ligne(int k) const;
+    void ajouterMinutePiece();
+
+    std::unique_ptr<TEspaceTest> m_espace;
+    std::unique_ptr<TFormDM> m_dm;
+    std::unique_ptr<TFormMain2> m_w;
+    TPanneauPlans *m_plans = nullptr;
+    TVuePlan *m_vue = nullptr;
+    QString m_projet;
+    QString m_pdf;
+};
+
+void TestMesurePlan::init()
+{
+    m_espace = std::make_unique<TEspaceTest>();
+    m_dm = std::make_unique<TFormDM>();
+    m_w = std::make_unique<TFormMain2>(m_dm.get());
+    m_dm->FormCreate(m_espace->documents(), m_espace->programme());
+    m_w->FormShow();
+    m_w->resize(1600, 1000);
+    m_w->show();
+    QApplication::setActiveWindow(m_w.get());
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    m_w->TabSaisie->MontrerPlans(true);
+    m_plans = m_w->TabSaisie->PanneauPlans();
+    m_vue = m_plans->Vue();
+    m_pdf = m_espace->racine.filePath(QStringLiteral("Plan chambre.pdf"));
+    QVERIFY(PlanEssai::Ecrire(m_pdf, 2));
+    m_projet = CheminMetres + QStringLiteral("Chambre.ql2");
+}
+
+void TestMesurePlan::cleanup()
+{
+    m_w.reset();
+    m_dm.reset();
+    m_espace.reset();
+}
+
+// The test catalogue with a minute made for plans: perimeter, floor, plinths, doors, height.
+void TestMesurePlan::ajouterMinutePiece()
+{
+    TToisage *doc = m_dm->MainToisage;
+    doc->AjouterMinute(0, QStringLiteral("Pièce sur plan"), QString(), 0, false);
+    const int m = doc->ListRubMin[0]->ListMinutes.Count() - 1;
+    doc->AjouterParametre(0, m, QStringLiteral("Périmètre"), QStringLiteral("P"), QStringLiteral("ml"), QStringLiteral("0"), false);
+    doc->AjouterParametre(0, m, QStringLiteral("Sol"), QStringLiteral("S"), QStringLiteral("m2"), QStringLiteral("0"), false);
+    doc->AjouterParametre(0, m, QStringLiteral("Plinthes"), QStringLiteral("Pl"), QStringLiteral("ml"), QStringLiteral("0"), false);
+    doc->AjouterParametre(0, m, QStringLiteral("Portes"), QStringLiteral("N"), QStringLiteral("u"), QStringLiteral("0"), false);
+    doc->AjouterParametre(0, m, QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("ml"), QStringLiteral("0"), false);
+    doc->AjouterCalcul(0, m, QStringLiteral("Murs"), QStringLiteral("P*H"), 1, true, true, false);
+    doc->AjouterCalcul(0, m, QStringLiteral("Sol"), QStringLiteral("S"), 2, true, true, false);
+    doc->AjouterCalcul(0, m, QStringLiteral("Plinthes"), QStringLiteral("Pl"), 3, true, true, false);
+    doc->AjouterCalcul(0, m, QStringLiteral("Portes"), QStringLiteral("N"), 4, true, true, false);
+}
+
+void TestMesurePlan::ouvrirProjet()
+{
+    TToisage *doc = m_dm->MainToisage;
+    RemplirDocumentSaisie(*doc);
+    ajouterMinutePiece();
+    doc->setChemin(m_projet);
+    m_w->ActiverCommandesDocument(true);
+    m_w->DefinirNomMetre(m_projet);
+    m_w->TabSaisie->ChargerTVMinutes();
+    emit m_w->DocumentOuvert();
+}
+
+TFrameSaisie *TestMesurePlan::ligne(int k) const
+{
+    return m_w->TabSaisie->findChild<TFrameSaisie *>(QStringLiteral("Obj_%1").arg(k));
+}
+
+void TestMesurePlan::cliquerLigne(int k)
+{
+    QVERIFY(ligne(k));
+    QTest::mouseClick(ligne(k)->Edit(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ligne(k)->Edit());
+}
+
+void TestMesurePlan::tracer(const char *outil, const QList<QPoint> &points)
+{
+    m_plans->findChild<QToolButton *>(QLatin1String(outil))->click();
+    for (const QPoint &p : points)
+        QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
+    if (qstrcmp(outil, "Btn_Calibrer") != 0)
+        QTest::keyClick(m_vue, Qt::Key_Return);
+}
+
+void TestMesurePlan::pieceMesureeSurLePlan()
+{
+    ouvrirProjet();
+    TToisage *doc = m_dm->MainToisage;
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    QCOMPARE(m_plans->findChild<QListWidget *>(QStringLiteral("LbxPlans"))->item(0)->text(), QStringLiteral("Plan chambre"));
+    QVERIFY(m_vue->width() >= 520 && m_vue->height() >= 400);
+    m_vue->DefinirVue(1.0 / PlanEssai::Cm, QPointF(40, 40) - PlanEssai::Coin / PlanEssai::Cm);
+
+    // The minute is entered for the room.
+    auto *arbre = m_w->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
+    arbre->setCurrentItem(arbre->topLevelItem(0));
+    QuandModal<TFormSelectionMinute>([](TFormSelectionMinute *d) {
+        auto *liste = d->findChild<QListWidget *>(QStringLiteral("lbxMinutes"));
+        liste->setCurrentItem(liste->findItems(QStringLiteral("Pièce sur plan"), Qt::MatchExactly).constFirst());
+        QTest::keyClick(liste, Qt::Key_Return);
+    });
+    m_w->TabSaisie->Ajouter();
+    QApplication::setActiveWindow(m_w.get());
+    QVERIFY(m_w->TabSaisie->EnSaisie());
+    m_w->findChild<QLineEdit *>(QStringLiteral("Ed_Localisation"))->insert(QStringLiteral("Chambre"));
+
+    // Calibrated on the top wall, 4,20 m.
+    QTest::keyClicks(m_plans->findChild<QLineEdit *>(QStringLiteral("Ed_LongueurReelle")), QStringLiteral("4,20"));
+    tracer("Btn_Calibrer", {ecran(0, 0), ecran(420, 0)});
+    QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Calibration);
+
+    // Perimeter into P with « Insérer ».
+    tracer("Btn_Perimetre", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
+    cliquerLigne(0);
+    m_plans->findChild<QPushButton *>(QStringLiteral("Btn_Inserer"))->click();
+    QCOMPARE(ligne(0)->Texte(), QStringLiteral("4,20+3,15+4,20+3,15"));
+    QCOMPARE(ligne(0)->Apercu(), QStringLiteral("14,70 ml"));
+
+    // Floor less the duct into S, with Enter on the finished measurement.
+    tracer("Btn_Surface", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
+    const int sol = m_vue->Selectionnee();
+    tracer("Btn_Deduire", {ecran(380, 10), ecran(410, 10), ecran(410, 40), ecran(380, 40)});
+    QCOMPARE(m_vue->Page()->Mesures[sol].Deductions.size(), 1);
+    QCOMPARE(m_vue->Selectionnee(), sol);
+    cliquerLigne(1);
+    QTest::keyClick(m_vue, Qt::Key_Return);
+    QCOMPARE(ligne(1)->Texte(), QStringLiteral("13,23-0,09"));
+
+    // Plinths along the walls, the door left out; a point too many taken back with Backspace,
+    // and a line started then cancelled with Escape.
+    tracer("Btn_Longueur", {ecran(10, 10), ecran(30, 30)});
+    QCOMPARE(m_vue->Page()->Mesures.size(), 3); // two points make a length: it was kept
+    m_plans->findChild<QToolButton *>(QStringLiteral("Btn_Longueur"))->click();
+    QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(50, 50));
+    QTest::keyClick(m_vue, Qt::Key_Escape);
+    QVERIFY(!m_vue->EnTrace());
+    QVERIFY(m_w->TabSaisie->EnSaisie()); // Escape cancelled the line, not the entry
+    for (const QPoint &p : {ecran(190, 315), ecran(420, 315), ecran(420, 0), ecran(0, 0), ecran(0, 315), ecran(100, 315),
+                            ecran(150, 200)})
+        QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::keyClick(m_vue, Qt::Key_Backspace);
+    QTest::mouseMove(m_vue, ecran(160, 250));
+    Capturer(m_w.get(), QStringLiteral("plan-trace"));
+    QTest::keyClick(m_vue, Qt::Key_Return);
+    cliquerLigne(2);
+    QTest::keyClick(m_vue, Qt::Key_Return);
+    QCOMPARE(ligne(2)->Texte(), QStringLiteral("2,30+3,15+4,20+3,15+1,00"));
+
+    // The door counted.
+    tracer("Btn_Comptage", {ecran(145, 315)});
+    cliquerLigne(3);
+    QTest::keyClick(m_vue, Qt::Key_Return);
+    QCOMPARE(ligne(3)->Texte(), QStringLiteral("1"));
+
+    cliquerLigne(4);
+    ligne(4)->Edit()->selectAll();
+    QTest::keyClicks(ligne(4)->Edit(), QStringLiteral("2,5"));
+    Capturer(m_w.get(), QStringLiteral("plan-saisie"));
+    m_w->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+    QVERIFY(!m_w->TabSaisie->EnSaisie());
+
+    // The minute kept the trace of the measurements, and the quantities are the room's.
+    const TMinutes *minute = doc->ListRubMin[0]->ListMinutes[4];
+    QCOMPARE(minute->Texte, QStringLiteral("Pièce sur plan"));
+    QCOMPARE(minute->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,20+3,15"));
+    QCOMPARE(minute->ListParam[1]->Valeur, QStringLiteral("13,23-0,09"));
+    QStringList anomalies;
+    doc->CalculerToisage(anomalies, true);
+    QVERIFY2(anomalies.isEmpty(), qPrintable(anomalies.join(QLatin1Char('\n'))));
+    QCOMPARE(qRound(Quantite(*doc, 1) * 100), qRound(14.70 * 2.5 * 100));       // walls
+    QCOMPARE(qRound(Quantite(*doc, 2) * 100), qRound((4.20 * 3.15 - 0.09) * 100)); // floor
+    QCOMPARE(qRound(Quantite(*doc, 3) * 100), 1380);                            // plinths
+    QCOMPARE(qRound(Quantite(*doc, 4) * 100), 100);                             // door
+
+    // The measurements know the minute they fed; selecting it shows them.
+    const QList<TMesure> &mesures = m_vue->Page()->Mesures;
+    for (int i : {0, 1, 3, 4}) {
+        QCOMPARE(mesures[i].Lien.Minute, 4);
+        QCOMPARE(mesures[i].Lien.Localisation, QStringLiteral("Chambre"));
+    }
+    QVERIFY(!mesures[2].Lien.Defini());
+    QCOMPARE(mesures[0].Couleur, mesures[1].Couleur);
+    arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
+    QCOMPARE(m_vue->Surlignees(), QSet<int>({0, 1, 3, 4}));
+    Capturer(m_w.get(), QStringLiteral("plan-minute-choisie"));
+
+    // The second page has nothing measured and no scale of its own.
+    auto *pages = m_plans->findChild<QComboBox *>(QStringLiteral("CbPage"));
+    QCOMPARE(pages->count(), 2);
+    pages->setCurrentIndex(1);
+    QCOMPARE(m_vue->Page()->Mesures.size(), 0);
+    QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Aucune);
+    QCOMPARE(m_plans->findChild<QLineEdit *>(QStringLiteral("Ed_LongueurReelle"))->text(), QString());
+    Capturer(m_w.get(), QStringLiteral("plan-page-2"));
+    pages->setCurrentIndex(0);
+    QCOMPARE(m_vue->Page()->Mesures.size(), 5);
+
+    // Saved beside the project, read back as drawn.
+    QVERIFY(m_w->Enregistrer());
+    const QString dossier = DossierPlansProjet(m_projet);
+    QVERIFY(QFile::exists(QDir(dossier).filePath(QStringLiteral("Plan chambre.pdf"))));
+    const TPlansProjet relus = ChargerDossierPlans(dossier);
+    QCOMPARE(relus.Plans.constFirst().Pages.size(), 1); // page 2 was only looked at
+    QVERIFY(relus.Plans.constFirst().Pages.constFirst() == *m_plans->Plans().Plans.constFirst().TrouverPage(0));
+
+    // « Enregistrer Sous » takes the plans along.
+    const QString copie = CheminMetres + QStringLiteral("Chambre bis.ql2");
+    TFormMain2::DefinirChoixFichier([copie](QFileDialog &) { return copie; });
+    QVERIFY(m_w->EnregistrerSous());
+    TFormMain2::DefinirChoixFichier({});
+    QVERIFY(ChargerDossierPlans(DossierPlansProjet(copie)) == relus);
+    QVERIFY(QFile::exists(QDir(DossierPlansProjet(copie)).filePath(QStringLiteral("Plan chambre.pdf"))));
+}
+
+void TestMesurePlan::planIllisibleRefuse_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("pdf coupe") << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog") << "plan.pdf" << "ce n'est pas un fichier PDF lisible";
+    QTest::newRow("image illisible") << QByteArray("\x89PNG\r\n\x1a\n garbage") << "plan.png" << "l'image ne peut pas être lue";
+    QTest::newRow("texte") << QByteArray("bonjour") << "plan.tif" << "l'image ne peut pas être lue";
+}
+
+void TestMesurePlan::planIllisibleRefuse()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, nom);
+    QFETCH(QString, raison);
+    ouvrirProjet();
+    const QString chemin = m_espace->racine.filePath(nom);
+    m_espace->ecrire(chemin, contenu);
+    TMessagesEnregistres messages;
+    QVERIFY(!m_plans->AjouterPlan(chemin));
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].texte.startsWith(QStringLiteral("Le plan « %1 » ne peut pas être ajouté : ").arg(nom)),
+             qPrintable(messages.messages[0].texte));
+    QVERIFY2(messages.messages[0].texte.contains(raison), qPrintable(messages.messages[0].texte));
+    QVERIFY(m_plans->Plans().Plans.isEmpty());
+    QVERIFY(!QFileInfo::exists(DossierPlansProjet(m_projet) + QLatin1Char('/') + nom));
+}
+
+// A plan file taken out of the folder: the project opens, the plan keeps its measurements
+// and says why it cannot be shown.
+void TestMesurePlan::fichierDePlanDisparu()
+{
+    ouvrirProjet();
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    m_plans->Calibrer(PlanEssai::Page(0, 0), PlanEssai::Page(420, 0), 4.2);
+    QVERIFY(m_w->Enregistrer());
+    const QString dossier = DossierPlansProjet(m_projet);
+    QVERIFY(QFile::remove(QDir(dossier).filePath(QStringLiteral("Plan chambre.pdf"))));
+
+    TMessagesEnregistres messages;
+    emit m_w->DocumentOuvert();
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].texte.startsWith(QStringLiteral("Fichier de plan introuvable")), qPrintable(messages.messages[0].texte));
+    QCOMPARE(m_plans->Plans().Plans.size(), 1);
+    QVERIFY(m_plans->findChild<QLabel *>(QStringLiteral("LbInfoPlan"))->text().contains(QStringLiteral("n'est plus dans le dossier")));
+    // Saving again keeps the plan and its scale.
+    QVERIFY(m_w->Enregistrer());
+    QCOMPARE(ChargerDossierPlans(dossier).Plans.constFirst().Pages.constFirst().Echelle.Mode, TModeEchelle::Calibration);
+}
+
+// A damaged plans.json: the project still opens, told why; the file is set aside, not lost.
+void TestMesurePlan::plansJsonEndommage()
+{
+    const QString dossier = DossierPlansProjet(m_projet);
+    QDir().mkpath(dossier);
+    m_espace->ecrire(QDir(dossier).filePath(QStringLiteral("plans.json")), "{\"format\": \"quantelio2-plans\", \"vers");
+    TMessagesEnregistres messages;
+    ouvrirProjet();
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].texte.contains(QStringLiteral("plans.json endommagé : texte JSON illisible")),
+             qPrintable(messages.messages[0].texte));
+    QVERIFY(m_w->TabSaisie->isEnabled());
+    QCOMPARE(m_dm->MainToisage->ListRubMin.Count(), 3);
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    QVERIFY(m_w->Enregistrer());
+    QVERIFY(QFile::exists(QDir(dossier).filePath(QStringLiteral("plans.json.endommage"))));
+    QCOMPARE(ChargerDossierPlans(dossier).Plans.size(), 1);
+}
+
+// Moving a point of a measurement that fed a parameter offers to write the new value.
+void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
+{
+    ouvrirProjet();
+    TToisage *doc = m_dm->MainToisage;
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    m_vue->DefinirVue(1.0 / PlanEssai::Cm, QPointF(40, 40) - PlanEssai::Coin / PlanEssai::Cm);
+    m_plans->DefinirEchelleImprimee(50);
+    // A measured minute whose P came from a perimeter of the plan.
+    doc->AjouterMinute(0, QStringLiteral("Pièce sur plan"), QStringLiteral("Bureau"), 1, true);
+    const int m = doc->ListRubMin[0]->ListMinutes.Count() - 1;
+    for (const char *code : {"P", "S", "Pl", "N", "H"})
+        doc->AjouterParametre(0, m, QLatin1String(code), QLatin1String(code), QStringLiteral("ml"), QStringLiteral("0"), false);
+    tracer("Btn_Perimetre", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
+    TMesure &mesure = m_vue->Page()->Mesures[0];
+    mesure.Lien = {0, m, QStringLiteral("Pièce sur plan"), QStringLiteral("Bureau"), QStringLiteral("P")};
+
+    m_plans->findChild<QToolButton *>(QStringLiteral("Btn_OutilSelection"))->click();
+    TMessagesEnregistres messages;
+    messages.reponses = {MrOui};
+    QTest::mousePress(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(420, 315));
+    QTest::mouseMove(m_vue, ecran(430, 315));
+    QTest::mouseRelease(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(430, 315));
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].texte.contains(QStringLiteral("[P] de la minute « Pièce sur plan [Bureau] »")),
+             qPrintable(messages.messages[0].texte));
+    // The corner moved 10 cm right: the right wall slants, the bottom one is 10 cm longer.
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
+
+    // Answered « Non »: the parameter stays.
+    messages.reponses = {MrNon};
+    QTest::mousePress(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(430, 315));
+    QTest::mouseMove(m_vue, ecran(420, 315));
+    QTest::mouseRelease(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(420, 315));
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
+}
+
+QTEST_MAIN(TestMesurePlan)
+#include "tst_mesureplan.moc"

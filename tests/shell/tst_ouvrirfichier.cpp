@@ -1,0 +1,199 @@
+// A file given on the command line: a project opens as "Ouvrir" would open it, a model starts a
+// new project, a missing or damaged file is told and leaves the program without a document.
+#include "AideTests.h"
+#include "dialogs/UCartouche.h"
+#include "document/ClassesToisage.h"
+#include "edition/Document.h"
+#include "shell/UFormDm.h"
+#include "shell/UGlobales.h"
+#include "shell/UMainQL2.h"
+#include "shell/UOngletSaisie.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Exemple = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/metres/Exemple - Appartement Durand.ql2");
+const QString Modele = QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/modeles/Peinture et rénovation.qlm");
+
+struct TFenetre
+{
+    TEspaceTest espace;
+    TFormDM dm;
+    TFormMain2 w{&dm};
+    QTreeWidget *tv;
+
+    TFenetre()
+    {
+        tv = w.TabSaisie->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
+        dm.FormCreate(espace.documents(), espace.programme());
+    }
+    bool documentOuvert() const { return w.findChild<QAction *>(QStringLiteral("MenuFermer"))->isEnabled(); }
+    // A copy of a file of the sources in the projects folder.
+    QString copie(const QString &source, const QString &nom) const
+    {
+        const QString cible = CheminMetres + nom;
+        QFile::copy(source, cible);
+        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+        return QDir::toNativeSeparators(cible);
+    }
+};
+
+} // namespace
+
+class TestOuvrirFichier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void projet()
+    {
+        TFenetre f;
+        TMessagesEnregistres m;
+        f.w.FormShow();
+        const QString chemin = f.copie(Exemple, QStringLiteral("Durand.ql2"));
+        f.w.OuvrirFichier(chemin);
+        QVERIFY(m.messages.isEmpty());
+        QVERIFY(f.documentOuvert());
+        QVERIFY(f.w.TabControl->isEnabled());
+        QCOMPARE(f.w.NomMetre(), chemin);
+        QCOMPARE(f.dm.MainToisage->Chemin(), chemin);
+        QVERIFY(!f.dm.Document->estModifie());
+        QVERIFY(f.tv->topLevelItemCount() > 0);
+        QCOMPARE(f.tv->topLevelItemCount(), f.dm.MainToisage->ListRubMin.Count());
+        QVERIFY(f.w.TimerBackup->isActive());
+    }
+
+    // A name relative to the folder the program was started from, as a shell passes it.
+    void cheminRelatif()
+    {
+        TFenetre f;
+        TMessagesEnregistres m;
+        f.w.FormShow();
+        const QString chemin = f.copie(Exemple, QStringLiteral("Relatif.ql2"));
+        const QString avant = QDir::currentPath();
+        QDir::setCurrent(CheminMetres);
+        f.w.OuvrirFichier(QStringLiteral("Relatif.ql2"));
+        QDir::setCurrent(avant);
+        QVERIFY(m.messages.isEmpty());
+        QCOMPARE(QFileInfo(f.w.NomMetre()).canonicalFilePath(), QFileInfo(chemin).canonicalFilePath());
+        QVERIFY(QFileInfo(f.w.NomMetre()).isAbsolute());
+    }
+
+    void echec_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("contenu");  // empty: no file at all
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("projet absent") << "Absent.ql2" << QByteArray() << "Avertissement - Quantelio 2";
+        QTest::newRow("modèle absent") << "Absent.qlm" << QByteArray() << "Avertissement - Quantelio 2";
+        QTest::newRow("projet endommagé") << "Abime.ql2" << QByteArray("XX pas un projet\r\n") << "Erreur - Quantelio 2";
+        QTest::newRow("modèle endommagé") << "Abime.qlm" << QByteArray("XX pas un modèle\r\n") << "Erreur - Quantelio 2";
+    }
+    // The same message as "Ouvrir", and the program goes on without a document.
+    void echec()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, titre);
+        TFenetre f;
+        TMessagesEnregistres m;
+        f.w.FormShow();
+        const QString chemin = QDir::toNativeSeparators(CheminMetres + nom);
+        if (!contenu.isEmpty())
+            f.espace.ecrire(chemin, contenu);
+        f.w.OuvrirFichier(chemin);
+        QCOMPARE(m.messages.size(), 1);
+        QCOMPARE(m.messages[0].titre, titre);
+        if (contenu.isEmpty())
+            QCOMPARE(m.messages[0].texte, QStringLiteral("Fichier  %1  est introuvable!").arg(chemin));
+        else
+            QVERIFY2(m.messages[0].texte.contains(QStringLiteral("Ligne 1")), qPrintable(m.messages[0].texte));
+        QVERIFY(!f.documentOuvert());
+        QVERIFY(f.w.findChild<QAction *>(QStringLiteral("MenuOuvrir"))->isEnabled());
+        QVERIFY(f.w.NomMetre().isEmpty());
+        QVERIFY(f.dm.MainToisage->Chemin().isEmpty());
+        QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
+        QVERIFY(f.w.isEnabled());
+    }
+
+    void modele_data()
+    {
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("cartouche validé") << true;
+        QTest::newRow("cartouche annulé") << false;
+    }
+    // A model starts a new project from its catalogue, with the client header asked first.
+    void modele()
+    {
+        QFETCH(bool, valide);
+        TFenetre f;
+        TMessagesEnregistres m;
+        f.w.FormShow();
+        const QString chemin = QDir::toNativeSeparators(CheminModeles + QStringLiteral("Peinture.qlm"));
+        QVERIFY(QFile::copy(Modele, chemin));
+        bool demande = false;
+        QuandModal<TFormCartouche>([&](TFormCartouche *d) {
+            demande = true;
+            QVERIFY(f.w.centralWidget()->graphicsEffect());
+            d->findChild<QLineEdit *>(QStringLiteral("Ed_NomClient"))->setText(QStringLiteral("Durand"));
+            d->findChild<QPushButton *>(valide ? QStringLiteral("Btn_Ok") : QStringLiteral("Btn_Annule"))->click();
+        });
+        f.w.OuvrirFichier(chemin);
+        QVERIFY(demande);
+        QVERIFY(m.messages.isEmpty());
+        QVERIFY(!f.w.centralWidget()->graphicsEffect());
+        if (!valide) {
+            QVERIFY(!f.documentOuvert());
+            QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
+            return;
+        }
+        QVERIFY(f.documentOuvert());
+        QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
+        // A new project: no file of its own, the model's catalogue, the client given.
+        QVERIFY(f.dm.MainToisage->Chemin().isEmpty());
+        QVERIFY(f.dm.MainToisage->ListRubPres.Count() > 0);
+        QVERIFY(f.dm.MainToisage->ListRubMin.Count() > 0);
+        QCOMPARE(f.dm.MainToisage->NomClient(), QStringLiteral("Durand"));
+        QCOMPARE(f.dm.MainToisage->DateProjet(), QDate::currentDate());
+        QVERIFY(f.w.TimerBackup->isActive());
+        // The model itself is left as it was.
+        QCOMPARE(LireFichier(chemin), LireFichier(Modele));
+    }
+
+    // The backup question comes first; a reloaded backup stays the document, never dropped.
+    void apresLaSauvegarde()
+    {
+        TFenetre f;
+        TToisage sauvegarde;
+        sauvegarde.ListRubMin.Emplace(QStringLiteral("Repris de la sauvegarde"));
+        sauvegarde.ExecBackup(FichierBackup);
+        TMessagesEnregistres m;
+        m.reponses = {MrOui};
+        f.w.FormShow();
+        const QString chemin = f.copie(Exemple, QStringLiteral("Durand.ql2"));
+        f.w.OuvrirFichier(chemin);
+        QCOMPARE(m.messages.size(), 2);
+        QCOMPARE(m.messages[0].texte, QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"));
+        QCOMPARE(m.messages[1].titre, QStringLiteral("Avertissement - Quantelio 2"));
+        QVERIFY(m.messages[1].texte.contains(chemin));
+        QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
+        QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 1);
+        QVERIFY(f.dm.Document->estModifie());
+    }
+
+private:
+    static QByteArray LireFichier(const QString &chemin)
+    {
+        QFile fichier(chemin);
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+};
+
+QTEST_MAIN(TestOuvrirFichier)
+#include "tst_ouvrirfichier.moc"
