@@ -10,6 +10,7 @@
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
 #include "shell/UAccessibilite.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
@@ -80,6 +81,7 @@ void TestAccessibilite::init()
         doc.AjouterParametre(0, 3, QString::fromLatin1(code) == QLatin1String("H") ? QStringLiteral("Hauteur")
                                                                                    : QStringLiteral("Longueur"),
                              QString::fromLatin1(code), QStringLiteral("ml"), QStringLiteral("2"), false);
+    m_dm->Document->contenuRemplace();
     m_w->ActiverCommandesDocument(true);
     emit m_w->DocumentOuvert();
 }

@@ -6,6 +6,7 @@
 #include "DocumentSaisie.h"
 #include "dialogs/UMemo.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
@@ -79,6 +80,7 @@ void TestAnomaliesFenetre::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
 
     RemplirDocumentSaisie(*m_dm->MainToisage);
+    m_dm->Document->contenuRemplace();
     m_w->ActiverCommandesDocument(true);
     m_w->DefinirNomMetre(QStringLiteral("Sans Nom"));
     emit m_w->DocumentOuvert();

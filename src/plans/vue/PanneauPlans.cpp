@@ -67,6 +67,7 @@ void TPanneauPlans::construire()
 {
     LbxPlans = new QListWidget(this);
     LbxPlans->setObjectName(QStringLiteral("LbxPlans"));
+    LbxPlans->setAccessibleName(QStringLiteral("Plans du projet"));
     LbxPlans->setMaximumHeight(90);
     Btn_AjouterPlan = new QPushButton(QStringLiteral("Ajouter un plan…"), this);
     Btn_AjouterPlan->setObjectName(QStringLiteral("Btn_AjouterPlan"));
