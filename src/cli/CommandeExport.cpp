@@ -59,6 +59,9 @@ int executerExport(const QStringList &arguments)
     TToisage doc(positionnels.at(0));
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
+    // The export is written all the same (its exit status is unchanged), but a calculation
+    // that counted for 0 is never left out silently.
+    SignalerAnomalies(doc);
     if (classeur) {
         EcrireClasseur(doc, positionnels.at(1));
         return SortieSucces;

@@ -40,6 +40,10 @@ class TToisage;
 // that is missing, "faute : ..." for an arithmetic fault (no partial result is kept).
 int LireEtCalculer(TToisage &doc);
 
+// Prints "anomalie : <minute> [<location>] : <calcul> : <message>" on standard error for each
+// calculation of a measured minute that cannot be evaluated (it counted for 0); gives how many.
+int SignalerAnomalies(TToisage &doc);
+
 // A document for the rest of the run, left to the system at exit: freeing a large project's
 // millions of small strings one by one costs more than reading them. It stays reachable from
 // a static pointer, so leak checkers do not count it.

@@ -3,6 +3,7 @@
 #include "common/Erreurs.h"
 #include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
+#include "formula/AnomaliesCalcul.h"
 
 TToisage &DocumentJusquALaSortie(const QString &chemin)
 {
@@ -27,4 +28,12 @@ int LireEtCalculer(TToisage &doc)
         return SortieAnomalies;
     }
     return SortieSucces;
+}
+
+int SignalerAnomalies(TToisage &doc)
+{
+    const QList<AnomalieCalcul> anomalies = AnomaliesMesurees(doc);
+    for (const AnomalieCalcul &anomalie : anomalies)
+        EcrireErreur(QStringLiteral("anomalie : ") + TexteAnomalie(anomalie) + QLatin1Char('\n'));
+    return int(anomalies.size());
 }

@@ -141,6 +141,30 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("ht")).toDouble(), 20000.0);
     }
 
+    // The export and the report are still written, but never leave out a calculation silently.
+    void sortiesAvecAnomalies_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("export csv") << QStringLiteral("export") << QStringLiteral("sortie.csv");
+        QTest::newRow("export xlsx") << QStringLiteral("export") << QStringLiteral("sortie.xlsx");
+        QTest::newRow("report pdf") << QStringLiteral("report") << QStringLiteral("sortie.pdf");
+    }
+
+    void sortiesAvecAnomalies()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, sortie);
+        QTemporaryDir dir;
+        const QString chemin = projetAvecFormules(dir, {QStringLiteral("L*2"), QStringLiteral("L/0")});
+        const QString fichier = dir.filePath(sortie);
+        const Resultat r = lancer({commande, chemin, fichier});
+        QVERIFY2(r.erreur.contains(QStringLiteral("anomalie : Mur [Cuisine] : C : Division par zéro\n")),
+                 qPrintable(r.erreur));
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFileInfo(fichier).size() > 0);
+    }
+
     void computeSansAnomalie()
     {
         QTemporaryDir dir;
