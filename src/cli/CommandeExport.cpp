@@ -59,16 +59,17 @@ int executerExport(const QStringList &arguments)
     TToisage doc(positionnels.at(0));
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
-    // The export is written all the same (its exit status is unchanged), but a calculation
-    // that counted for 0 is never left out silently.
-    SignalerAnomalies(doc);
     if (classeur) {
         EcrireClasseur(doc, positionnels.at(1));
+        SignalerAnomalies(doc);
         return SortieSucces;
     }
     QStringList lignes;
     ChargerExport(doc, lignes, sepChamp, sepDecimal, champs);
     EcrireExport(positionnels.at(1), lignes);
+    // Written all the same (the exit status is unchanged), but a calculation that counted
+    // for 0 is never left out silently.
+    SignalerAnomalies(doc);
     return SortieSucces;
 }
 

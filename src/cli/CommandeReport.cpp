@@ -105,8 +105,6 @@ int executerReport(const QStringList &arguments)
     TToisage doc(positionnels.at(0));
     if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
         return statut;
-    // Printed all the same, but a calculation that counted for 0 is never left out silently.
-    SignalerAnomalies(doc);
     int avertissements = 0;
     const EtatPrepare etat = marge
         ? ExecuterEtatMarge(doc, etats)
@@ -120,6 +118,8 @@ int executerReport(const QStringList &arguments)
         EcrireEtatCsv(etat, sortie);
     else
         EcrireEtatPdf(etat, sortie);
+    // Printed all the same, but a calculation that counted for 0 is never left out silently.
+    SignalerAnomalies(doc);
     return avertissements ? SortieAnomalies : SortieSucces;
 }
 
