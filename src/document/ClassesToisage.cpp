@@ -4,7 +4,14 @@
 
 #include <QFileInfo>
 
+#include <atomic>
 #include <set>
+
+quint64 TMinutes::NouvelleIdentite()
+{
+    static std::atomic<quint64> suivante{1};
+    return suivante++;
+}
 
 TToisage::TToisage() : FExpression(std::make_unique<TExpression>()) {}
 

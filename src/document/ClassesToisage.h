@@ -52,12 +52,18 @@ class TMinutes
 {
 public:
     TMinutes(QString texte, QString localisation, int modele)
-        : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele) {}
+        : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele),
+          Identite(NouvelleIdentite()) {}
     QString Texte;
     QString Localisation;
     int Modele = 0;
     TListeObjets<TParametre> ListParam;
     TListeObjets<TCalcul> ListCalcul;
+    // Who this minute is while the program runs, whatever its place: never written to a file,
+    // unique in the session, kept by an edit that replaces the minute with a changed copy.
+    // What lives outside the document (the measurements taken on plans) follows it by this.
+    quint64 Identite;
+    static quint64 NouvelleIdentite();
 };
 
 // One quantity line of a prestation, produced by the computation.

@@ -43,6 +43,7 @@ std::unique_ptr<TCommandeDocument> CommandeModifierMinute(const TToisage &doc, i
 {
     const TMinutes *ancienne = doc.ListRubMin.at(idxRub)->ListMinutes.at(idxMin);
     auto minute = ClonerMinute(*ancienne);
+    minute->Identite = ancienne->Identite; // the same minute, changed
     minute->Localisation = saisie.localisation;
     remplirParametres(*minute, saisie.parametres);
     for (int k = 0; k < minute->ListCalcul.Count() && k < saisie.actifs.size(); ++k)

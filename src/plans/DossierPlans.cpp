@@ -64,25 +64,23 @@ QString CopierPlan(const QString &source, const QString &dossier)
     return nom;
 }
 
-void EnregistrerDossierPlans(const TPlansProjet &plans, const QString &depuis, const QString &vers,
-                             const QStringList &retires)
+void EnregistrerDossierPlans(const TPlansProjet &plans, const QString &depuis, const QString &vers, CopiePlans copie)
 {
     creerDossier(vers);
     const QDir cible(vers);
     if (!depuis.isEmpty() && !memeDossier(depuis, vers)) {
         const QDir source(depuis);
-        for (const TPlan &plan : plans.Plans)
-            if (QFileInfo::exists(source.filePath(plan.Fichier)))
-                copierFichier(source.filePath(plan.Fichier), cible.filePath(plan.Fichier));
+        for (const TPlan &plan : plans.Plans) {
+            const QFileInfo original(source.filePath(plan.Fichier));
+            if (!original.exists())
+                continue;
+            const QFileInfo copieExistante(cible.filePath(plan.Fichier));
+            if (copie == CopiePlans::SiAbsente && copieExistante.exists() && copieExistante.size() == original.size())
+                continue;
+            copierFichier(original.filePath(), copieExistante.filePath());
+        }
     }
     EcrireFichier(cible.filePath(NomFichierPlansJson()), EcrirePlansJson(plans));
-    for (const QString &nom : retires) {
-        bool encoreUtilise = false;
-        for (const TPlan &plan : plans.Plans)
-            encoreUtilise = encoreUtilise || plan.Fichier == nom;
-        if (!encoreUtilise && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')) && nom != NomFichierPlansJson())
-            QFile::remove(cible.filePath(nom));
-    }
 }
 
 TPlansProjet ChargerDossierPlans(const QString &dossier)

@@ -17,13 +17,18 @@ QString DossierPlansProjet(const QString &cheminProjet);
 // and returns that name. Throws ErreurFichier when it cannot.
 QString CopierPlan(const QString &source, const QString &dossier);
 
-// Writes plans.json into `vers` atomically, after copying there the plan files from `depuis`
-// when the folders differ (first save, « Enregistrer Sous »). Files named in `retires`
-// (plans removed since the last save) are deleted from `vers`. A plan file missing from
-// `depuis` is left as it is: its plan is kept and will say so when shown.
+enum class CopiePlans {
+    Toujours,  // the project's own folder: a copy there is always made again
+    SiAbsente, // the backup folder: a plan file is copied once (copies never change)
+};
+
+// Writes plans.json into `vers` atomically through the checked write path, after copying
+// there the plan files from `depuis` when the folders differ (first save, « Enregistrer
+// Sous », backup). A plan file missing from `depuis` is left as it is: its plan is kept and
+// will say so when shown. Nothing is deleted: a removed plan may come back with « Annuler ».
 // Throws ErreurFichier; plans.json is then unchanged.
 void EnregistrerDossierPlans(const TPlansProjet &plans, const QString &depuis, const QString &vers,
-                             const QStringList &retires = {});
+                             CopiePlans copie = CopiePlans::Toujours);
 
 // The plans of a folder; none when the folder or its plans.json does not exist.
 // Throws ErreurFichier when plans.json cannot be read or is damaged.

@@ -64,7 +64,7 @@ QJsonObject versJson(const TMesure &m)
     }
     o[u"valeur"] = m.Valeur;
     o[u"couleur"] = m.Couleur;
-    if (m.Lien.Defini()) {
+    if (m.Lien.Rubrique >= 0 && m.Lien.Minute >= 0 && !m.Lien.Code.isEmpty()) {
         QJsonObject lien;
         lien[u"rubrique"] = m.Lien.Rubrique;
         lien[u"minute"] = m.Lien.Minute;

@@ -11,8 +11,11 @@
 
 enum class TTypeMesure { Longueur, Perimetre, Surface, Comptage };
 
-// The parameter line a measurement was written into: the minute by its place in the
-// document (section, position in that section), checked against its name, and the code.
+// The parameter line a measurement was written into, and its minute.
+// In plans.json the minute is known by its place in the document (section, position in
+// that section), checked against its name. While the program runs it is known by its
+// identity (TMinutes::Identite), so that deleting, moving or undoing minutes never makes a
+// measurement point at another minute; the place is worked out again when writing.
 struct TLienMinute
 {
     int Rubrique = -1;
@@ -20,7 +23,8 @@ struct TLienMinute
     QString Texte;
     QString Localisation;
     QString Code;
-    bool Defini() const { return Rubrique >= 0 && Minute >= 0 && !Code.isEmpty(); }
+    quint64 Identite = 0; // 0: not looked up yet (just read), never written
+    bool Defini() const { return (Identite != 0 || (Rubrique >= 0 && Minute >= 0)) && !Code.isEmpty(); }
     bool operator==(const TLienMinute &) const = default;
 };
 

@@ -97,6 +97,8 @@ signals:
     void DocumentFerme();
     // The project file was written (save, save as): what lives beside it follows.
     void DocumentEnregistre();
+    // The backup copy of the project was just written: what lives beside it follows.
+    void SecoursEcrit();
     // The picture set changed: windows with their own pictures take the new ones.
     void JeuImageChange();
 

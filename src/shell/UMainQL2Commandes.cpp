@@ -202,6 +202,7 @@ void TFormMain2::TimerBackupTimer()
     try {
         doc->ExecBackup(FichierBackup);
         FBackupEnEchec = false;
+        emit SecoursEcrit();
     } catch (const Erreur &e) {
         if (!FBackupEnEchec)
             AfficherMessage(FDM->SBMain, TmAvertissement, e.message(), false, NomProduit());

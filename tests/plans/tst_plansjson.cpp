@@ -167,7 +167,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErreurFichier, CopierPlan(dir.filePath(u"absent.png"_qs), dossier));
     }
 
-    // « Enregistrer Sous » takes the plan files along; plans removed lose their copy.
+    // « Enregistrer Sous » takes the plan files along, those of plans removed stay behind.
     void enregistrerAilleurs()
     {
         QTemporaryDir dir;
@@ -181,13 +181,37 @@ private slots:
         QVERIFY(ChargerDossierPlans(ancien) == plans);
 
         plans.Plans.removeLast();
-        EnregistrerDossierPlans(plans, ancien, nouveau, {u"facade.jpg"_qs});
+        EnregistrerDossierPlans(plans, ancien, nouveau);
         QVERIFY(QFile::exists(QDir(nouveau).filePath(u"rdc.pdf"_qs)));
         QVERIFY(!QFile::exists(QDir(nouveau).filePath(u"facade.jpg"_qs)));
         QVERIFY(ChargerDossierPlans(nouveau) == plans);
         // The former project's folder is left as it was.
         QVERIFY(QFile::exists(QDir(ancien).filePath(u"facade.jpg"_qs)));
         QCOMPARE(ChargerDossierPlans(ancien).Plans.size(), 2);
+    }
+
+    // The backup folder takes each plan file once: copies never change, a PDF is not copied
+    // again every minute. A copy cut short (another size) is made again.
+    void secoursCopieUneFois()
+    {
+        QTemporaryDir dir;
+        const QString projet = dir.filePath(u"A.plans"_qs);
+        const QString secours = dir.filePath(u"BackupQL2.plans"_qs);
+        QDir().mkpath(projet);
+        ecrire(QDir(projet).filePath(u"rdc.pdf"_qs), "%PDF-1.4");
+        ecrire(QDir(projet).filePath(u"facade.jpg"_qs), "JPG");
+        const TPlansProjet plans = exemple();
+        EnregistrerDossierPlans(plans, projet, secours, CopiePlans::SiAbsente);
+        QVERIFY(ChargerDossierPlans(secours) == plans);
+        ecrire(QDir(secours).filePath(u"rdc.pdf"_qs), "deja la!"); // 8 bytes, as the original
+        ecrire(QDir(secours).filePath(u"facade.jpg"_qs), "J");
+        EnregistrerDossierPlans(plans, projet, secours, CopiePlans::SiAbsente);
+        QFile rdc(QDir(secours).filePath(u"rdc.pdf"_qs));
+        QVERIFY(rdc.open(QIODevice::ReadOnly));
+        QCOMPARE(rdc.readAll(), QByteArray("deja la!"));
+        QFile facade(QDir(secours).filePath(u"facade.jpg"_qs));
+        QVERIFY(facade.open(QIODevice::ReadOnly));
+        QCOMPARE(facade.readAll(), QByteArray("JPG"));
     }
 
     void projetSansPlans()

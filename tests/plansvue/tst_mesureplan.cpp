@@ -5,7 +5,10 @@
 #include "../shell/DocumentSaisie.h"
 #include "PlanEssai.h"
 #include "document/ClassesToisage.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
 #include "plans/DossierPlans.h"
+#include "plans/LiensMinutes.h"
 #include "plans/vue/PanneauPlans.h"
 #include "plans/vue/VuePlan.h"
 #include "shell/UFormDm.h"
@@ -15,6 +18,8 @@
 #include "shell/UOngletSaisie.h"
 #include "shell/USelectionMinute.h"
 
+#include <QAction>
+#include <QtEndian>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +58,66 @@ void Capturer(QWidget *fenetre, const QString &nom)
     fenetre->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
 }
 
+// A PDF whose standard security handler wants a password: the empty user password does not
+// open it (its /U entry matches no password), which is all a reader can tell.
+QByteArray PdfProtege()
+{
+    const QList<QByteArray> objets = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+        "<< /Filter /Standard /V 1 /R 2 /O <" + QByteArray(32, 'O').toHex() + "> /U <" + QByteArray(32, 'U').toHex()
+            + "> /P -44 >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> positions;
+    for (int i = 0; i < objets.size(); ++i) {
+        positions.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objets[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objets.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype p : positions)
+        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    const QByteArray id = "<00112233445566778899aabbccddeeff>";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objets.size() + 1) + " /Root 1 0 R /Encrypt 4 0 R /ID [" + id + id
+           + "] >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+quint32 Crc32(const QByteArray &octets)
+{
+    quint32 crc = 0xffffffffu;
+    for (char c : octets) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray GrandBoutiste(quint32 valeur)
+{
+    QByteArray octets(4, '\0');
+    qToBigEndian(valeur, octets.data());
+    return octets;
+}
+
+QByteArray Morceau(const QByteArray &type, const QByteArray &donnees)
+{
+    return GrandBoutiste(quint32(donnees.size())) + type + donnees + GrandBoutiste(Crc32(type + donnees));
+}
+
+// A black and white PNG of that size whose pixels are cut off after a few bytes: its size
+// reads, its pixels do not.
+QByteArray PngTronque(quint32 largeur, quint32 hauteur)
+{
+    // One bit a pixel, grey, no interlacing.
+    const QByteArray entete = GrandBoutiste(largeur) + GrandBoutiste(hauteur) + QByteArray("\x01\0\0\0\0", 5);
+    const QByteArray debut = qCompress(QByteArray(16, '\0')).mid(4); // qCompress puts the size first
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Morceau("IHDR", entete) + Morceau("IDAT", debut) + Morceau("IEND", {});
+}
+
 } // namespace
 
 class TestMesurePlan : public QObject
@@ -73,6 +138,8 @@ private slots:
     void fichierDePlanDisparu();
     void plansJsonEndommage();
     void modifierUneMesureProposeLaMiseAJour();
+    void annulerLesModificationsDesPlans();
+    void planDuProjetJamaisEnregistre();
 
 private:
     void ouvrirProjet();
@@ -257,7 +324,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(qRound(Quantite(*doc, 4) * 100), 100);                             // door
 
     // The measurements know the minute they fed; selecting it shows them.
-    const QList<TMesure> &mesures = m_vue->Page()->Mesures;
+    const QList<TMesure> mesures = PlansAEcrire(m_plans->Plans(), *doc).Plans[0].Pages[0].Mesures;
     for (int i : {0, 1, 3, 4}) {
         QCOMPARE(mesures[i].Lien.Minute, 4);
         QCOMPARE(mesures[i].Lien.Localisation, QStringLiteral("Chambre"));
@@ -285,7 +352,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QVERIFY(QFile::exists(QDir(dossier).filePath(QStringLiteral("Plan chambre.pdf"))));
     const TPlansProjet relus = ChargerDossierPlans(dossier);
     QCOMPARE(relus.Plans.constFirst().Pages.size(), 1); // page 2 was only looked at
-    QVERIFY(relus.Plans.constFirst().Pages.constFirst() == *m_plans->Plans().Plans.constFirst().TrouverPage(0));
+    QVERIFY(relus.Plans.constFirst().Pages.constFirst() == *PlansAEcrire(m_plans->Plans(), *doc).Plans.constFirst().TrouverPage(0));
 
     // « Enregistrer Sous » takes the plans along.
     const QString copie = CheminMetres + QStringLiteral("Chambre bis.ql2");
@@ -294,6 +361,115 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     TFormMain2::DefinirChoixFichier({});
     QVERIFY(ChargerDossierPlans(DossierPlansProjet(copie)) == relus);
     QVERIFY(QFile::exists(QDir(DossierPlansProjet(copie)).filePath(QStringLiteral("Plan chambre.pdf"))));
+
+    // A minute before it deleted: the measurements follow their minute to its new place,
+    // and again when the deletion is undone.
+    m_dm->Document->executer(CommandeSupprimerMinute(*doc, 0, 1));
+    arbre->setCurrentItem(arbre->topLevelItem(0)->child(2));
+    QCOMPARE(m_vue->Surlignees(), QSet<int>({0, 1, 3, 4}));
+    QVERIFY(m_w->Enregistrer());
+    QCOMPARE(ChargerDossierPlans(DossierPlansProjet(copie)).Plans[0].Pages[0].Mesures[0].Lien.Minute, 3);
+    m_w->findChild<QAction *>(QStringLiteral("MenuAnnuler"))->trigger();
+    QVERIFY(m_w->Enregistrer());
+    QCOMPARE(ChargerDossierPlans(DossierPlansProjet(copie)).Plans[0].Pages[0].Mesures[0].Lien.Minute, 4);
+    // Its own minute deleted, the measurements feed nothing any more.
+    m_dm->Document->executer(CommandeSupprimerMinute(*doc, 0, 4));
+    arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
+    QCOMPARE(m_vue->Surlignees(), QSet<int>());
+    QVERIFY(m_w->Enregistrer());
+    QVERIFY(!ChargerDossierPlans(DossierPlansProjet(copie)).Plans[0].Pages[0].Mesures[0].Lien.Defini());
+}
+
+// Every edit of the plans is taken back by « Annuler », in order, and comes again with
+// « Rétablir »; a removed plan comes back with its file.
+void TestMesurePlan::annulerLesModificationsDesPlans()
+{
+    ouvrirProjet();
+    QAction *annuler = m_w->findChild<QAction *>(QStringLiteral("MenuAnnuler"));
+    QAction *retablir = m_w->findChild<QAction *>(QStringLiteral("MenuRetablir"));
+    auto *liste = m_plans->findChild<QListWidget *>(QStringLiteral("LbxPlans"));
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    QVERIFY(m_dm->Document->estModifie());
+    m_vue->DefinirVue(1.0 / PlanEssai::Cm, QPointF(40, 40) - PlanEssai::Coin / PlanEssai::Cm);
+    m_plans->DefinirEchelleImprimee(50);
+    tracer("Btn_Longueur", {ecran(0, 0), ecran(420, 0)});
+    m_plans->RenommerMesure(0, QStringLiteral("Mur du haut"));
+    m_plans->RenommerPlan(0, QStringLiteral("Étage"));
+    QCOMPARE(annuler->text(), QStringLiteral("Annuler Renommer le plan « Plan chambre »"));
+
+    annuler->trigger();
+    QCOMPARE(liste->item(0)->text(), QStringLiteral("Plan chambre"));
+    annuler->trigger();
+    QCOMPARE(m_vue->Page()->Mesures[0].Nom, QStringLiteral("Longueur 1"));
+    annuler->trigger();
+    QCOMPARE(m_vue->Page()->Mesures.size(), 0);
+    QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Imprimee);
+    annuler->trigger();
+    QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Aucune);
+    annuler->trigger();
+    QCOMPARE(liste->count(), 0);
+    QVERIFY(!m_vue->Page());
+    for (int i = 0; i < 5; ++i)
+        retablir->trigger();
+    QCOMPARE(liste->item(0)->text(), QStringLiteral("Étage"));
+    QCOMPARE(m_vue->Page()->Mesures[0].Nom, QStringLiteral("Mur du haut"));
+    QCOMPARE(m_vue->Page()->Mesures[0].Valeur, 4.2);
+
+    // Removed, saved, then brought back: its file is still beside the project.
+    TMessagesEnregistres messages;
+    messages.reponses = {MrOui};
+    QVERIFY(m_plans->SupprimerPlan(0));
+    QCOMPARE(liste->count(), 0);
+    QVERIFY(m_w->Enregistrer());
+    annuler->trigger();
+    QCOMPARE(liste->count(), 1);
+    QVERIFY(m_vue->Page());
+    QVERIFY(m_plans->findChild<QLabel *>(QStringLiteral("LbInfoPlan"))->isHidden());
+    QVERIFY(m_w->Enregistrer());
+    QCOMPARE(ChargerDossierPlans(DossierPlansProjet(m_projet)).Plans.size(), 1);
+}
+
+// A project never saved keeps its plans in the backup folder, written with the project's
+// backup; its first save takes them beside the project, and a recovered backup brings them back.
+void TestMesurePlan::planDuProjetJamaisEnregistre()
+{
+    TToisage *doc = m_dm->MainToisage;
+    RemplirDocumentSaisie(*doc);
+    m_w->ActiverCommandesDocument(true);
+    m_w->TabSaisie->ChargerTVMinutes();
+    emit m_w->DocumentOuvert();
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    m_plans->DefinirEchelleImprimee(100);
+    const QString secours = DossierPlansProjet(FichierBackup);
+    QVERIFY(QFile::exists(QDir(secours).filePath(QStringLiteral("Plan chambre.pdf"))));
+    QVERIFY(!QFile::exists(QDir(secours).filePath(QStringLiteral("plans.json")))); // not at each change
+
+    m_w->TimerBackupTimer();
+    QVERIFY(QFile::exists(FichierBackup));
+    QCOMPARE(ChargerDossierPlans(secours).Plans.size(), 1);
+
+    // Recovered after a crash: the plans come back with the project.
+    m_dm->Document->recuperer(FichierBackup);
+    emit m_w->DocumentOuvert();
+    QCOMPARE(m_plans->Plans().Plans.size(), 1);
+    QCOMPARE(m_plans->Plans().Plans[0].Pages[0].Echelle.Denominateur, 100.0);
+
+    // The first save takes them beside the project; later backups copy the plan once.
+    TFormMain2::DefinirChoixFichier([this](QFileDialog &) { return m_projet; });
+    QVERIFY(m_w->Enregistrer());
+    TFormMain2::DefinirChoixFichier({});
+    QCOMPARE(ChargerDossierPlans(DossierPlansProjet(m_projet)).Plans.size(), 1);
+    QVERIFY(QFile::exists(QDir(DossierPlansProjet(m_projet)).filePath(QStringLiteral("Plan chambre.pdf"))));
+    m_plans->DefinirEchelleImprimee(50);
+    m_w->TimerBackupTimer();
+    QCOMPARE(ChargerDossierPlans(secours).Plans[0].Pages[0].Echelle.Denominateur, 50.0);
+    QCOMPARE(ChargerDossierPlans(DossierPlansProjet(m_projet)).Plans[0].Pages[0].Echelle.Denominateur, 100.0);
+
+    // Closed without saving the last change: the backup's plans go with the backup.
+    TMessagesEnregistres messages;
+    messages.reponses = {MrNon};
+    m_w->Fermer();
+    QVERIFY(!QFileInfo::exists(secours));
 }
 
 void TestMesurePlan::planIllisibleRefuse_data()
@@ -304,6 +480,14 @@ void TestMesurePlan::planIllisibleRefuse_data()
     QTest::newRow("pdf coupe") << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog") << "plan.pdf" << "ce n'est pas un fichier PDF lisible";
     QTest::newRow("image illisible") << QByteArray("\x89PNG\r\n\x1a\n garbage") << "plan.png" << "l'image ne peut pas être lue";
     QTest::newRow("texte") << QByteArray("bonjour") << "plan.tif" << "l'image ne peut pas être lue";
+    QTest::newRow("pdf protégé") << PdfProtege() << "protege.pdf" << "le fichier PDF est protégé par un mot de passe";
+    QTest::newRow("image tronquée") << PngTronque(400, 300) << "coupee.png"
+                                    << "l'image ne peut pas être lue (fichier endommagé ou incomplet)";
+    // 12 000 × 10 000: to be reduced, but its pixels are missing; told at once, without a hang.
+    QTest::newRow("image géante tronquée") << PngTronque(12000, 10000) << "geante.png"
+                                           << "l'image de 120 mégapixels ne peut pas être lue";
+    QTest::newRow("image trop grande") << PngTronque(30000, 30000) << "immense.png"
+                                       << "l'image est trop grande (900 mégapixels)";
 }
 
 void TestMesurePlan::planIllisibleRefuse()
@@ -381,6 +565,7 @@ void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
     tracer("Btn_Perimetre", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
     TMesure &mesure = m_vue->Page()->Mesures[0];
     mesure.Lien = {0, m, QStringLiteral("Pièce sur plan"), QStringLiteral("Bureau"), QStringLiteral("P")};
+    mesure.Lien.Identite = doc->ListRubMin[0]->ListMinutes[m]->Identite;
 
     m_plans->findChild<QToolButton *>(QStringLiteral("Btn_OutilSelection"))->click();
     TMessagesEnregistres messages;
@@ -401,6 +586,15 @@ void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
     QTest::mouseRelease(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(420, 315));
     QCOMPARE(messages.messages.size(), 2);
     QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
+
+    // « Annuler » takes back the points moved, then the points and the parameter together.
+    QAction *annuler = m_w->findChild<QAction *>(QStringLiteral("MenuAnnuler"));
+    annuler->trigger();
+    QCOMPARE(m_vue->Page()->Mesures[0].Points[2], PlanEssai::Page(430, 315));
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
+    annuler->trigger();
+    QCOMPARE(m_vue->Page()->Mesures[0].Points[2], PlanEssai::Page(420, 315));
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestMesurePlan)

@@ -5,6 +5,25 @@
 #include <QLocale>
 #include <cmath>
 
+namespace {
+
+// Qt's reasons are in English and often say nothing (« Unknown error »): the user reads ours.
+QString raison(const QImageReader &lecteur)
+{
+    switch (lecteur.error()) {
+    case QImageReader::FileNotFoundError:
+        return QStringLiteral("fichier introuvable");
+    case QImageReader::DeviceError:
+        return QStringLiteral("le fichier ne peut pas être ouvert");
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("format d'image non pris en charge");
+    default:
+        return QStringLiteral("fichier endommagé ou incomplet");
+    }
+}
+
+} // namespace
+
 TImagePlan TImagePlan::Charger(const QString &chemin)
 {
     TImagePlan plan;
@@ -16,7 +35,7 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
     lecteur.setAutoTransform(true);
     const QSize taille = lecteur.size();
     if (!taille.isValid() || taille.isEmpty()) {
-        plan.Erreur = QStringLiteral("l'image ne peut pas être lue (%1)").arg(lecteur.errorString());
+        plan.Erreur = QStringLiteral("l'image ne peut pas être lue (%1)").arg(raison(lecteur));
         return plan;
     }
     const qint64 pixels = qint64(taille.width()) * taille.height();
@@ -37,7 +56,12 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
     QImageReader::setAllocationLimit(int(MaxPixelsLisibles * 4 / (1024 * 1024)) + 1);
     plan.Image = lecteur.read();
     if (plan.Image.isNull()) {
-        plan.Erreur = QStringLiteral("l'image ne peut pas être lue (%1)").arg(lecteur.errorString());
+        // A huge picture may also fail for want of memory, which the reader cannot tell apart.
+        plan.Erreur = pixels > MaxPixels
+                          ? QStringLiteral("l'image de %1 mégapixels ne peut pas être lue (fichier endommagé ou incomplet, "
+                                           "ou mémoire insuffisante)")
+                                .arg(locale.toString(double(pixels) / 1e6, 'f', 0))
+                          : QStringLiteral("l'image ne peut pas être lue (%1)").arg(raison(lecteur));
         plan.Avertissement.clear();
     }
     return plan;

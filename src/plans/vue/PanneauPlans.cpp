@@ -4,6 +4,8 @@
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
+#include "edition/CommandePlans.h"
+#include "edition/Document.h"
 #include "plans/DossierPlans.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
@@ -47,6 +49,8 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
     : QWidget(parent), m_dm(dm), FOnglet(onglet)
 {
     setObjectName(QStringLiteral("PanneauPlans"));
+    FDocPlans = new TPlansDocument(this);
+    connect(FDocPlans, &TPlansDocument::plansRemplaces, this, &TPanneauPlans::plansRemplaces);
     construire();
     connect(qApp, &QApplication::focusChanged, this, &TPanneauPlans::focusChange);
     if (onglet) {
@@ -54,6 +58,13 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
         if (auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvMinutes")))
             connect(arbre, &QTreeWidget::itemSelectionChanged, this, &TPanneauPlans::minuteChoisie);
     }
+    // Minutes deleted, moved or brought back: the measurements shown as feeding the minute
+    // selected are looked up again (the tree has been refilled by then).
+    if (dm && dm->Document)
+        connect(dm->Document, &TDocument::minutesChange, this, [this] {
+            if (FOnglet && !FOnglet->EnSaisie())
+                surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+        });
     FDossier = dossierSecours();
     remplirListe();
 }
@@ -61,6 +72,9 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
 TPanneauPlans::~TPanneauPlans()
 {
     EcrireReglages();
+    // Leaving the program without closing the project: what it did not keep goes too.
+    if (FActif && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())
+        nettoyer(FDossier);
 }
 
 void TPanneauPlans::construire()
@@ -130,7 +144,11 @@ void TPanneauPlans::construire()
     Btn_Inserer->setToolTip(QStringLiteral("Écrire la mesure choisie dans la ligne du paramètre en cours de saisie"));
     Btn_SupprimerMesure = new QPushButton(QStringLiteral("Effacer la mesure"), this);
     Btn_SupprimerMesure->setObjectName(QStringLiteral("Btn_SupprimerMesure"));
-    for (QPushButton *b : {Btn_AjouterPlan, Btn_RenommerPlan, Btn_SupprimerPlan, Btn_Inserer, Btn_SupprimerMesure})
+    Btn_RenommerMesure = new QPushButton(QStringLiteral("Renommer la mesure…"), this);
+    Btn_RenommerMesure->setObjectName(QStringLiteral("Btn_RenommerMesure"));
+    Btn_RenommerMesure->setToolTip(QStringLiteral("Donner un nom à la mesure choisie (« Séjour, sol »…)"));
+    for (QPushButton *b : {Btn_AjouterPlan, Btn_RenommerPlan, Btn_SupprimerPlan, Btn_Inserer, Btn_SupprimerMesure,
+                           Btn_RenommerMesure})
         b->setAutoDefault(false);
 
     LbInfoPlan = new QLabel(this);
@@ -153,6 +171,7 @@ void TPanneauPlans::construire()
     page->addWidget(Ed_LongueurReelle);
     auto *actions = new QHBoxLayout;
     actions->addWidget(Btn_Inserer);
+    actions->addWidget(Btn_RenommerMesure);
     actions->addWidget(Btn_SupprimerMesure);
     actions->addStretch();
     auto *colonne = new QVBoxLayout(this);
@@ -170,9 +189,20 @@ void TPanneauPlans::construire()
             return;
         bool ok = false;
         const QString nom = QInputDialog::getText(this, QStringLiteral("Renommer le plan"), QStringLiteral("Nom du plan :"),
-                                                  QLineEdit::Normal, FPlans.Plans[FPlan].Nom, &ok);
+                                                  QLineEdit::Normal, plans().Plans[FPlan].Nom, &ok);
         if (ok)
             RenommerPlan(FPlan, nom);
+    });
+    connect(Btn_RenommerMesure, &QPushButton::clicked, this, [this] {
+        const TPagePlan *p = pageCourante();
+        const int index = FVue->Selectionnee();
+        if (!p || index < 0 || index >= p->Mesures.size())
+            return;
+        bool ok = false;
+        const QString nom = QInputDialog::getText(this, QStringLiteral("Renommer la mesure"), QStringLiteral("Nom de la mesure :"),
+                                                  QLineEdit::Normal, p->Mesures[index].Nom, &ok);
+        if (ok)
+            RenommerMesure(index, nom);
     });
     connect(Btn_SupprimerPlan, &QPushButton::clicked, this, [this] { SupprimerPlan(FPlan); });
     connect(LbxPlans, &QListWidget::currentRowChanged, this, [this](int ligne) {
@@ -193,6 +223,7 @@ void TPanneauPlans::construire()
     connect(FVue, &TVuePlan::InsertionDemandee, this, &TPanneauPlans::Inserer);
     connect(FVue, &TVuePlan::SelectionChangee, this, [this](int index) {
         Btn_SupprimerMesure->setEnabled(index >= 0);
+        Btn_RenommerMesure->setEnabled(index >= 0);
         if (index >= 0 && pageCourante())
             emit Action(pageCourante()->Mesures[index].Nom + QStringLiteral(" : ")
                         + TVuePlan::TexteValeur(pageCourante()->Mesures[index], pageCourante()->Echelle.Echelle()));
@@ -221,9 +252,19 @@ QString TPanneauPlans::dossierSecours() const
 
 TPagePlan *TPanneauPlans::pageCourante()
 {
-    if (FPlan < 0 || FPlan >= FPlans.Plans.size())
+    if (FPlan < 0 || FPlan >= plans().Plans.size())
         return nullptr;
-    return &FPlans.Plans[FPlan].Page(FPage);
+    return &plans().Plans[FPlan].Page(FPage);
+}
+
+TPlansProjet &TPanneauPlans::plans()
+{
+    return FDocPlans->plans();
+}
+
+const TPlansProjet &TPanneauPlans::Plans() const
+{
+    return FDocPlans->plans();
 }
 
 // --- Plans ----------------------------------------------------------------------------------
@@ -232,7 +273,7 @@ void TPanneauPlans::remplirListe()
 {
     const QSignalBlocker bloqueur(LbxPlans);
     LbxPlans->clear();
-    for (const TPlan &plan : FPlans.Plans)
+    for (const TPlan &plan : plans().Plans)
         LbxPlans->addItem(plan.Nom);
     LbxPlans->setCurrentRow(FPlan);
     const bool document = this->document() != nullptr && FOnglet && FOnglet->isEnabled();
@@ -240,6 +281,7 @@ void TPanneauPlans::remplirListe()
     Btn_RenommerPlan->setEnabled(FPlan >= 0);
     Btn_SupprimerPlan->setEnabled(FPlan >= 0);
     Btn_SupprimerMesure->setEnabled(FVue->Selectionnee() >= 0);
+    Btn_RenommerMesure->setEnabled(FVue->Selectionnee() >= 0);
 }
 
 void TPanneauPlans::AjouterPlanDepuisDialogue()
@@ -276,35 +318,38 @@ bool TPanneauPlans::AjouterPlan(const QString &chemin)
     }
     plan.Nom = QFileInfo(chemin).completeBaseName();
     plan.Pdf = pdf;
-    FRetires.removeAll(plan.Fichier);
-    FPlans.Plans.append(plan);
-    plansChanges();
-    MontrerPlan(int(FPlans.Plans.size()) - 1);
+    FConnus.insert(plan.Fichier);
+    plans().Plans.append(plan);
+    valider(QStringLiteral("Ajouter le plan « %1 »").arg(plan.Nom));
+    MontrerPlan(int(plans().Plans.size()) - 1);
     return true;
 }
 
 void TPanneauPlans::RenommerPlan(int index, const QString &nom)
 {
-    if (index < 0 || index >= FPlans.Plans.size() || nom.trimmed().isEmpty())
+    if (index < 0 || index >= plans().Plans.size() || nom.trimmed().isEmpty())
         return;
-    FPlans.Plans[index].Nom = nom.trimmed();
+    const QString ancien = plans().Plans[index].Nom;
+    plans().Plans[index].Nom = nom.trimmed();
+    valider(QStringLiteral("Renommer le plan « %1 »").arg(ancien));
     remplirListe();
-    plansChanges();
 }
 
 bool TPanneauPlans::SupprimerPlan(int index)
 {
-    if (index < 0 || index >= FPlans.Plans.size())
+    if (index < 0 || index >= plans().Plans.size())
         return false;
+    const QString nom = plans().Plans[index].Nom;
     const int reponse = AfficherMessage(m_dm ? m_dm->SBMain : QString(), TmConfirmation,
-                                        QStringLiteral("Retirer le plan « %1 » et ses mesures du projet ?").arg(FPlans.Plans[index].Nom),
+                                        QStringLiteral("Retirer le plan « %1 » et ses mesures du projet ?").arg(nom),
                                         false, NomProduit());
     if (reponse != MrOui)
         return false;
-    FRetires.append(FPlans.Plans[index].Fichier);
-    FPlans.Plans.removeAt(index);
-    plansChanges();
-    MontrerPlan(qMin(index, int(FPlans.Plans.size()) - 1));
+    // The view points into the plan about to go.
+    FVue->Vider();
+    plans().Plans.removeAt(index);
+    valider(QStringLiteral("Retirer le plan « %1 »").arg(nom));
+    MontrerPlan(qMin(index, int(plans().Plans.size()) - 1));
     return true;
 }
 
@@ -314,10 +359,11 @@ void TPanneauPlans::MontrerPlan(int index, int page)
     FRendu.reset();
     FImage = TImagePlan();
     LbInfoPlan->hide();
-    FPlan = index >= 0 && index < FPlans.Plans.size() ? index : -1;
+    FPlan = index >= 0 && index < plans().Plans.size() ? index : -1;
     FPage = 0;
+    FFichierMontre = FPlan >= 0 ? plans().Plans[FPlan].Fichier : QString();
     if (FPlan >= 0) {
-        const TPlan &plan = FPlans.Plans[FPlan];
+        const TPlan &plan = plans().Plans[FPlan];
         const QString chemin = QDir(FDossier).filePath(plan.Fichier);
         QString raison;
         if (!QFileInfo::exists(chemin)) {
@@ -389,7 +435,7 @@ void TPanneauPlans::montrerPage(int page)
 
 void TPanneauPlans::actualiserEchelle()
 {
-    const TPagePlan *p = FPlan >= 0 ? FPlans.Plans[FPlan].TrouverPage(FPage) : nullptr;
+    const TPagePlan *p = FPlan >= 0 ? plans().Plans[FPlan].TrouverPage(FPage) : nullptr;
     const QSignalBlocker bloqueur(CbEchelle);
     CbEchelle->setEnabled(FRendu != nullptr);
     QString texte;
@@ -436,8 +482,8 @@ void TPanneauPlans::DefinirEchelleImprimee(double denominateur)
     p->Echelle = e;
     for (TMesure &m : p->Mesures)
         m.Valeur = ValeurMesure(m, e.Echelle());
+    valider(QStringLiteral("Échelle 1:%1 de la page").arg(QLocale().toString(denominateur, 'g', 10)));
     actualiserEchelle();
-    plansChanges();
     FVue->update();
     emit Action(QStringLiteral("Échelle de la page : 1:%1").arg(QLocale().toString(denominateur, 'g', 10)));
 }
@@ -484,9 +530,9 @@ void TPanneauPlans::Calibrer(const QPointF &a, const QPointF &b, double metres)
     p->Echelle = e;
     for (TMesure &m : p->Mesures)
         m.Valeur = ValeurMesure(m, e.Echelle());
+    valider(QStringLiteral("Calibrer la page"));
     Ed_LongueurReelle->setText(QLocale().toString(metres, 'f', 2));
     actualiserEchelle();
-    plansChanges();
     FVue->update();
     emit Action(QStringLiteral("Page calibrée : %1 m entre les deux points.").arg(QLocale().toString(metres, 'f', 2)));
     // Back to choosing: the next click should not start another calibration.
@@ -499,7 +545,7 @@ void TPanneauPlans::outilChoisi(int id)
     FVue->setOutil(TVuePlan::TOutil(id));
     FVue->setFocus();
     if (id != TVuePlan::Selection && id != TVuePlan::Calibrer && id != TVuePlan::Comptage && FPlan >= 0) {
-        const TPagePlan *p = FPlans.Plans[FPlan].TrouverPage(FPage);
+        const TPagePlan *p = plans().Plans[FPlan].TrouverPage(FPage);
         if (!p || !p->Echelle.Echelle().Definie())
             emit Action(QStringLiteral("La page n'a pas d'échelle : calibrez-la ou choisissez son échelle imprimée."));
     }
@@ -507,10 +553,23 @@ void TPanneauPlans::outilChoisi(int id)
 
 // --- Measurements ----------------------------------------------------------------------------
 
-void TPanneauPlans::mesureAjoutee(int)
+void TPanneauPlans::mesureAjoutee(int index)
 {
-    plansChanges();
+    const TPagePlan *p = pageCourante();
+    valider(QStringLiteral("Ajouter la mesure « %1 »").arg(p && index < p->Mesures.size() ? p->Mesures[index].Nom : QString()));
     Btn_SupprimerMesure->setEnabled(true);
+    Btn_RenommerMesure->setEnabled(true);
+}
+
+void TPanneauPlans::RenommerMesure(int index, const QString &nom)
+{
+    TPagePlan *p = pageCourante();
+    if (!p || index < 0 || index >= p->Mesures.size() || nom.trimmed().isEmpty() || nom.trimmed() == p->Mesures[index].Nom)
+        return;
+    const QString ancien = p->Mesures[index].Nom;
+    p->Mesures[index].Nom = nom.trimmed();
+    valider(QStringLiteral("Renommer la mesure « %1 »").arg(ancien));
+    FVue->update();
 }
 
 void TPanneauPlans::supprimerMesure()
@@ -519,27 +578,40 @@ void TPanneauPlans::supprimerMesure()
     const int index = FVue->Selectionnee();
     if (!p || index < 0 || index >= p->Mesures.size())
         return;
+    const QString nom = p->Mesures[index].Nom;
     p->Mesures.removeAt(index);
     FVue->setSelectionnee(-1);
     FVue->setSurlignees({});
+    valider(QStringLiteral("Effacer la mesure « %1 »").arg(nom));
     if (FOnglet && !FOnglet->EnSaisie())
         surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
-    plansChanges();
 }
 
-// Plans changed: a never-saved project keeps them in the backup folder straight away.
-void TPanneauPlans::plansChanges()
+void TPanneauPlans::valider(const QString &texte)
 {
-    TToisage *doc = document();
-    if (doc && doc->Chemin().isEmpty()) {
-        try {
-            EnregistrerDossierPlans(FPlans, FDossier, FDossier, FRetires);
-        } catch (const Erreur &) {
-            // Told at the real save; the backup copy is only a safety net.
-        }
+    if (m_dm && m_dm->Document && document())
+        FDocPlans->valider(*m_dm->Document, texte);
+    reprendrePage();
+}
+
+void TPanneauPlans::reprendrePage()
+{
+    if (FVue->Page())
+        FVue->ReprendrePage(pageCourante());
+}
+
+// Undo or redo: the plan shown stays when it is still there, with its zoom.
+void TPanneauPlans::plansRemplaces()
+{
+    const int n = int(plans().Plans.size());
+    const bool meme = FPlan >= 0 && FPlan < n && plans().Plans[FPlan].Fichier == FFichierMontre;
+    if (!meme) {
+        MontrerPlan(n == 0 ? -1 : qBound(0, FPlan, n - 1));
+        return;
     }
-    if (doc) {
-        doc->setIsModified(true);
-        emit DocumentModifie();
-    }
+    remplirListe();
+    reprendrePage();
+    actualiserEchelle();
+    if (FOnglet && !FOnglet->EnSaisie())
+        surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
 }

@@ -5,6 +5,7 @@
 #include "plans/PlansProjet.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 
@@ -18,14 +19,18 @@ class QPushButton;
 class QToolButton;
 class TFormDM;
 class TFormMain2;
+class TCommandeDocument;
 class TFrameSaisie;
+class TMinutes;
 class TOngletSaisie;
+class TPlansDocument;
 class TRenduPdf;
 class TToisage;
 
 // The « Plans » panel of the entry tab: the project's plans, the page shown with its scale,
 // the measuring tools, and « Insérer », which writes the selected measurement into the
-// parameter line that has the focus.
+// parameter line that has the focus. Every edit of the plans is a command of the document's
+// history (TPlansDocument), undone in order with the edits of the minutes.
 class TPanneauPlans : public QWidget
 {
     Q_OBJECT
@@ -46,7 +51,7 @@ public:
     void MontrerPlan(int index, int page = 0);
     int PlanCourant() const { return FPlan; }
     int PageCourante() const { return FPage; }
-    const TPlansProjet &Plans() const { return FPlans; }
+    const TPlansProjet &Plans() const;
     QString Dossier() const { return FDossier; }
     TVuePlan *Vue() const { return FVue; }
 
@@ -59,6 +64,8 @@ public:
     // --- Entry -----------------------------------------------------------------------------------
     // Writes the selected measurement into the parameter line that last had the focus.
     bool Inserer();
+    // Measurement `index` of the page shown.
+    void RenommerMesure(int index, const QString &nom);
     TFrameSaisie *LigneActive() const;
 
     // --- Document life ---------------------------------------------------------------------------
@@ -66,6 +73,8 @@ public:
     void ChargerPourDocument();
     // Writes plans.json (and copies the files when the project moved) beside the saved project.
     void EnregistrerPourDocument();
+    // The project's backup was just written: its plans go beside it, in the backup folder.
+    void EcrireSecours();
     void Fermer();
 
     // Layout kept in the settings.
@@ -93,21 +102,43 @@ private:
     void focusChange(QWidget *ancien, QWidget *nouveau);
     void modeSaisieChange(bool enSaisie);
     void minuteChoisie();
-    void plansChanges();
+    TPlansProjet &plans();
+    // What was changed in place becomes one command of the history, named `texte`.
+    void valider(const QString &texte);
+    void plansRemplaces();
+    // The view takes the page again after the plans were copied or replaced.
+    void reprendrePage();
+    // Plan files this session brought into `dossier` that its plans.json does not name.
+    void nettoyer(const QString &dossier);
+    void quitterDocument();
     TToisage *document() const;
     TPagePlan *pageCourante();
-    bool lienValide(const TLienMinute &lien) const;
+    // The minute a measurement fed, where it is now; none when it is no longer in the document.
+    const TMinutes *minuteDe(const TLienMinute &lien, int &rubrique, int &minute) const;
     // `allerVers`: shows the plan and page of those measurements when the page shown has none.
     void surligner(int rubrique, int minute, bool allerVers);
-    void proposerMiseAJour(const TMesure &mesure);
+    std::unique_ptr<TCommandeDocument> proposerMiseAJour(const TMesure &mesure, const TEchelle &echelle);
+    void ecrireDansLignes(const QString &code, const QString &texte);
+    void afficherValeur(const TMesure &mesure);
+    void supprimerSecours();
     void message(int type, const QString &texte) const;
     QString dossierSecours() const;
 
     TFormDM *m_dm;
     QPointer<TOngletSaisie> FOnglet;
-    TPlansProjet FPlans;
+    TPlansDocument *FDocPlans;
     QString FDossier;
-    QStringList FRetires;
+    // Plan files met in this session, and those the plans.json of FDossier names: a removed
+    // plan's file stays until the project is left, so that undoing the removal finds it.
+    QSet<QString> FConnus;
+    QSet<QString> FEnregistres;
+    bool FSecoursEnEchec = false;
+    bool FActif = false; // a document's plans are shown
+    QString FFichierMontre;
+    // The minute being added does not exist yet: its links wait under this identity.
+    quint64 FIdentiteAttendue = 0;
+    int FRubriqueAttendue = -1;
+    int FNombreAvantSaisie = -1;
     bool FJsonEndommage = false;
     int FPlan = -1;
     int FPage = 0;
@@ -127,6 +158,7 @@ private:
     QButtonGroup *FOutils;
     QPushButton *Btn_Inserer;
     QPushButton *Btn_SupprimerMesure;
+    QPushButton *Btn_RenommerMesure;
     QLabel *LbInfoPlan;
     TVuePlan *FVue;
 };

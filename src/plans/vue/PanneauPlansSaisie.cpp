@@ -8,7 +8,11 @@
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
+#include "edition/CommandePlans.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
 #include "plans/DossierPlans.h"
+#include "plans/LiensMinutes.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
 #include "shell/UGlobales.h"
@@ -67,9 +71,8 @@ bool TPanneauPlans::Inserer()
         message(TmInformation, QStringLiteral("Cliquez d'abord dans la ligne du paramètre à remplir, pendant la saisie d'une minute."));
         return false;
     }
-    TMesure &mesure = page->Mesures[index];
     const TEchelle echelle = page->Echelle.Echelle();
-    const QString texte = TexteMesure(mesure, echelle, doc->RenvoiNbDecimaleUnite(ligne->Unite));
+    const QString texte = TexteMesure(page->Mesures[index], echelle, doc->RenvoiNbDecimaleUnite(ligne->Unite));
     if (texte.isEmpty()) {
         message(TmAvertissement, QStringLiteral("La page n'a pas d'échelle : calibrez-la ou choisissez son échelle imprimée "
                                                 "avant d'insérer la mesure."));
@@ -79,63 +82,69 @@ bool TPanneauPlans::Inserer()
     ligne->PreviewCalcul();
     ligne->Edit()->setFocus(Qt::OtherFocusReason);
 
-    // The minute this line belongs to: a new one takes the next place of its section.
+    // The minute this line belongs to. A minute being added does not exist yet: it will take
+    // the identity its links wait under when the entry is validated.
     const int rubrique = FOnglet->Idx_RubMin();
     const TRubriqueMinutes *section = doc->ListRubMin[rubrique];
     TLienMinute lien;
     lien.Rubrique = rubrique;
-    lien.Minute = FOnglet->ActionCourante() == TaAjoutMin ? int(section->ListMinutes.Count()) : FOnglet->Idx_Min();
     lien.Texte = section->ListMinutes[FOnglet->Idx_Min()]->Texte;
     lien.Code = ligne->Code;
+    if (FOnglet->ActionCourante() == TaAjoutMin) {
+        if (FIdentiteAttendue == 0) {
+            FIdentiteAttendue = TMinutes::NouvelleIdentite();
+            FRubriqueAttendue = rubrique;
+            FNombreAvantSaisie = section->ListMinutes.Count();
+        }
+        lien.Minute = section->ListMinutes.Count();
+        lien.Identite = FIdentiteAttendue;
+    } else {
+        lien.Minute = FOnglet->Idx_Min();
+        lien.Identite = section->ListMinutes[lien.Minute]->Identite;
+    }
+    TMesure &mesure = page->Mesures[index];
     mesure.Lien = lien;
     mesure.Couleur = couleurMinute(lien.Rubrique, lien.Minute);
     mesure.Valeur = ValeurMesure(mesure, echelle);
+    valider(QStringLiteral("Insérer la mesure « %1 » dans [%2]").arg(mesure.Nom, ligne->Code));
     FVue->update();
-    plansChanges();
     emit Action(QStringLiteral("[%1] := %2").arg(ligne->Code, texte));
     return true;
 }
 
-bool TPanneauPlans::lienValide(const TLienMinute &lien) const
+const TMinutes *TPanneauPlans::minuteDe(const TLienMinute &lien, int &rubrique, int &minute) const
 {
     const TToisage *doc = document();
-    if (!doc || !lien.Defini() || lien.Rubrique >= doc->ListRubMin.Count())
-        return false;
-    const TRubriqueMinutes *section = doc->ListRubMin[lien.Rubrique];
-    if (lien.Minute >= section->ListMinutes.Count())
-        return false;
-    const TMinutes *minute = section->ListMinutes[lien.Minute];
-    return minute->Modele == 1 && minute->Texte == lien.Texte;
+    if (!doc || !PlaceMinute(*doc, lien.Identite, rubrique, minute))
+        return nullptr;
+    return doc->ListRubMin[rubrique]->ListMinutes[minute];
 }
 
-// Leaving the entry of a minute: measurements written into a minute that was not kept (the
-// entry was cancelled) forget it; the others learn its location.
+// Leaving the entry of a minute being added: kept, it takes the identity its measurements
+// wait under; cancelled, those measurements forget it.
 void TPanneauPlans::modeSaisieChange(bool enSaisie)
 {
-    if (enSaisie)
+    const quint64 attendue = FIdentiteAttendue;
+    FIdentiteAttendue = 0;
+    TToisage *doc = document();
+    if (enSaisie || attendue == 0 || !doc || FRubriqueAttendue < 0 || FRubriqueAttendue >= doc->ListRubMin.Count())
         return;
-    bool change = false;
-    for (TPlan &plan : FPlans.Plans)
-        for (TPagePlan &page : plan.Pages)
-            for (TMesure &m : page.Mesures) {
-                if (!m.Lien.Defini())
-                    continue;
-                if (!lienValide(m.Lien)) {
-                    m.Lien = TLienMinute();
-                    m.Couleur = TVuePlan::CouleurParDefaut();
-                    change = true;
-                    continue;
-                }
-                const QString localisation = document()->ListRubMin[m.Lien.Rubrique]->ListMinutes[m.Lien.Minute]->Localisation;
-                if (m.Lien.Localisation != localisation) {
-                    m.Lien.Localisation = localisation;
-                    change = true;
-                }
-            }
-    if (change) {
-        FVue->update();
-        plansChanges();
+    TRubriqueMinutes *section = doc->ListRubMin[FRubriqueAttendue];
+    if (section->ListMinutes.Count() == FNombreAvantSaisie + 1) {
+        section->ListMinutes[FNombreAvantSaisie]->Identite = attendue;
+    } else {
+        FDocPlans->corriger([attendue](TPlansProjet &plans) {
+            for (TPlan &plan : plans.Plans)
+                for (TPagePlan &page : plan.Pages)
+                    for (TMesure &m : page.Mesures)
+                        if (m.Lien.Identite == attendue) {
+                            m.Lien = TLienMinute();
+                            m.Couleur = TVuePlan::CouleurParDefaut();
+                        }
+        });
+        reprendrePage();
     }
+    FVue->update();
 }
 
 void TPanneauPlans::minuteChoisie()
@@ -150,21 +159,23 @@ void TPanneauPlans::minuteChoisie()
 // shown holds none.
 void TPanneauPlans::surligner(int rubrique, int minute, bool allerVers)
 {
-    auto alimente = [rubrique, minute](const TMesure &m) {
-        return minute >= 0 && m.Lien.Rubrique == rubrique && m.Lien.Minute == minute;
-    };
-    auto indices = [&alimente](const TPagePlan *page) {
+    const TToisage *doc = document();
+    quint64 identite = 0;
+    if (doc && rubrique >= 0 && rubrique < doc->ListRubMin.Count() && minute >= 0
+        && minute < doc->ListRubMin[rubrique]->ListMinutes.Count())
+        identite = doc->ListRubMin[rubrique]->ListMinutes[minute]->Identite;
+    auto indices = [identite](const TPagePlan *page) {
         QSet<int> liste;
-        if (page)
+        if (page && identite != 0)
             for (int i = 0; i < page->Mesures.size(); ++i)
-                if (alimente(page->Mesures[i]))
+                if (page->Mesures[i].Lien.Identite == identite)
                     liste.insert(i);
         return liste;
     };
-    QSet<int> ici = FPlan >= 0 ? indices(FPlans.Plans[FPlan].TrouverPage(FPage)) : QSet<int>();
-    if (ici.isEmpty() && minute >= 0 && allerVers) {
-        for (int p = 0; p < FPlans.Plans.size(); ++p)
-            for (const TPagePlan &page : FPlans.Plans[p].Pages)
+    QSet<int> ici = FPlan >= 0 ? indices(plans().Plans[FPlan].TrouverPage(FPage)) : QSet<int>();
+    if (ici.isEmpty() && identite != 0 && allerVers) {
+        for (int p = 0; p < plans().Plans.size(); ++p)
+            for (const TPagePlan &page : plans().Plans[p].Pages)
                 if (!indices(&page).isEmpty()) {
                     if (p != FPlan || page.Index != FPage) {
                         if (p != FPlan)
@@ -178,54 +189,95 @@ void TPanneauPlans::surligner(int rubrique, int minute, bool allerVers)
     FVue->setSurlignees(ici);
 }
 
+// Points moved or a deduction added: one command, with the parameter it fed when the user
+// wants it updated.
 void TPanneauPlans::mesureModifiee(int index)
 {
-    plansChanges();
     TPagePlan *page = pageCourante();
-    if (page && index >= 0 && index < page->Mesures.size())
-        proposerMiseAJour(page->Mesures[index]);
+    if (!page || index < 0 || index >= page->Mesures.size() || !m_dm || !m_dm->Document) {
+        valider(QStringLiteral("Modifier la mesure"));
+        return;
+    }
+    const TMesure mesure = page->Mesures[index];
+    const QString texte = QStringLiteral("Modifier la mesure « %1 »").arg(mesure.Nom);
+    std::unique_ptr<TCommandeDocument> plansModifies = FDocPlans->commande(texte);
+    std::unique_ptr<TCommandeDocument> parametre = proposerMiseAJour(mesure, page->Echelle.Echelle());
+    if (parametre) {
+        auto ensemble = std::make_unique<TCommandeComposee>(texte, Portee::Minutes);
+        if (plansModifies)
+            ensemble->ajouter(std::move(plansModifies));
+        ensemble->ajouter(std::move(parametre));
+        m_dm->Document->executer(std::move(ensemble));
+        afficherValeur(mesure);
+        emit DocumentModifie();
+    } else if (plansModifies) {
+        m_dm->Document->executer(std::move(plansModifies));
+    }
+    reprendrePage();
 }
 
-// The points of a measurement that fed a parameter changed: offer to write the new value.
-void TPanneauPlans::proposerMiseAJour(const TMesure &mesure)
+// The points of a measurement that fed a parameter changed: offers to write the new value.
+// The line of the minute being modified takes it as typed; otherwise the change of the
+// minute is returned, to go into the history with the measurement's.
+std::unique_ptr<TCommandeDocument> TPanneauPlans::proposerMiseAJour(const TMesure &mesure, const TEchelle &echelle)
 {
     TToisage *doc = document();
-    if (!doc || !lienValide(mesure.Lien))
-        return;
-    const int idxParam = doc->ParametreExiste(mesure.Lien.Rubrique, mesure.Lien.Minute, mesure.Lien.Code);
-    const TPagePlan *page = pageCourante();
-    if (idxParam < 0 || !page)
-        return;
-    const TParametre *parametre = doc->ListRubMin[mesure.Lien.Rubrique]->ListMinutes[mesure.Lien.Minute]->ListParam[idxParam];
-    const QString texte = TexteMesure(mesure, page->Echelle.Echelle(), doc->RenvoiNbDecimaleUnite(parametre->Unite));
+    int rubrique = -1;
+    int position = -1;
+    const TMinutes *minute = doc ? minuteDe(mesure.Lien, rubrique, position) : nullptr;
+    if (!minute)
+        return {};
+    const int idxParam = doc->ParametreExiste(rubrique, position, mesure.Lien.Code);
+    if (idxParam < 0)
+        return {};
+    const TParametre *parametre = minute->ListParam[idxParam];
+    const QString texte = TexteMesure(mesure, echelle, doc->RenvoiNbDecimaleUnite(parametre->Unite));
     if (texte.isEmpty() || texte == parametre->Valeur)
-        return;
+        return {};
     const int reponse = AfficherMessage(
         m_dm ? m_dm->SBMain : QString(), TmConfirmation,
         QStringLiteral("La mesure « %1 » a changé. Mettre à jour le paramètre [%2] de la minute « %3 [%4] » avec « %5 » ?")
-            .arg(mesure.Nom, mesure.Lien.Code, mesure.Lien.Texte, mesure.Lien.Localisation, texte),
+            .arg(mesure.Nom, mesure.Lien.Code, minute->Texte, minute->Localisation, texte),
         false, NomProduit());
     if (reponse != MrOui)
-        return;
-    // The minute being entered takes the value in its line, as typed; otherwise the document.
-    const bool affichee = FOnglet && FOnglet->Idx_RubMin() == mesure.Lien.Rubrique && FOnglet->Idx_Min() == mesure.Lien.Minute;
-    if (affichee && FOnglet->EnSaisie() && FOnglet->ActionCourante() == TaModifMin) {
-        for (TFrameSaisie *ligne : FOnglet->findChildren<TFrameSaisie *>())
-            if (ligne->Code == mesure.Lien.Code) {
-                ligne->setTexte(texte);
-                ligne->PreviewCalcul();
-            }
-        return;
+        return {};
+    const bool affichee = FOnglet && FOnglet->Idx_RubMin() == rubrique && FOnglet->Idx_Min() == position;
+    if (affichee && FOnglet->EnSaisie()) {
+        if (FOnglet->ActionCourante() == TaModifMin)
+            ecrireDansLignes(mesure.Lien.Code, texte);
+        return {};
     }
-    doc->ModifierParametre(mesure.Lien.Rubrique, mesure.Lien.Minute, idxParam, parametre->Nom, parametre->Code,
-                           parametre->Unite, texte, true);
-    if (affichee && !FOnglet->EnSaisie())
-        for (TFrameSaisie *ligne : FOnglet->findChildren<TFrameSaisie *>())
-            if (ligne->Code == mesure.Lien.Code) {
-                ligne->setTexte(texte);
-                ligne->PreviewCalcul();
-            }
-    emit DocumentModifie();
+    TSaisieMinute saisie;
+    saisie.localisation = minute->Localisation;
+    for (int k = 0; k < minute->ListParam.Count(); ++k) {
+        const TParametre *p = minute->ListParam[k];
+        saisie.parametres.append({p->Nom, p->Code, p->Unite, k == idxParam ? texte : p->Valeur});
+    }
+    for (const TCalcul *c : minute->ListCalcul)
+        saisie.actifs.append(c->Actif);
+    return CommandeModifierMinute(*doc, rubrique, position, saisie);
+}
+
+void TPanneauPlans::ecrireDansLignes(const QString &code, const QString &texte)
+{
+    for (TFrameSaisie *ligne : FOnglet->findChildren<TFrameSaisie *>())
+        if (ligne->Code == code) {
+            ligne->setTexte(texte);
+            ligne->PreviewCalcul();
+        }
+}
+
+// The minute shown (not being entered) whose parameter was just updated shows the new value.
+void TPanneauPlans::afficherValeur(const TMesure &mesure)
+{
+    int rubrique = -1;
+    int position = -1;
+    const TMinutes *minute = minuteDe(mesure.Lien, rubrique, position);
+    if (!minute || !FOnglet || FOnglet->EnSaisie() || FOnglet->Idx_RubMin() != rubrique || FOnglet->Idx_Min() != position)
+        return;
+    const int idxParam = document()->ParametreExiste(rubrique, position, mesure.Lien.Code);
+    if (idxParam >= 0)
+        ecrireDansLignes(mesure.Lien.Code, minute->ListParam[idxParam]->Valeur);
 }
 
 // --- Document life ---------------------------------------------------------------------------
@@ -235,32 +287,31 @@ void TPanneauPlans::BrancherFenetre(TFormMain2 *fenetre)
     connect(fenetre, &TFormMain2::DocumentOuvert, this, &TPanneauPlans::ChargerPourDocument);
     connect(fenetre, &TFormMain2::DocumentFerme, this, &TPanneauPlans::Fermer);
     connect(fenetre, &TFormMain2::DocumentEnregistre, this, &TPanneauPlans::EnregistrerPourDocument);
+    connect(fenetre, &TFormMain2::SecoursEcrit, this, &TPanneauPlans::EcrireSecours);
 }
 
 void TPanneauPlans::ChargerPourDocument()
 {
-    // The view points into the plans about to be replaced.
-    FVue->Vider();
-    FRendu.reset();
+    quitterDocument();
     TToisage *doc = document();
-    FPlans = TPlansProjet();
-    FRetires.clear();
-    FJsonEndommage = false;
-    FPlan = -1;
     if (!doc) {
         MontrerPlan(-1);
         return;
     }
+    FActif = true;
     const bool jamaisEnregistre = doc->Chemin().isEmpty();
+    // Only a recovered backup comes with the backup's plans; any other document leaves them.
+    const bool recupere = jamaisEnregistre && QFileInfo::exists(FichierBackup);
+    if (!recupere)
+        supprimerSecours();
     FDossier = jamaisEnregistre ? dossierSecours() : DossierPlansProjet(doc->Chemin());
-    // A new project starts without plans; the backup's plans come back only with the backup.
-    if (jamaisEnregistre && !QFileInfo::exists(FichierBackup)) {
-        QFile::remove(QDir(FDossier).filePath(NomFichierPlansJson()));
+    if (jamaisEnregistre && !recupere) {
         MontrerPlan(-1);
         return;
     }
+    TPlansProjet lus;
     try {
-        FPlans = ChargerDossierPlans(FDossier);
+        lus = ChargerDossierPlans(FDossier);
     } catch (const Erreur &e) {
         FJsonEndommage = true;
         message(TmAvertissement, QStringLiteral("Les plans du projet ne peuvent pas être lus. %1\n"
@@ -268,15 +319,20 @@ void TPanneauPlans::ChargerPourDocument()
                                                 "gardé sous le nom « plans.json.endommage ».")
                                      .arg(e.message()));
     }
+    IdentifierLiens(lus, *doc);
     QStringList absents;
-    for (const TPlan &plan : FPlans.Plans)
+    for (const TPlan &plan : lus.Plans) {
+        FConnus.insert(plan.Fichier);
+        FEnregistres.insert(plan.Fichier);
         if (!QFileInfo::exists(QDir(FDossier).filePath(plan.Fichier)))
             absents << plan.Nom;
+    }
+    FDocPlans->remplacer(std::move(lus));
     if (!absents.isEmpty())
         message(TmAvertissement, QStringLiteral("Fichier de plan introuvable dans « %1 » : %2. Ces plans gardent leurs mesures "
                                                 "mais ne peuvent pas être affichés.")
                                      .arg(QDir::toNativeSeparators(FDossier), absents.join(QStringLiteral(", "))));
-    MontrerPlan(FPlans.Plans.isEmpty() ? -1 : 0);
+    MontrerPlan(plans().Plans.isEmpty() ? -1 : 0);
 }
 
 void TPanneauPlans::EnregistrerPourDocument()
@@ -286,8 +342,9 @@ void TPanneauPlans::EnregistrerPourDocument()
         return;
     const QString cible = DossierPlansProjet(doc->Chemin());
     // A project that never had plans gets no folder.
-    if (FPlans.Plans.isEmpty() && FRetires.isEmpty() && !QFileInfo::exists(cible) && !FJsonEndommage)
+    if (plans().Plans.isEmpty() && FEnregistres.isEmpty() && !QFileInfo::exists(cible) && !FJsonEndommage)
         return;
+    const TPlansProjet aEcrire = PlansAEcrire(plans(), *doc);
     try {
         if (FJsonEndommage) {
             // The unreadable file is kept aside rather than overwritten.
@@ -297,21 +354,79 @@ void TPanneauPlans::EnregistrerPourDocument()
             QFile::rename(json, garde);
             FJsonEndommage = false;
         }
-        EnregistrerDossierPlans(FPlans, FDossier, cible, FRetires);
-        FDossier = cible;
-        FRetires.clear();
+        EnregistrerDossierPlans(aEcrire, FDossier, cible);
     } catch (const Erreur &e) {
         message(TmErreur, QStringLiteral("Le projet est enregistré, mais pas ses plans : %1").arg(e.message()));
+        return;
     }
+    // « Enregistrer Sous »: the former folder keeps what it had at its last save.
+    if (QFileInfo(FDossier).absoluteFilePath() != QFileInfo(cible).absoluteFilePath()
+        && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())
+        nettoyer(FDossier);
+    FDossier = cible;
+    FEnregistres.clear();
+    for (const TPlan &plan : aEcrire.Plans)
+        FEnregistres.insert(plan.Fichier);
+}
+
+void TPanneauPlans::EcrireSecours()
+{
+    TToisage *doc = document();
+    if (!doc || !FActif)
+        return;
+    const QString secours = dossierSecours();
+    if (plans().Plans.isEmpty() && !QFileInfo::exists(QDir(secours).filePath(NomFichierPlansJson())))
+        return;
+    // A failing backup is told once, as the project's own.
+    try {
+        EnregistrerDossierPlans(PlansAEcrire(plans(), *doc), FDossier, secours, CopiePlans::SiAbsente);
+        FSecoursEnEchec = false;
+    } catch (const Erreur &e) {
+        if (!FSecoursEnEchec)
+            message(TmAvertissement, QStringLiteral("La sauvegarde des plans a échoué : %1").arg(e.message()));
+        FSecoursEnEchec = true;
+    }
+}
+
+void TPanneauPlans::supprimerSecours()
+{
+    const QString secours = dossierSecours();
+    if (QFileInfo::exists(secours))
+        QDir(secours).removeRecursively();
+}
+
+void TPanneauPlans::nettoyer(const QString &dossier)
+{
+    if (FJsonEndommage || dossier.isEmpty())
+        return;
+    const QDir dir(dossier);
+    for (const QString &nom : FConnus)
+        if (!FEnregistres.contains(nom) && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'))
+            && nom != NomFichierPlansJson())
+            QFile::remove(dir.filePath(nom));
+}
+
+// The document goes: the files it brought and did not keep go with it.
+void TPanneauPlans::quitterDocument()
+{
+    FVue->Vider();
+    FRendu.reset();
+    if (FActif && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())
+        nettoyer(FDossier);
+    FActif = false;
+    FDocPlans->remplacer(TPlansProjet());
+    FConnus.clear();
+    FEnregistres.clear();
+    FJsonEndommage = false;
+    FIdentiteAttendue = 0;
+    FPlan = -1;
+    FDossier = dossierSecours();
 }
 
 void TPanneauPlans::Fermer()
 {
-    FVue->Vider();
-    FPlans = TPlansProjet();
-    FRetires.clear();
-    FJsonEndommage = false;
-    FDossier = dossierSecours();
+    quitterDocument();
+    supprimerSecours();
     MontrerPlan(-1);
 }
 

@@ -62,6 +62,19 @@ void TVuePlan::Vider()
     update();
 }
 
+void TVuePlan::ReprendrePage(TPagePlan *page)
+{
+    FPage = page;
+    const int n = FPage ? int(FPage->Mesures.size()) : 0;
+    if (FMesureTiree >= n) {
+        FMesureTiree = -1;
+        FSommetTire = -1;
+    }
+    if (FSelection >= n)
+        setSelectionnee(-1);
+    update();
+}
+
 void TVuePlan::setOutil(TOutil outil)
 {
     AnnulerTrace();
@@ -360,6 +373,7 @@ void TVuePlan::mousePressEvent(QMouseEvent *event)
         if (sommetSous(event->position(), mesure, sommet)) {
             FMesureTiree = mesure;
             FSommetTire = sommet;
+            FSommetAvant = FPage->Mesures[mesure].Points[sommet];
             setSelectionnee(mesure);
             return;
         }
@@ -408,13 +422,13 @@ void TVuePlan::mouseReleaseEvent(QMouseEvent *event)
     }
     if (FMesureTiree >= 0 && event->button() == Qt::LeftButton) {
         const int index = FMesureTiree;
+        const int sommet = FSommetTire;
         FMesureTiree = -1;
         FSommetTire = -1;
         if (FPage && index < FPage->Mesures.size()) {
             TMesure &m = FPage->Mesures[index];
-            const double avant = m.Valeur;
             m.Valeur = ValeurMesure(m, echelle());
-            if (m.Valeur != avant)
+            if (m.Points[sommet] != FSommetAvant)
                 emit MesureModifiee(index);
         }
         update();

@@ -26,6 +26,9 @@ public:
     void MontrerPdf(TRenduPdf *rendu, int indexPage, TPagePlan *page);
     void MontrerImage(const QImage &image, const QSizeF &taille, TPagePlan *page);
     void Vider();
+    // The same page after its plans were copied or replaced (an edit, « Annuler »): the
+    // zoom and the line being drawn stay.
+    void ReprendrePage(TPagePlan *page);
     TPagePlan *Page() const { return FPage; }
     QSizeF TaillePage() const { return FTaillePage; }
 
@@ -114,4 +117,5 @@ private:
     QPointF FDepartDeplacement;
     int FMesureTiree = -1;
     int FSommetTire = -1;
+    QPointF FSommetAvant;
 };

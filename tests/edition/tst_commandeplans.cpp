@@ -1,0 +1,206 @@
+// Plan edits in the document's history, and the minutes that measurements fed followed by
+// identity through deletions, moves, changes and undo.
+#include "ProjetEdition.h"
+
+#include "edition/CommandePlans.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
+#include "plans/LiensMinutes.h"
+
+#include <QtTest>
+
+#include <QUndoStack>
+
+namespace {
+
+TMesure mesure(const QString &nom)
+{
+    TMesure m;
+    m.Nom = nom;
+    m.Type = TTypeMesure::Longueur;
+    m.Points = {{0, 0}, {100, 0}};
+    m.Valeur = 4.2;
+    m.Couleur = QStringLiteral("#e6194b");
+    return m;
+}
+
+// A measurement on the plan fed parameter L of measured minute `minute` of section 0.
+TLienMinute lienVers(const TToisage &doc, int minute)
+{
+    TLienMinute l;
+    l.Rubrique = 0;
+    l.Minute = minute;
+    l.Texte = doc.ListRubMin[0]->ListMinutes[minute]->Texte;
+    l.Code = QStringLiteral("L");
+    l.Identite = doc.ListRubMin[0]->ListMinutes[minute]->Identite;
+    return l;
+}
+
+TPlansProjet unPlan()
+{
+    TPlansProjet plans;
+    TPlan plan;
+    plan.Nom = QStringLiteral("RDC");
+    plan.Fichier = QStringLiteral("rdc.pdf");
+    plan.Pdf = true;
+    plans.Plans = {plan};
+    return plans;
+}
+
+// Where plans.json would say the first measurement's minute is: (section, position, location), or
+// nothing when its link was dropped.
+QString placeEcrite(const TPlansProjet &plans, const TToisage &doc)
+{
+    const TLienMinute l = PlansAEcrire(plans, doc).Plans[0].Pages[0].Mesures[0].Lien;
+    if (l.Code.isEmpty())
+        return QStringLiteral("aucune");
+    return QStringLiteral("%1/%2 %3").arg(l.Rubrique).arg(l.Minute).arg(l.Localisation);
+}
+
+TSaisieMinute saisieDe(const TMinutes &minute, const QString &localisation)
+{
+    TSaisieMinute s;
+    s.localisation = localisation;
+    for (const TParametre *p : minute.ListParam)
+        s.parametres.append({p->Nom, p->Code, p->Unite, p->Valeur});
+    return s;
+}
+
+} // namespace
+
+class TestCommandePlans : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    // Minute 0 is the template; the measured minutes are « Pièce 1 » to « Pièce 4 » at 1 to 4.
+    void lienSuitLaMinute()
+    {
+        TDocument d;
+        RemplirProjetEdition(d.toisage());
+        d.toisage().setIsModified(false);
+        d.contenuRemplace();
+        TPlansDocument plans;
+        plans.remplacer(unPlan());
+        plans.plans().Plans[0].Page(0).Mesures = {mesure(QStringLiteral("Murs"))};
+        plans.plans().Plans[0].Page(0).Mesures[0].Lien = lienVers(d.toisage(), 3);
+        QVERIFY(plans.valider(d, QStringLiteral("Insérer la mesure")));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Pièce 3"));
+
+        // A minute before it goes: the link follows its minute, not its former place.
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 1));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/2 Pièce 3"));
+        // Moved to the end, then changed (the change puts a copy of the minute in its place).
+        d.executer(CommandeDeplacerMinute(d.toisage(), 0, 2, 3));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Pièce 3"));
+        const TMinutes &piece3 = *d.toisage().ListRubMin[0]->ListMinutes[3];
+        d.executer(CommandeModifierMinute(d.toisage(), 0, 3, saisieDe(piece3, QStringLiteral("Séjour"))));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Séjour"));
+        // Its own minute deleted: the measurement feeds nothing any more...
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 3));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("aucune"));
+        // ...until the deletion is undone; every undo puts the link back where its minute is.
+        d.annuler();
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Séjour"));
+        d.annuler();
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Pièce 3"));
+        d.annuler();
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/2 Pièce 3"));
+        d.annuler();
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Pièce 3"));
+        // A minute added later at the end is another minute.
+        d.executer(CommandeAjouterMinute(d.toisage(), 0, 0, QStringLiteral("Murs 1"), saisieDe(piece3, QStringLiteral("Cuisine"))));
+        QCOMPARE(placeEcrite(plans.plans(), d.toisage()), QStringLiteral("0/3 Pièce 3"));
+    }
+
+    // Plan edits and minute edits are undone and redone in the order they were made, and
+    // undoing everything leaves the document unmodified.
+    void annulerDansLOrdre()
+    {
+        TDocument d;
+        RemplirProjetEdition(d.toisage());
+        d.toisage().setIsModified(false);
+        d.contenuRemplace();
+        QVERIFY(!d.estModifie());
+        TPlansDocument plans;
+        int remplacements = 0;
+        connect(&plans, &TPlansDocument::plansRemplaces, this, [&remplacements] { ++remplacements; });
+        plans.remplacer(unPlan());
+        QVERIFY(!plans.valider(d, QStringLiteral("rien"))); // nothing changed: no command
+
+        plans.plans().Plans[0].Page(0).Echelle = TEchellePage::Imprimee(50);
+        QVERIFY(plans.valider(d, QStringLiteral("Échelle 1:50 de la page")));
+        QVERIFY(d.estModifie());
+        const TPlansProjet apresEchelle = plans.plans();
+        d.executer(CommandeSupprimerMinute(d.toisage(), 0, 4));
+        plans.plans().Plans[0].Page(0).Mesures.append(mesure(QStringLiteral("Longueur 1")));
+        QVERIFY(plans.valider(d, QStringLiteral("Ajouter la mesure « Longueur 1 »")));
+        const TPlansProjet apresMesure = plans.plans();
+        plans.plans().Plans[0].Page(0).Mesures[0].Nom = QStringLiteral("Plinthes séjour");
+        QVERIFY(plans.valider(d, QStringLiteral("Renommer la mesure « Longueur 1 »")));
+        const TPlansProjet apresRenommage = plans.plans();
+        QCOMPARE(d.historique()->undoText(), QStringLiteral("Renommer la mesure « Longueur 1 »"));
+        QCOMPARE(d.historique()->count(), 4);
+
+        d.annuler();
+        QVERIFY(plans.plans() == apresMesure);
+        QCOMPARE(remplacements, 1);
+        d.annuler();
+        QVERIFY(plans.plans() == apresEchelle);
+        QCOMPARE(d.toisage().ListRubMin[0]->ListMinutes.Count(), 4); // the minute is still deleted
+        d.annuler();
+        QCOMPARE(d.toisage().ListRubMin[0]->ListMinutes.Count(), 5);
+        QVERIFY(plans.plans() == apresEchelle);
+        d.annuler();
+        QVERIFY(plans.plans() == unPlan());
+        QVERIFY(!d.estModifie());
+
+        d.retablir();
+        d.retablir();
+        d.retablir();
+        d.retablir();
+        QVERIFY(plans.plans() == apresRenommage);
+        QCOMPARE(d.toisage().ListRubMin[0]->ListMinutes.Count(), 4);
+
+        // An edit after an undo starts from what the undo left, not from the edit undone.
+        d.annuler();
+        plans.plans().Plans[0].Nom = QStringLiteral("Rez-de-chaussée");
+        QVERIFY(plans.valider(d, QStringLiteral("Renommer le plan « RDC »")));
+        QCOMPARE(plans.plans().Plans[0].Page(0).Mesures[0].Nom, QStringLiteral("Longueur 1"));
+        d.annuler();
+        QVERIFY(plans.plans() == apresMesure);
+    }
+
+    // Read from plans.json, a link takes the identity of the minute at its place when the name
+    // matches; a link that matches nothing is written back as it was read.
+    void liensLus()
+    {
+        TToisage doc;
+        RemplirProjetEdition(doc);
+        TPlansProjet plans = unPlan();
+        TMesure bon = mesure(QStringLiteral("Murs"));
+        bon.Lien = {0, 2, QStringLiteral("Murs 1"), QStringLiteral("ancienne"), QStringLiteral("L")};
+        TMesure autre = mesure(QStringLiteral("Autre"));
+        autre.Lien = {0, 2, QStringLiteral("Plafonds"), QStringLiteral("Ailleurs"), QStringLiteral("H")};
+        TMesure horsLimite = mesure(QStringLiteral("Loin"));
+        horsLimite.Lien = {5, 0, QStringLiteral("Murs 1"), QString(), QStringLiteral("L")};
+        plans.Plans[0].Page(0).Mesures = {bon, autre, horsLimite};
+        IdentifierLiens(plans, doc);
+        const QList<TMesure> &lues = plans.Plans[0].Pages[0].Mesures;
+        QCOMPARE(lues[0].Lien.Identite, doc.ListRubMin[0]->ListMinutes[2]->Identite);
+        QCOMPARE(lues[1].Lien.Identite, quint64(0));
+        QCOMPARE(lues[2].Lien.Identite, quint64(0));
+
+        doc.ListRubMin[0]->ListMinutes.Move(2, 4);
+        const QList<TMesure> ecrites = PlansAEcrire(plans, doc).Plans[0].Pages[0].Mesures;
+        QCOMPARE(ecrites[0].Lien.Minute, 4);
+        QCOMPARE(ecrites[0].Lien.Localisation, QStringLiteral("Pièce 2"));
+        QCOMPARE(ecrites[1].Lien, autre.Lien);
+        QCOMPARE(ecrites[2].Lien, horsLimite.Lien);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandePlans)
+#include "tst_commandeplans.moc"
