@@ -303,9 +303,11 @@ bool TPanneauPlans::AjouterPlan(const QString &chemin)
         TRenduPdf essai;
         raison = essai.Ouvrir(chemin);
     } else {
-        raison = TImagePlan::Charger(chemin).Erreur;
+        FImageVerifiee = TImagePlan::Charger(chemin);
+        raison = FImageVerifiee.Erreur;
     }
     if (!raison.isEmpty()) {
+        FImageVerifiee = TImagePlan();
         message(TmErreur, QStringLiteral("Le plan « %1 » ne peut pas être ajouté : %2.").arg(nomFichier, raison));
         return false;
     }
@@ -313,11 +315,13 @@ bool TPanneauPlans::AjouterPlan(const QString &chemin)
     try {
         plan.Fichier = CopierPlan(chemin, FDossier);
     } catch (const Erreur &e) {
+        FImageVerifiee = TImagePlan();
         message(TmErreur, e.message());
         return false;
     }
     plan.Nom = QFileInfo(chemin).completeBaseName();
     plan.Pdf = pdf;
+    FFichierVerifie = pdf ? QString() : plan.Fichier;
     FConnus.insert(plan.Fichier);
     plans().Plans.append(plan);
     valider(QStringLiteral("Ajouter le plan « %1 »").arg(plan.Nom));
@@ -374,7 +378,12 @@ void TPanneauPlans::MontrerPlan(int index, int page)
             if (!raison.isEmpty())
                 FRendu.reset();
         } else {
-            FImage = TImagePlan::Charger(chemin);
+            if (plan.Fichier == FFichierVerifie && !FImageVerifiee.Image.isNull())
+                FImage = std::move(FImageVerifiee);
+            else
+                FImage = TImagePlan::Charger(chemin);
+            FImageVerifiee = TImagePlan();
+            FFichierVerifie.clear();
             raison = FImage.Erreur;
             if (!FImage.Avertissement.isEmpty()) {
                 LbInfoPlan->setText(FImage.Avertissement);

@@ -144,6 +144,10 @@ private:
     int FPage = 0;
     std::unique_ptr<TRenduPdf> FRendu;
     TImagePlan FImage;
+    // The picture just read to check a plan being added: shown without reading it again,
+    // which takes seconds for a huge one.
+    TImagePlan FImageVerifiee;
+    QString FFichierVerifie;
     QPointer<TFrameSaisie> FLigneActive;
     QPointF FCalibA, FCalibB;
     bool FCalibrationEnAttente = false;
