@@ -140,6 +140,7 @@ private slots:
     void modifierUneMesureProposeLaMiseAJour();
     void annulerLesModificationsDesPlans();
     void planDuProjetJamaisEnregistre();
+    void saisieAnnuleeRendLeLien();
 
 private:
     void ouvrirProjet();
@@ -595,6 +596,42 @@ void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
     annuler->trigger();
     QCOMPARE(m_vue->Page()->Mesures[0].Points[2], PlanEssai::Page(420, 315));
     QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("0"));
+}
+
+// « Insérer » during the entry of a minute that is then cancelled: the measurement feeds
+// nothing, as before; the same entry validated, it feeds that minute.
+void TestMesurePlan::saisieAnnuleeRendLeLien()
+{
+    ouvrirProjet();
+    TToisage *doc = m_dm->MainToisage;
+    QVERIFY(m_plans->AjouterPlan(m_pdf));
+    m_vue->DefinirVue(1.0 / PlanEssai::Cm, QPointF(40, 40) - PlanEssai::Coin / PlanEssai::Cm);
+    m_plans->DefinirEchelleImprimee(50);
+    tracer("Btn_Longueur", {ecran(0, 0), ecran(420, 0)});
+    doc->AjouterMinute(0, QStringLiteral("Plafond"), QStringLiteral("Salon"), 1, true);
+    const int m = doc->ListRubMin[0]->ListMinutes.Count() - 1;
+    doc->AjouterParametre(0, m, QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("ml"), QStringLiteral("0"), false);
+    doc->AjouterParametre(0, m, QStringLiteral("Largeur"), QStringLiteral("l"), QStringLiteral("ml"), QStringLiteral("3"), false);
+    m_w->TabSaisie->ChargerTVMinutes();
+    auto *arbre = m_w->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
+    QVERIFY(arbre->topLevelItem(0)->child(0));
+    auto inserer = [&](const char *bouton) {
+        arbre->setCurrentItem(arbre->topLevelItem(0)); // the minute chosen again shows its lines
+        arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
+        m_w->TabSaisie->Editer();
+        QVERIFY(m_w->TabSaisie->EnSaisie());
+        cliquerLigne(0);
+        m_plans->findChild<QPushButton *>(QStringLiteral("Btn_Inserer"))->click();
+        QVERIFY(m_vue->Page()->Mesures[0].Lien.Defini());
+        m_w->findChild<QPushButton *>(QLatin1String(bouton))->click();
+        QVERIFY(!m_w->TabSaisie->EnSaisie());
+    };
+    inserer("Btn_Annule");
+    QVERIFY(!m_vue->Page()->Mesures[0].Lien.Defini());
+    QCOMPARE(m_vue->Page()->Mesures[0].Couleur, TVuePlan::CouleurParDefaut());
+    inserer("Btn_Ok");
+    QCOMPARE(PlansAEcrire(m_plans->Plans(), *doc).Plans[0].Pages[0].Mesures[0].Lien.Minute, m);
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20"));
 }
 
 QTEST_MAIN(TestMesurePlan)

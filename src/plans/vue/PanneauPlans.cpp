@@ -62,7 +62,9 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
     // selected are looked up again (the tree has been refilled by then).
     if (dm && dm->Document)
         connect(dm->Document, &TDocument::minutesChange, this, [this] {
-            if (FOnglet && !FOnglet->EnSaisie())
+            if (FOnglet && FOnglet->EnSaisie())
+                FMinutesChangees = true; // the entry is being kept
+            else if (FOnglet)
                 surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
         });
     FDossier = dossierSecours();

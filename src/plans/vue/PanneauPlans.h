@@ -139,6 +139,19 @@ private:
     quint64 FIdentiteAttendue = 0;
     int FRubriqueAttendue = -1;
     int FNombreAvantSaisie = -1;
+    // Links written during the entry of a minute and what they replaced: a cancelled entry
+    // puts the former ones back. A kept entry changed the minutes (FMinutesChangees).
+    struct TLienEnSaisie
+    {
+        QString Fichier;
+        int Page = 0;
+        int Mesure = -1;
+        TLienMinute Avant;
+        QString CouleurAvant;
+        TLienMinute Apres;
+    };
+    QList<TLienEnSaisie> FLiensEnSaisie;
+    bool FMinutesChangees = false;
     bool FJsonEndommage = false;
     int FPlan = -1;
     int FPage = 0;

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 // One colour per minute, told apart on a plan.
@@ -103,6 +105,7 @@ bool TPanneauPlans::Inserer()
         lien.Identite = section->ListMinutes[lien.Minute]->Identite;
     }
     TMesure &mesure = page->Mesures[index];
+    FLiensEnSaisie.append({plans().Plans[FPlan].Fichier, FPage, index, mesure.Lien, mesure.Couleur, lien});
     mesure.Lien = lien;
     mesure.Couleur = couleurMinute(lien.Rubrique, lien.Minute);
     mesure.Valeur = ValeurMesure(mesure, echelle);
@@ -120,27 +123,34 @@ const TMinutes *TPanneauPlans::minuteDe(const TLienMinute &lien, int &rubrique, 
     return doc->ListRubMin[rubrique]->ListMinutes[minute];
 }
 
-// Leaving the entry of a minute being added: kept, it takes the identity its measurements
-// wait under; cancelled, those measurements forget it.
+// Leaving the entry of a minute. Kept: a minute just added takes the identity its
+// measurements wait under. Cancelled: the measurements written into it get back the link
+// they had before.
 void TPanneauPlans::modeSaisieChange(bool enSaisie)
 {
-    const quint64 attendue = FIdentiteAttendue;
-    FIdentiteAttendue = 0;
+    const quint64 attendue = std::exchange(FIdentiteAttendue, 0);
+    const QList<TLienEnSaisie> liens = std::exchange(FLiensEnSaisie, {});
+    const bool gardee = std::exchange(FMinutesChangees, false);
     TToisage *doc = document();
-    if (enSaisie || attendue == 0 || !doc || FRubriqueAttendue < 0 || FRubriqueAttendue >= doc->ListRubMin.Count())
+    if (enSaisie || !doc)
         return;
-    TRubriqueMinutes *section = doc->ListRubMin[FRubriqueAttendue];
-    if (section->ListMinutes.Count() == FNombreAvantSaisie + 1) {
-        section->ListMinutes[FNombreAvantSaisie]->Identite = attendue;
-    } else {
-        FDocPlans->corriger([attendue](TPlansProjet &plans) {
-            for (TPlan &plan : plans.Plans)
-                for (TPagePlan &page : plan.Pages)
-                    for (TMesure &m : page.Mesures)
-                        if (m.Lien.Identite == attendue) {
-                            m.Lien = TLienMinute();
-                            m.Couleur = TVuePlan::CouleurParDefaut();
-                        }
+    if (gardee) {
+        if (attendue != 0 && FRubriqueAttendue >= 0 && FRubriqueAttendue < doc->ListRubMin.Count()) {
+            TRubriqueMinutes *section = doc->ListRubMin[FRubriqueAttendue];
+            if (section->ListMinutes.Count() == FNombreAvantSaisie + 1)
+                section->ListMinutes[FNombreAvantSaisie]->Identite = attendue;
+        }
+    } else if (!liens.isEmpty()) {
+        FDocPlans->corriger([&liens](TPlansProjet &projet) {
+            for (auto l = liens.crbegin(); l != liens.crend(); ++l)
+                for (TPlan &plan : projet.Plans)
+                    if (plan.Fichier == l->Fichier)
+                        for (TPagePlan &page : plan.Pages)
+                            if (page.Index == l->Page && l->Mesure < page.Mesures.size()
+                                && page.Mesures[l->Mesure].Lien == l->Apres) {
+                                page.Mesures[l->Mesure].Lien = l->Avant;
+                                page.Mesures[l->Mesure].Couleur = l->CouleurAvant;
+                            }
         });
         reprendrePage();
     }
@@ -419,6 +429,8 @@ void TPanneauPlans::quitterDocument()
     FEnregistres.clear();
     FJsonEndommage = false;
     FIdentiteAttendue = 0;
+    FLiensEnSaisie.clear();
+    FMinutesChangees = false;
     FPlan = -1;
     FDossier = dossierSecours();
 }
