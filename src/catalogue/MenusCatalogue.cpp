@@ -40,7 +40,8 @@ void AjouterMenusCatalogue(QMainWindow *fenetre, TFormDM *dm)
     }
 }
 
-void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboBox *modeles, TFormDM *dm)
+void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboBox *modeles, TFormDM *dm,
+                                 const std::function<void(const QString &)> &actualiser)
 {
     auto *bouton = new QPushButton(QStringLiteral("Modifier le &modèle…"), dialogue);
     bouton->setObjectName(QStringLiteral("Btn_ModifierModele"));
@@ -48,12 +49,13 @@ void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboB
     groupe->addWidget(bouton, 0, Qt::AlignLeft);
     QObject::connect(modeles, &QComboBox::currentIndexChanged, bouton, [bouton, modeles] { bouton->setEnabled(modeles->currentIndex() >= 0); });
     bouton->setEnabled(modeles->currentIndex() >= 0);
-    QObject::connect(bouton, &QPushButton::clicked, dialogue, [dm, modeles] {
+    // One link per dialog to the editor (which lives for the run), made at the first click.
+    auto lien = std::make_shared<QMetaObject::Connection>();
+    QObject::connect(bouton, &QPushButton::clicked, dialogue, [dm, modeles, dialogue, actualiser, lien] {
         // The header dialog is modal: the editor goes over it, modal too, until it is closed.
-        TFormEditeurModeles *editeur = OuvrirEditeurModeles(dm, modeles->currentText());
-        editeur->hide();
-        editeur->setWindowModality(Qt::ApplicationModal);
-        editeur->show();
+        TFormEditeurModeles *editeur = OuvrirEditeurModeles(dm, modeles->currentText(), Qt::ApplicationModal);
+        if (!*lien)
+            *lien = QObject::connect(editeur, &TFormEditeurModeles::modelesChanges, dialogue, actualiser);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QMainWindow;
 class QVBoxLayout;
@@ -13,7 +15,9 @@ class TFormDM;
 
 // Main window: "Outils" → « Éditeur de modèles… » and "Fichiers" → « Enregistrer comme modèle… ».
 void AjouterMenusCatalogue(QMainWindow *fenetre, TFormDM *dm);
-// Client header dialog: « Modifier le modèle… » under its list of models.
-void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboBox *modeles, TFormDM *dm);
+// Client header dialog: « Modifier le modèle… » under its list of models. `actualiser` is called
+// with the editor's model each time the editor writes, renames or deletes a model file.
+void AjouterBoutonModifierModele(QWidget *dialogue, QVBoxLayout *groupe, QComboBox *modeles, TFormDM *dm,
+                                 const std::function<void(const QString &)> &actualiser);
 // Writes the open project's catalogue as a new model, asking its name; false when not done.
 bool EnregistrerCommeModele(QWidget *parent, TFormDM *dm, const QString &nom = {});

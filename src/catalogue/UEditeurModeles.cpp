@@ -156,7 +156,11 @@ QString TFormEditeurModeles::CheminDe(const QString &nom) const
 
 void TFormEditeurModeles::ActualiserTitre()
 {
-    const QString nom = NomModele().isEmpty() ? QStringLiteral("Nouveau modèle") : NomModele();
+    QString nom = NomModele().isEmpty() ? QStringLiteral("Nouveau modèle") : NomModele();
+    // A model opened from another folder (a file given on the command line) says where it is.
+    const QString chemin = FDocument->toisage().Chemin();
+    if (!chemin.isEmpty() && QFileInfo(chemin).absoluteDir() != QDir(CheminModeles))
+        nom += QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()));
     Lb_Modele->setText(QStringLiteral("Modèle : %1%2").arg(nom, FDocument->estModifie() ? QStringLiteral(" (modifié)") : QString()));
 }
 
@@ -238,8 +242,25 @@ bool TFormEditeurModeles::OuvrirModele(const QString &nomDonne)
         if (nom.isEmpty())
             return false;
     }
+    return Charger(CheminDe(nom));
+}
+
+bool TFormEditeurModeles::OuvrirFichier(const QString &chemin)
+{
+    if (!PeutAbandonner())
+        return false;
+    QString message;
+    if (!TToisage(chemin).FileToisageExist(message)) {
+        AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
+        return false;
+    }
+    return Charger(chemin);
+}
+
+bool TFormEditeurModeles::Charger(const QString &chemin)
+{
     try {
-        FDocument->ouvrir(CheminDe(nom));
+        FDocument->ouvrir(chemin);
     } catch (const ::Erreur &e) {
         Erreur(e.message());
         NouveauModele();
@@ -287,6 +308,7 @@ bool TFormEditeurModeles::Enregistrer()
         return false;
     }
     ActualiserTitre();
+    emit modelesChanges(NomModele());
     return true;
 }
 
@@ -323,7 +345,12 @@ bool TFormEditeurModeles::RenommerModele(const QString &nomDonne)
                                            : nomDonne.trimmed();
     if (nom.isEmpty() || nom == NomModele())
         return false;
-    const QString chemin = CheminDe(nom);
+    if (nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\'))) {
+        Erreur(QStringLiteral("Le nom %1 ne doit contenir ni « / » ni « \\ ».").arg(cite(nom)));
+        return false;
+    }
+    // Renamed where it is (a model opened from another folder stays there).
+    const QString chemin = QFileInfo(ancien).dir().filePath(nom + QStringLiteral(".qlm"));
     if (QFileInfo::exists(chemin)) {
         Erreur(QStringLiteral("Le modèle %1 existe déjà.").arg(cite(nom)));
         return false;
@@ -337,6 +364,7 @@ bool TFormEditeurModeles::RenommerModele(const QString &nomDonne)
     FDocument->toisage().setChemin(chemin);
     emit FDocument->cheminChange(chemin);
     ActualiserTitre();
+    emit modelesChanges(NomModele());
     return true;
 }
 
@@ -355,6 +383,7 @@ bool TFormEditeurModeles::SupprimerModele()
     FDocument->toisage().CreationUniteDeBase();
     emit FDocument->documentRemplace();
     ActualiserTitre();
+    emit modelesChanges(QString());
     return true;
 }
 
@@ -415,15 +444,39 @@ void TFormEditeurModeles::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele)
+namespace {
+
+// The editor window of the run, made at its first use.
+TFormEditeurModeles *editeurDuProgramme(TFormDM *dm)
 {
     static QPointer<TFormEditeurModeles> editeur;
     if (!editeur)
         editeur = new TFormEditeurModeles(dm);
+    return editeur;
+}
+
+} // namespace
+
+TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele, Qt::WindowModality modalite)
+{
+    TFormEditeurModeles *editeur = editeurDuProgramme(dm);
+    // Opened over the modal header dialog it is modal too; from the menu it is not (any more).
+    if (editeur->windowModality() != modalite) {
+        editeur->hide();
+        editeur->setWindowModality(modalite);
+    }
     editeur->show();
     editeur->raise();
     editeur->activateWindow();
     if (!nomModele.isEmpty() && editeur->NomModele() != nomModele)
         editeur->OuvrirModele(nomModele);
     return editeur;
+}
+
+TFormEditeurModeles *OuvrirFichierModele(TFormDM *dm, const QString &chemin)
+{
+    TFormEditeurModeles *editeur = editeurDuProgramme(dm);
+    if (!editeur->OuvrirFichier(chemin))
+        return nullptr;
+    return OuvrirEditeurModeles(dm);
 }

@@ -39,6 +39,8 @@ public:
     bool NouveauModele();
     bool NouveauDepuisModele(const QString &nom = QString());
     bool OuvrirModele(const QString &nom = QString());
+    // A model file anywhere (given on the command line); saving writes it back there.
+    bool OuvrirFichier(const QString &chemin);
     bool Enregistrer();
     bool EnregistrerSous(const QString &nom = QString());
     bool RenommerModele(const QString &nom = QString());
@@ -53,6 +55,11 @@ public:
     void Erreur(const QString &message) const;
     int Question(const QString &message, bool annuler) const;
 
+signals:
+    // A model file was written, renamed or deleted: lists of models shown elsewhere are out of
+    // date. `nom` is the editor's model after the change (empty after a deletion).
+    void modelesChanges(const QString &nom);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -64,6 +71,8 @@ private:
     QString Demander(const QString &titre, const QString &question, const QStringList &choix = {},
                      const QString &defaut = QString());
     QString CheminDe(const QString &nom) const;
+    // Reads the file into the document; on failure tells why and starts a new model.
+    bool Charger(const QString &chemin);
     void AfficherAnomalies(const QStringList &lignes);
 
     TFormDM *FDM;
@@ -80,4 +89,8 @@ private:
 
 // Opens the editor (one window for the run), shows it and brings it to the front. With a
 // model's name, opens that model.
-TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele = QString());
+TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele = QString(),
+                                          Qt::WindowModality modalite = Qt::NonModal);
+// Opens a model file in that editor and shows it; nullptr (the reason told, the editor left as
+// it was shown or hidden) when the file is missing or cannot be read.
+TFormEditeurModeles *OuvrirFichierModele(TFormDM *dm, const QString &chemin);

@@ -1,5 +1,6 @@
 #include "catalogue/UPageMinutes.h"
 
+#include "catalogue/DelegueUnite.h"
 #include "catalogue/UEditeurModeles.h"
 #include "document/ClassesToisage.h"
 #include "edition/CommandeDocument.h"
@@ -81,9 +82,12 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
     Btn_SupprimerMinute = bouton(this, QStringLiteral("Btn_SupprimerMinute"), QStringLiteral("Supprimer"));
     Btn_MonterRubrique = bouton(this, QStringLiteral("Btn_MonterMinute"), QStringLiteral("Monter"));
     Btn_DescendreRubrique = bouton(this, QStringLiteral("Btn_DescendreMinute"), QStringLiteral("Descendre"));
+    Btn_MonterRubrique->setToolTip(QStringLiteral("Monter la rubrique ou la minute choisie (Ctrl+Haut)"));
+    Btn_DescendreRubrique->setToolTip(QStringLiteral("Descendre la rubrique ou la minute choisie (Ctrl+Bas)"));
 
     TvParametres = table(this, QStringLiteral("TvParametres"), FParametres);
     TvParametres->installEventFilter(this);
+    TvParametres->setItemDelegateForColumn(TModeleParametres::ColUnite, new TDelegueUnite(doc, TvParametres));
     Btn_AjouterParametre = bouton(this, QStringLiteral("Btn_AjouterParametre"), QStringLiteral("Ajouter un paramè&tre"));
     Btn_SupprimerParametre = bouton(this, QStringLiteral("Btn_SupprimerParametre"), QStringLiteral("Supprimer"));
     Btn_MonterParametre = bouton(this, QStringLiteral("Btn_MonterParametre"), QStringLiteral("Monter"));
@@ -94,7 +98,14 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
 
     TvCalculs = table(this, QStringLiteral("TvCalculs"), FCalculs);
     TvCalculs->installEventFilter(this);
-    TvCalculs->horizontalHeader()->setSectionResizeMode(TModeleCalculs::ColFormule, QHeaderView::Stretch);
+    // Formula and target share the width: « 12 - Peinture acrylique deux couches » must be readable.
+    QHeaderView *colonnes = TvCalculs->horizontalHeader();
+    colonnes->setStretchLastSection(false);
+    colonnes->setSectionResizeMode(TModeleCalculs::ColFormule, QHeaderView::Stretch);
+    colonnes->setSectionResizeMode(TModeleCalculs::ColCible, QHeaderView::Stretch);
+    for (int c : {TModeleCalculs::ColObligatoire, TModeleCalculs::ColActif})
+        colonnes->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    colonnes->resizeSection(TModeleCalculs::ColControle, 140);
     Btn_AjouterCalcul = bouton(this, QStringLiteral("Btn_AjouterCalcul"), QStringLiteral("Ajouter un &calcul"));
     Btn_SupprimerCalcul = bouton(this, QStringLiteral("Btn_SupprimerCalcul"), QStringLiteral("Supprimer"));
     Btn_MonterCalcul = bouton(this, QStringLiteral("Btn_MonterCalcul"), QStringLiteral("Monter"));
@@ -164,8 +175,8 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
     connect(Btn_AjouterRubrique, &QPushButton::clicked, this, &TPageMinutes::AjouterRubrique);
     connect(Btn_AjouterMinute, &QPushButton::clicked, this, &TPageMinutes::AjouterMinute);
     connect(Btn_SupprimerMinute, &QPushButton::clicked, this, &TPageMinutes::SupprimerMinute);
-    connect(Btn_MonterRubrique, &QPushButton::clicked, this, [this] { DeplacerRubrique(-1); });
-    connect(Btn_DescendreRubrique, &QPushButton::clicked, this, [this] { DeplacerRubrique(1); });
+    connect(Btn_MonterRubrique, &QPushButton::clicked, this, [this] { DeplacerMinute(-1); });
+    connect(Btn_DescendreRubrique, &QPushButton::clicked, this, [this] { DeplacerMinute(1); });
     connect(Btn_AjouterParametre, &QPushButton::clicked, this, &TPageMinutes::AjouterParametre);
     connect(Btn_SupprimerParametre, &QPushButton::clicked, this, &TPageMinutes::SupprimerParametre);
     connect(Btn_MonterParametre, &QPushButton::clicked, this, [this] { DeplacerParametre(-1); });
@@ -212,8 +223,8 @@ void TPageMinutes::Actualiser()
         b->setEnabled(minute);
     Btn_AjouterMinute->setEnabled(rub >= 0);
     Btn_SupprimerMinute->setEnabled(rub >= 0);
-    Btn_MonterRubrique->setEnabled(rub >= 0 && !minute);
-    Btn_DescendreRubrique->setEnabled(rub >= 0 && !minute);
+    Btn_MonterRubrique->setEnabled(courant.siblingAtRow(courant.row() - 1).isValid());
+    Btn_DescendreRubrique->setEnabled(courant.siblingAtRow(courant.row() + 1).isValid());
 }
 
 void TPageMinutes::RemplirCibles()
@@ -359,15 +370,27 @@ void TPageMinutes::SupprimerMinute()
     FEditeur->Executer([&] { return min < 0 ? CommandeSupprimerRubriqueMinutes(doc, rub) : CommandeSupprimerMinuteModele(doc, rub, min); });
 }
 
-void TPageMinutes::DeplacerRubrique(int sens)
+void TPageMinutes::DeplacerMinute(int sens)
 {
     const QModelIndex courant = TvMinutes->currentIndex();
-    const int rub = TModeleMinutes::rubrique(courant);
+    const int rub = TModeleMinutes::rubrique(courant), min = FMinutes->minute(courant);
     const TToisage &doc = FDocument.toisage();
-    if (rub < 0 || FMinutes->minute(courant) >= 0 || rub + sens < 0 || rub + sens >= doc.ListRubMin.Count())
+    if (rub < 0)
         return;
-    if (FEditeur->Executer([&] { return CommandeDeplacerRubriqueMinutes(doc, rub, rub + sens); }))
-        TvMinutes->setCurrentIndex(FMinutes->index(rub + sens, 0));
+    if (min < 0) {
+        if (rub + sens < 0 || rub + sens >= doc.ListRubMin.Count())
+            return;
+        if (FEditeur->Executer([&] { return CommandeDeplacerRubriqueMinutes(doc, rub, rub + sens); }))
+            TvMinutes->setCurrentIndex(FMinutes->index(rub + sens, 0));
+        return;
+    }
+    // The neighbour in the view: measured minutes a model may hold stay where they are.
+    const QModelIndex voisin = courant.siblingAtRow(courant.row() + sens);
+    if (!voisin.isValid())
+        return;
+    const int vers = FMinutes->minute(voisin);
+    if (FEditeur->Executer([&] { return CommandeDeplacerMinuteModele(doc, rub, min, vers); }))
+        TvMinutes->setCurrentIndex(FMinutes->indexMinute(rub, vers));
 }
 
 void TPageMinutes::AjouterParametre()
@@ -534,7 +557,7 @@ bool TPageMinutes::eventFilter(QObject *objet, QEvent *event)
             return true;
         }
         if (ctrl && sens != 0) {
-            if (vue == TvMinutes) DeplacerRubrique(sens);
+            if (vue == TvMinutes) DeplacerMinute(sens);
             else if (vue == TvParametres) DeplacerParametre(sens);
             else DeplacerCalcul(sens);
             return true;

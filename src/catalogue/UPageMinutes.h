@@ -34,7 +34,8 @@ public:
     void AjouterRubrique();
     void AjouterMinute();
     void SupprimerMinute();
-    void DeplacerRubrique(int sens);
+    // Moves the chosen section, or the chosen minute within its section.
+    void DeplacerMinute(int sens);
     void AjouterParametre();
     void SupprimerParametre();
     void DeplacerParametre(int sens);

@@ -1,5 +1,6 @@
 #include "catalogue/UPagePrestations.h"
 
+#include "catalogue/DelegueUnite.h"
 #include "catalogue/UEditeurModeles.h"
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
@@ -54,6 +55,7 @@ TPagePrestations::TPagePrestations(TFormEditeurModeles *editeur, TDocument &docu
     TvPrestations->header()->setSectionResizeMode(TModelePrestations::ColTexte, QHeaderView::Stretch);
     TvPrestations->header()->setStretchLastSection(false);
     TvPrestations->installEventFilter(this);
+    TvPrestations->setItemDelegateForColumn(TModelePrestations::ColUnite, new TDelegueUnite(document.toisage(), TvPrestations));
     TvPrestations->expandAll();
 
     Btn_AjouterRubrique = bouton(this, QStringLiteral("Btn_AjouterRubrique"), QStringLiteral("Ajouter une &rubrique"),
@@ -202,8 +204,8 @@ void TPagePrestations::Modifier(int rub, int prest, int colonne, const QVariant 
         break;
     case TModelePrestations::ColUnite:
         unite = valeur.toString().trimmed();
-        if (unite.size() > 5)
-            return FEditeur->Erreur(QStringLiteral("Une unité a 5 caractères au plus."));
+        if (const QString refus = RefusUniteInconnue(doc, unite); !refus.isEmpty())
+            return FEditeur->Erreur(refus);
         break;
     case TModelePrestations::ColPrixV:
     case TModelePrestations::ColPrixR: {

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 const QStringList &TFormCartouche::TitresClient()
 {
     static const QStringList titres{
@@ -111,7 +113,7 @@ TFormCartouche::TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent
     auto *modele = new QVBoxLayout(Gb_Modele);
     modele->addWidget(Cb_Modele);
     modele->addWidget(Lb_AucunModele);
-    AjouterBoutonModifierModele(this, modele, Cb_Modele, dm);
+    AjouterBoutonModifierModele(this, modele, Cb_Modele, dm, [this](const QString &nom) { ActualiserModeles(nom); });
 
     Btn_CopieAdresse = new QPushButton(ImageJeu(QStringLiteral("IDroit")), QString(), this);
     Btn_CopieAdresse->setObjectName(QStringLiteral("Btn_CopieAdresse"));
@@ -199,22 +201,29 @@ void TFormCartouche::Remplir()
         Ed_CpProjet->setText(doc->CodPostProjet());
         Ed_VilleProjet->setText(doc->VilleProjet());
     } else {
-        QStringList modeles;
-        try {
-            ChargerFichiers(modeles, QStringLiteral(".qlm"), CheminModeles);
-        } catch (const Erreur &) {
-            // A missing models folder is shown as an empty list, like an empty folder.
-        }
-        Cb_Modele->addItems(modeles);
-        if (!modeles.isEmpty())
-            Cb_Modele->setCurrentIndex(0);
-        // Without a model there is nothing to start a project from.
-        Lb_AucunModele->setVisible(modeles.isEmpty());
-        Cb_Modele->setEnabled(!modeles.isEmpty());
-        Btn_Ok->setEnabled(!modeles.isEmpty());
+        ActualiserModeles();
         CbTitreClient->setCurrentIndex(0);
     }
     Ed_NomClient->setFocus();
+}
+
+void TFormCartouche::ActualiserModeles(const QString &choisi)
+{
+    const QString avant = choisi.isEmpty() ? Cb_Modele->currentText() : choisi;
+    QStringList modeles;
+    try {
+        ChargerFichiers(modeles, QStringLiteral(".qlm"), CheminModeles);
+    } catch (const Erreur &) {
+        // A missing models folder is shown as an empty list, like an empty folder.
+    }
+    Cb_Modele->clear();
+    Cb_Modele->addItems(modeles);
+    if (!modeles.isEmpty())
+        Cb_Modele->setCurrentIndex(std::max(0, int(modeles.indexOf(avant))));
+    // Without a model there is nothing to start a project from.
+    Lb_AucunModele->setVisible(modeles.isEmpty());
+    Cb_Modele->setEnabled(!modeles.isEmpty());
+    Btn_Ok->setEnabled(!modeles.isEmpty());
 }
 
 void TFormCartouche::Btn_CopieAdresseClick()

@@ -27,6 +27,8 @@ public:
 private:
     QLineEdit *CreerEdit(const QString &nom, const QString &invite);
     void Remplir();
+    // The models of the models folder, `choisi` (else the one chosen before, else the first) chosen.
+    void ActualiserModeles(const QString &choisi = QString());
     void Btn_CopieAdresseClick();
     void Btn_OkClick();
     // Reads the chosen model into the document; false (error shown, document empty) when it cannot.

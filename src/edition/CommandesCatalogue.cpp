@@ -216,7 +216,23 @@ TCommandePtr CommandeSupprimerMinuteModele(const TToisage &doc, int idxRub, int 
         AccesMinutes(idxRub), idxMin);
 }
 
+TCommandePtr CommandeDeplacerMinuteModele(const TToisage &doc, int idxRub, int de, int vers)
+{
+    doc.ListRubMin.at(idxRub)->ListMinutes.at(vers);
+    return std::make_unique<TDeplacement<TMinutes>>(
+        QStringLiteral("Déplacer la minute %1").arg(cite(minuteA(doc, idxRub, de)->Texte)), Portee::Catalogue,
+        AccesMinutes(idxRub), de, vers);
+}
+
 // --- Parameters ----------------------------------------------------------------------
+
+QString RefusUniteInconnue(const TToisage &doc, const QString &unite)
+{
+    for (const TUnite *u : doc.ListUnite)
+        if (u->Nom == unite)
+            return {};
+    return QStringLiteral("L'unité %1 n'est pas dans la liste des unités du modèle.").arg(cite(unite));
+}
 
 QString RefusCodeParametre(const TToisage &doc, int idxRub, int idxMin, const QString &code, int idxParam)
 {
@@ -240,6 +256,7 @@ TCommandePtr CommandeAjouterParametre(const TToisage &doc, int idxRub, int idxMi
                                       const QString &code, const QString &unite, const QString &valeur)
 {
     refuser(RefusCodeParametre(doc, idxRub, idxMin, code));
+    refuser(RefusUniteInconnue(doc, unite));
     return std::make_unique<TInsertion<TParametre>>(
         QStringLiteral("Ajouter le paramètre %1").arg(cite(code)), Portee::Catalogue, AccesParametres(idxRub, idxMin),
         minuteA(doc, idxRub, idxMin)->ListParam.Count(), std::make_unique<TParametre>(nom, code, unite, valeur));
@@ -248,8 +265,11 @@ TCommandePtr CommandeAjouterParametre(const TToisage &doc, int idxRub, int idxMi
 TCommandePtr CommandeModifierParametre(const TToisage &doc, int idxRub, int idxMin, int idxParam, const QString &nom,
                                        const QString &code, const QString &unite, const QString &valeur)
 {
-    minuteA(doc, idxRub, idxMin)->ListParam.at(idxParam);
+    const TParametre *ancien = minuteA(doc, idxRub, idxMin)->ListParam.at(idxParam);
     refuser(RefusCodeParametre(doc, idxRub, idxMin, code, idxParam));
+    // A unit the file already gave stays acceptable while another field is changed.
+    if (unite != ancien->Unite)
+        refuser(RefusUniteInconnue(doc, unite));
     return std::make_unique<TRemplacement<TParametre>>(
         QStringLiteral("Modifier le paramètre %1").arg(cite(code)), Portee::Catalogue, AccesParametres(idxRub, idxMin),
         idxParam, std::make_unique<TParametre>(nom, code, unite, valeur));

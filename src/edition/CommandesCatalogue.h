@@ -32,6 +32,11 @@ TCommandePtr CommandeDeplacerRubriqueMinutes(const TToisage &doc, int de, int ve
 TCommandePtr CommandeAjouterMinuteModele(const TToisage &doc, int idxRub, const QString &texte);
 TCommandePtr CommandeRenommerMinute(const TToisage &doc, int idxRub, int idxMin, const QString &texte);
 TCommandePtr CommandeSupprimerMinuteModele(const TToisage &doc, int idxRub, int idxMin);
+// Within its section; de and vers are positions in the section's list.
+TCommandePtr CommandeDeplacerMinuteModele(const TToisage &doc, int idxRub, int de, int vers);
+
+// A unit must be one of the model's units (objects join their unit by name).
+QString RefusUniteInconnue(const TToisage &doc, const QString &unite);
 
 // Parameters: codes are unique within the minute, upper-case letters and digits, 1 to 5
 // characters, beginning with a letter (a formula reads a name from its first letter).

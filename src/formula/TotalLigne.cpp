@@ -42,6 +42,11 @@ Currency TotalLigneRevient(float qte, int decimales, Currency prixR)
     return montantBrut(QuantiteComptee(qte, decimales) * static_cast<double>(prixR.raw()));
 }
 
+Currency PrixVenteMajore(Currency prixV, Currency pourcent)
+{
+    return Currency::fromDouble(prixV.toDouble() * (1.0 + pourcent.toDouble() / 100.0));
+}
+
 qint64 CentimesArrondis(Currency montant)
 {
     const qint64 brut = montant.raw();

@@ -17,5 +17,9 @@ Currency TotalLigneVente(float qte, int decimales, Currency prixV, Currency pour
 // Counted quantity × cost price (no markup), to the ten-thousandth.
 Currency TotalLigneRevient(float qte, int decimales, Currency prixR);
 
+// The sale unit price raised by the percentage as the reports print it (double precision, to
+// the ten-thousandth). Line totals do not come from it: they use TotalLigneVente.
+Currency PrixVenteMajore(Currency prixV, Currency pourcent);
+
 // An amount in whole cents, ties to even, as every screen and report prints it.
 qint64 CentimesArrondis(Currency montant);

@@ -6,6 +6,7 @@
 #include "common/FichierTexte.h"
 #include "document/ClassesToisage.h"
 #include "formula/SortieCalcul.h"
+#include "formula/TotalLigne.h"
 #include "formula/UExpressions.h"
 
 #include <QDir>
@@ -28,25 +29,17 @@ struct LignePrestation
     const TPrestation *prestation;
     int decimales;
     double quantite;  // rounded to the unit's decimals, as the total counts it
-    Currency prixV;   // with the project's percentage
+    Currency prixV;   // with the project's percentage, as the reports print it
     Currency total;
 };
 
-// The project's coefficient as the general total applies it (single precision).
-float coefficient(const TToisage &doc)
-{
-    const float somme = static_cast<float>(static_cast<double>(doc.PourcentProjet().raw()) / 100.0 + 10000.0);
-    return somme / 10000.0f;
-}
-
-// One line as the general total counts it: the quantity rounded to its unit's decimals, times
-// the sale price and the coefficient, to four decimals.
-LignePrestation lignePrestation(const TToisage &doc, const TPrestation &p, float k)
+// One line as the general total counts it (the shared line rule), with the unit price the
+// reports print.
+LignePrestation lignePrestation(const TToisage &doc, const TPrestation &p)
 {
     const int d = doc.RenvoiNbDecimaleUnite(p.Unite);
-    const double q = ArrondirPosition(static_cast<double>(p.Qte), -qint64(d));
-    const double prixBrut = static_cast<double>(p.PrixV.raw()) * static_cast<double>(k);
-    return {&p, d, q, Currency::fromRaw(ArrondiBanquier(prixBrut)), Currency::fromRaw(ArrondiBanquier(q * prixBrut))};
+    return {&p, d, QuantiteComptee(p.Qte, d), PrixVenteMajore(p.PrixV, doc.PourcentProjet()),
+            TotalLigneVente(p.Qte, d, p.PrixV, doc.PourcentProjet())};
 }
 
 QByteArray utf8(const QString &texte)
@@ -122,14 +115,13 @@ public:
                {QStringLiteral("Section"), QStringLiteral("Id"), QStringLiteral("Texte"), QStringLiteral("Unité"),
                 QStringLiteral("Quantité"), QStringLiteral("Prix de vente"), QStringLiteral("Prix de revient"),
                 QStringLiteral("Total HT")});
-        const float k = coefficient(m_doc);
         lxw_row_t ligne = 1;
         Currency ht;
         for (const TRubriquePrestation *rubrique : m_doc.ListRubPres) {
             std::vector<LignePrestation> lignes;
             for (const TPrestation *p : rubrique->ListPrestation)
                 if (p->ACompter)
-                    lignes.push_back(lignePrestation(m_doc, *p, k));
+                    lignes.push_back(lignePrestation(m_doc, *p));
             if (lignes.empty())
                 continue;
             const lxw_row_t ligneRubrique = ligne++;

@@ -18,7 +18,6 @@ void TablesResultat::charger(const TToisage &doc)
     vider();
     if (doc.ListRubPres.Count() == 0)
         return;
-    const double coefficient = 1.0 + doc.PourcentProjet().toDouble() / 100.0;
     for (int i = 0; i < doc.ListRubPres.Count(); ++i) {
         const TRubriquePrestation &rub = *doc.ListRubPres[i];
         CdsRubPrest.push_back({i, rub.Texte.left(200)});
@@ -33,7 +32,7 @@ void TablesResultat::charger(const TToisage &doc)
             l.Key_F = i;
             l.Texte = p.Texte.left(250);
             l.Unite = p.Unite.left(10);
-            l.PrixV = Currency::fromDouble(p.PrixV.toDouble() * coefficient);
+            l.PrixV = PrixVenteMajore(p.PrixV, doc.PourcentProjet());
             l.PrixR = p.PrixR;
             l.Decimales = doc.RenvoiNbDecimaleUnite(p.Unite);
             l.Qte = static_cast<float>(QuantiteComptee(p.Qte, l.Decimales));

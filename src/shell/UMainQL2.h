@@ -67,7 +67,7 @@ public:
     void Nouveau();
     void Ouvrir();
     // A file given on the command line (UMainQL2Fichier.cpp): a project opens as "Ouvrir" opens
-    // the chosen file, a model (.qlm) starts a new project from it (OuvrirModele).
+    // the chosen file, a model (.qlm) opens in the catalogue editor window (OuvrirModele).
     void OuvrirFichier(const QString &chemin);
     // Both answer whether the document was written (false: cancelled or failed, error shown).
     bool Enregistrer();

@@ -4,19 +4,22 @@
 #include "UFormDm.h"
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
+#include "catalogue/UEditeurModeles.h"
 #include "common/Enumerations.h"
-#include "dialogs/UCartouche.h"
-#include "document/ClassesToisage.h"
 #include "edition/Document.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 void TFormMain2::OuvrirFichier(const QString &chemin)
 {
     const QString fichier = QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath());
+    // A model goes to the catalogue editor: the project's document is not touched.
+    if (QFileInfo(fichier).suffix().compare(QLatin1String("qlm"), Qt::CaseInsensitive) == 0) {
+        OuvrirModele(fichier);
+        return;
+    }
     // The backup reloaded at start is the current document: it is never dropped unsaved.
     if (!MenuOuvrir->isEnabled()) {
         AfficherMessage(FDM->SBMain, TmAvertissement,
@@ -27,43 +30,12 @@ void TFormMain2::OuvrirFichier(const QString &chemin)
         return;
     }
     FDM->Document->vider();
-    if (QFileInfo(fichier).suffix().compare(QLatin1String("qlm"), Qt::CaseInsensitive) == 0)
-        OuvrirModele(fichier);
-    else
-        OuvrirProjet(fichier);
+    OuvrirProjet(fichier);
 }
 
-// A model opens as a new project started from it: its catalogue is copied into the document
-// and the client header dialog asks for the client, as "Nouveau" does once a model is chosen.
-// This is the one place to hand a model to the catalogue editor window instead, once it exists.
+// A model opens in the catalogue editor window, beside this one; a missing or damaged file is
+// told there with the messages of "Ouvrir", and no editor is left open for it.
 void TFormMain2::OuvrirModele(const QString &fichier)
 {
-    TDocument *document = FDM->Document;
-    QString message;
-    if (!TToisage(fichier).FileToisageExist(message)) {
-        AfficherMessage(FDM->SBMain, TmAvertissement, message, false, NomProduit());
-        DefinirNomMetre(QString());
-        return;
-    }
-    TToisage &doc = document->toisage();
-    doc.setChemin(fichier);
-    if (!Proteger([&doc] { doc.Charger(); })) {
-        document->vider();
-        DefinirNomMetre(QString());
-        ActiverCommandesDocument(false);
-        return;
-    }
-    doc.ModeleToMetre();
-    Estomper(0.2);
-    if (OuvrirCartouche(FDM, TModeModif, this) == MrOk) {
-        // The model and header of the new document are where its history starts.
-        document->contenuRemplace();
-        ActiverCommandesDocument(true);
-        DefinirNomMetre(QStringLiteral("Sans Nom"));
-        emit DocumentOuvert();
-    } else {
-        document->vider();
-    }
-    Estomper(1);
-    TimerBackup->start();
+    OuvrirFichierModele(FDM, fichier);
 }

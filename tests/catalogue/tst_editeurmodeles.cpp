@@ -3,6 +3,7 @@
 #include "../shell/AideTests.h"
 #include "../shell/ReponsesMessages.h"
 #include "catalogue/UEditeurModeles.h"
+#include "dialogs/UCartouche.h"
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
 #include "shell/UFormDm.h"
@@ -12,10 +13,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <QUndoStack>
 
 class TestEditeurModeles : public QObject
 {
@@ -233,6 +236,23 @@ private slots:
         QCOMPARE(reponses.Textes.size(), 2);
         QVERIFY2(reponses.Textes.at(1).contains(QStringLiteral("« Chambre »")), qPrintable(reponses.Textes.at(1)));
 
+        // The unit is chosen from the model's units; a name outside the list is refused.
+        const QModelIndex parquet = prestations->model()->index(0, 1, prestations->model()->index(0, 0));
+        prestations->setCurrentIndex(parquet);
+        prestations->edit(parquet);
+        auto *choixUnite = prestations->findChild<QComboBox *>(QStringLiteral("Cb_Unite"));
+        QVERIFY(choixUnite);
+        QCOMPARE(choixUnite->count(), doc.ListUnite.Count());
+        QCOMPARE(choixUnite->currentText(), QStringLiteral("m2"));
+        choixUnite->setCurrentIndex(choixUnite->findText(QStringLiteral("ml")));
+        QTest::keyClick(choixUnite, Qt::Key_Return);
+        QCOMPARE(doc.ListRubPres.at(0)->ListPrestation.at(0)->Unite, QStringLiteral("ml"));
+        ed.Document().annuler();
+        reponses.Recommencer({});
+        prestations->model()->setData(parquet, QStringLiteral("M2"));
+        QCOMPARE(doc.ListRubPres.at(0)->ListPrestation.at(0)->Unite, QStringLiteral("m2"));
+        QVERIFY2(reponses.Textes.value(0).contains(QStringLiteral("« M2 » n'est pas dans la liste")), qPrintable(reponses.Textes.join(u'|')));
+
         reponses.Recommencer({QStringLiteral("Btn_Yes")});
         auto *unites = enfant<QTableView>(ed, "TvUnites");
         unites->setCurrentIndex(unites->model()->index(2, 0));  // m2
@@ -253,6 +273,112 @@ private slots:
         QVERIFY2(reponses.Textes.first().contains(QStringLiteral("Voulez-vous enregistrer")), qPrintable(reponses.Textes.join(u'|')));
         reponses.Recommencer({QStringLiteral("Btn_No")});
         QVERIFY(ed.close());
+    }
+
+    // Minutes move within their section, by key and by button, each move one undoable change;
+    // a measured minute the file may hold is stepped over (it is not in the view).
+    void deplacerMinutes()
+    {
+        TModule m;
+        TFormEditeurModeles ed(&m.dm);
+        ed.show();
+        TToisage &doc = ed.Document().toisage();
+        doc.AjouterRubriqueMinutes(QStringLiteral("Pièces"), false);
+        doc.AjouterRubriqueMinutes(QStringLiteral("Façades"), false);
+        doc.AjouterMinute(0, QStringLiteral("Chambre"), QString(), 0, false);
+        doc.AjouterMinute(0, QStringLiteral("Mesurée"), QStringLiteral("Salon"), 1, false);
+        doc.AjouterMinute(0, QStringLiteral("Cuisine"), QString(), 0, false);
+        doc.AjouterParametre(0, 2, QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"), QStringLiteral("3"), false);
+        emit ed.Document().documentRemplace();
+        const auto ordre = [&doc] {
+            QStringList l;
+            for (const TMinutes *mi : doc.ListRubMin.at(0)->ListMinutes)
+                l << mi->Texte;
+            return l.join(u',');
+        };
+        enfant<QTabWidget>(ed, "OngletsModele")->setCurrentWidget(enfant<QWidget>(ed, "PageMinutes"));
+        auto *minutes = enfant<QTreeView>(ed, "TvMinutes");
+        auto *monter = enfant<QPushButton>(ed, "Btn_MonterMinute");
+        auto *descendre = enfant<QPushButton>(ed, "Btn_DescendreMinute");
+        auto *parametres = enfant<QTableView>(ed, "TvParametres");
+        const QModelIndex pieces = minutes->model()->index(0, 0);
+        minutes->setCurrentIndex(minutes->model()->index(0, 0, pieces));
+        QVERIFY(!monter->isEnabled());
+        QVERIFY(descendre->isEnabled());
+
+        QTest::keyClick(minutes, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(ordre(), QStringLiteral("Mesurée,Cuisine,Chambre"));
+        // The moved minute stays chosen, at its new place.
+        QCOMPARE(minutes->currentIndex().data().toString(), QStringLiteral("Chambre"));
+        QCOMPARE(minutes->currentIndex().row(), 1);
+        QVERIFY(monter->isEnabled());
+        QVERIFY(!descendre->isEnabled());
+        QTest::keyClick(minutes, Qt::Key_Down, Qt::ControlModifier);  // already last: nothing
+        QCOMPARE(ordre(), QStringLiteral("Mesurée,Cuisine,Chambre"));
+
+        ed.Document().annuler();
+        QCOMPARE(ordre(), QStringLiteral("Chambre,Mesurée,Cuisine"));
+        minutes->setCurrentIndex(minutes->model()->index(1, 0, pieces));
+        QCOMPARE(parametres->model()->rowCount(), 1);
+        monter->click();
+        QCOMPARE(ordre(), QStringLiteral("Cuisine,Chambre,Mesurée"));
+        QCOMPARE(minutes->currentIndex().data().toString(), QStringLiteral("Cuisine"));
+        QCOMPARE(parametres->model()->index(0, 0).data().toString(), QStringLiteral("L"));
+        ed.Document().annuler();
+        ed.Document().retablir();
+        QCOMPARE(ordre(), QStringLiteral("Cuisine,Chambre,Mesurée"));
+        QCOMPARE(ed.Document().historique()->undoText(), QStringLiteral("Déplacer la minute « Cuisine »"));
+
+        // Sections still move as before, and never take a minute across.
+        minutes->setCurrentIndex(pieces);
+        descendre->click();
+        QCOMPARE(doc.ListRubMin.at(1)->Texte, QStringLiteral("Pièces"));
+        QCOMPARE(doc.ListRubMin.at(1)->ListMinutes.Count(), 3);
+        QCOMPARE(doc.ListRubMin.at(0)->ListMinutes.Count(), 0);
+    }
+
+    // The header dialog's list follows the models the editor writes, renames and deletes; the
+    // editor opened over it is modal, opened again from the menu it is not.
+    void listeDuCartouche()
+    {
+        TModule m;
+        ReponsesMessages reponses;
+        TFormCartouche cartouche(&m.dm, TModeAjout);
+        cartouche.show();
+        auto *liste = enfant<QComboBox>(cartouche, "Cb_Modele");
+        const QStringList avant = [liste] {
+            QStringList l;
+            for (int i = 0; i < liste->count(); ++i)
+                l << liste->itemText(i);
+            return l;
+        }();
+        QVERIFY(!avant.isEmpty());
+        QVERIFY(!avant.contains(QStringLiteral("Atelier")));
+        cliquer(cartouche, "Btn_ModifierModele");
+        QPointer<TFormEditeurModeles> ed;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *e = qobject_cast<TFormEditeurModeles *>(w))
+                ed = e;
+        QVERIFY(ed);
+        QCOMPARE(ed->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(ed->NomModele(), avant.first());
+
+        QVERIFY(ed->EnregistrerSous(QStringLiteral("Atelier")));
+        QCOMPARE(liste->count(), avant.size() + 1);
+        QCOMPARE(liste->currentText(), QStringLiteral("Atelier"));
+        reponses.Recommencer({QStringLiteral("Btn_Yes")});
+        QVERIFY(ed->RenommerModele(QStringLiteral("Atelier 2")));
+        QCOMPARE(liste->currentText(), QStringLiteral("Atelier 2"));
+        QVERIFY(liste->findText(QStringLiteral("Atelier")) < 0);
+        reponses.Recommencer({QStringLiteral("Btn_Yes")});
+        QVERIFY(ed->SupprimerModele());
+        QCOMPARE(liste->count(), avant.size());
+        QVERIFY(liste->findText(QStringLiteral("Atelier 2")) < 0);
+        QVERIFY(enfant<QPushButton>(cartouche, "Btn_Ok")->isEnabled());
+
+        QVERIFY(ed->close());
+        QCOMPARE(OuvrirEditeurModeles(&m.dm)->windowModality(), Qt::NonModal);
+        delete ed;  // the editor lives for the run; this module does not
     }
 
 private:

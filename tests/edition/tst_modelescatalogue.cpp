@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("unité en double") << 8 << QStringLiteral("existe déjà");
         QTest::newRow("décimales") << 9 << QStringLiteral("de 0 à 9");
         QTest::newRow("rubrique ciblée") << 10 << QStringLiteral("« Mur »");
+        QTest::newRow("unité inconnue, nouveau paramètre") << 11 << QStringLiteral("« M2 » n'est pas dans la liste des unités");
+        QTest::newRow("unité inconnue, paramètre modifié") << 12 << QStringLiteral("« cm » n'est pas dans la liste des unités");
     }
     void refus()
     {
@@ -182,6 +184,8 @@ private slots:
             [&] { return CommandeAjouterUnite(d, QStringLiteral("m2"), 2); },
             [&] { return CommandeAjouterUnite(d, QStringLiteral("pce"), 10); },
             [&] { return CommandeSupprimerRubriquePrestations(d, 0); },
+            [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("LG"), QStringLiteral("M2"), QString()); },
+            [&] { return CommandeModifierParametre(d, 0, 2, 0, QStringLiteral("x"), QStringLiteral("L"), QStringLiteral("cm"), QString()); },
         };
         try {
             essais[cas]();

@@ -7,6 +7,7 @@
 #include "formula/SortieCalcul.h"
 #include "formula/UExpressions.h"
 #include "reports/ExportClasseur.h"
+#include "reports/TablesResultat.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -154,9 +155,13 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
 
     int ligne = 2;
     int ligneDecompte = 2;
-    double sommeLignes = 0;
-    const float somme = static_cast<float>(static_cast<double>(doc.PourcentProjet().raw()) / 100.0 + 10000.0);
-    const double k = static_cast<double>(somme / 10000.0f);
+    Currency sommeLignes;
+    // What the reports print for each line: the workbook must show the very same amounts.
+    TablesResultat tables;
+    tables.charger(doc);
+    QHash<int, LignePrest> etat;
+    for (const LignePrest &l : tables.CdsPrest)
+        etat.insert(l.Id, l);
     for (const TRubriquePrestation *rubrique : doc.ListRubPres) {
         QList<const TPrestation *> comptees;
         for (const TPrestation *p : rubrique->ListPrestation)
@@ -167,7 +172,7 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
         const int ligneRubrique = ligne++;
         QCOMPARE(Texte(metre('A', ligneRubrique)), rubrique->Texte);
         QVERIFY(Gras(metre('A', ligneRubrique)));
-        double sousTotal = 0;
+        Currency sousTotal;
         for (const TPrestation *p : comptees) {
             const int d = doc.RenvoiNbDecimaleUnite(p->Unite);
             const double q = ArrondirPosition(static_cast<double>(p->Qte), -qint64(d));
@@ -177,16 +182,17 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
             QCOMPARE(Texte(metre('D', ligne)), p->Unite);
             QCOMPARE(Nombre(metre('E', ligne)), q);
             QCOMPARE(metre('E', ligne).value(QStringLiteral("format")).toString(), FormatQuantite(d));
-            QVERIFY(std::fabs(Nombre(metre('F', ligne)) - p->PrixV.toDouble() * k) <= 0.00005);
+            QVERIFY(etat.contains(p->Id));
+            const LignePrest &l = etat[p->Id];
+            QCOMPARE(Currency::fromDouble(Nombre(metre('F', ligne))).raw(), l.PrixV.raw());
             QCOMPARE(Nombre(metre('G', ligne)), p->PrixR.toDouble());
-            const double total = Nombre(metre('H', ligne));
-            QVERIFY2(std::fabs(total - q * p->PrixV.toDouble() * k) <= 0.00005 + std::fabs(total) * 1e-12,
-                     qPrintable(QStringLiteral("ligne %1 : %2").arg(ligne).arg(total)));
+            const Currency total = Currency::fromDouble(Nombre(metre('H', ligne)));
+            QCOMPARE(total.raw(), l.TotalVente.raw());
             for (char col : {'F', 'G', 'H'}) {
                 QCOMPARE(metre(col, ligne).value(QStringLiteral("format")).toString(), QStringLiteral("#,##0.00\\ [$€-40C]"));
                 QVERIFY(!metre(col, ligne).contains(QStringLiteral("formule")));
             }
-            sousTotal += total;
+            sousTotal = sousTotal + total;
             ++ligne;
 
             for (const TDecompte *dec : p->ListDecompte) {
@@ -201,14 +207,13 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
             }
         }
         VerifierFormule(metre('H', ligneRubrique), QStringLiteral("=SUBTOTAL(9,H%1:H%2)").arg(ligneRubrique + 1).arg(ligne - 1),
-                        Currency::fromDouble(sousTotal));
-        sommeLignes += sousTotal;
+                        sousTotal);
+        sommeLignes = sommeLignes + sousTotal;
     }
     QCOMPARE(decomptes.derniereLigne, ligneDecompte - 1);
 
-    // The line totals add up to the program's total before tax.
-    QVERIFY2(std::fabs(sommeLignes - doc.HtProjet().toDouble()) < 0.005,
-             qPrintable(QStringLiteral("%1 / %2").arg(sommeLignes).arg(doc.HtProjet().toDouble())));
+    // The line totals add up to the program's total before tax, exactly.
+    QCOMPARE(sommeLignes.raw(), doc.HtProjet().raw());
     const int ht = ligne + 1;
     QVERIFY(!metre.cellules.contains(QStringLiteral("H%1").arg(ligne)));
     QCOMPARE(Texte(metre('C', ht)), QStringLiteral("Total HT"));
@@ -318,6 +323,9 @@ private slots:
         QTest::newRow("prix négatif (remise)") << "-250" << 1.0f << "20" << "0" << "Remise commerciale";
         QTest::newRow("texte qui commence par =") << "10" << 2.0f << "10" << "0" << "=1+1 (texte, pas une formule)";
         QTest::newRow("quantité arrondie à l'unité") << "12.5" << 2.5f << "20" << "0" << "Forfait";
+        // A large price raised by 7,5 %: the unit price is the reports' (double precision), the
+        // line total the general total's (single-precision factor); they differ here.
+        QTest::newRow("grand prix et pourcentage") << "99999.99" << 1.0f << "20" << "7.5" << "Charpente complète";
     }
     void cas()
     {

@@ -1,8 +1,9 @@
-// A file given on the command line: a project opens as "Ouvrir" would open it, a model starts a
-// new project, a missing or damaged file is told and leaves the program without a document.
+// A file given on the command line: a project opens as "Ouvrir" would open it, a model opens in
+// the catalogue editor, a missing or damaged file is told and leaves the program without a document.
 #include "AideTests.h"
-#include "dialogs/UCartouche.h"
+#include "catalogue/UEditeurModeles.h"
 #include "document/ClassesToisage.h"
+#include "edition/CommandeDocument.h"
 #include "edition/Document.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
@@ -32,6 +33,15 @@ struct TFenetre
     {
         tv = w.TabSaisie->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
         dm.FormCreate(espace.documents(), espace.programme());
+    }
+    // The editor lives for the run; it must not outlive the data module it was made with.
+    ~TFenetre() { delete editeur(); }
+    static TFormEditeurModeles *editeur()
+    {
+        for (QWidget *f : QApplication::topLevelWidgets())
+            if (auto *e = qobject_cast<TFormEditeurModeles *>(f))
+                return e;
+        return nullptr;
     }
     bool documentOuvert() const { return w.findChild<QAction *>(QStringLiteral("MenuFermer"))->isEnabled(); }
     // A copy of a file of the sources in the projects folder.
@@ -120,50 +130,71 @@ private slots:
         QVERIFY(f.dm.MainToisage->Chemin().isEmpty());
         QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
         QVERIFY(f.w.isEnabled());
+        QVERIFY(!TFenetre::editeur() || !TFenetre::editeur()->isVisible());
     }
 
     void modele_data()
     {
-        QTest::addColumn<bool>("valide");
-        QTest::newRow("cartouche validé") << true;
-        QTest::newRow("cartouche annulé") << false;
+        QTest::addColumn<QString>("dossier");  // where the model lies
+        QTest::newRow("dossier des modèles") << "modeles";
+        QTest::newRow("ailleurs") << "ailleurs";
     }
-    // A model starts a new project from its catalogue, with the client header asked first.
+    // A model opens in the catalogue editor, the project's window left without a document;
+    // saving writes it back where it was, still a model.
     void modele()
     {
-        QFETCH(bool, valide);
+        QFETCH(QString, dossier);
         TFenetre f;
         TMessagesEnregistres m;
         f.w.FormShow();
+        const QString dir = dossier == QLatin1String("modeles") ? CheminModeles : f.espace.documents() + QStringLiteral("/Reçus/");
+        QDir().mkpath(dir);
+        const QString chemin = QDir::toNativeSeparators(dir + QStringLiteral("Peinture.qlm"));
+        QVERIFY(QFile::copy(Modele, chemin));
+        QFile::setPermissions(chemin, QFile::permissions(chemin) | QFile::WriteOwner);
+        f.w.OuvrirFichier(chemin);
+        QVERIFY2(m.messages.isEmpty(), qPrintable(m.textes().join(u'|')));
+        QVERIFY(!f.documentOuvert());
+        QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
+        TFormEditeurModeles *ed = TFenetre::editeur();
+        QVERIFY(ed);
+        QVERIFY(ed->isVisible());
+        QCOMPARE(ed->windowModality(), Qt::NonModal);
+        QCOMPARE(ed->NomModele(), QStringLiteral("Peinture"));
+        TToisage &doc = ed->Document().toisage();
+        QCOMPARE(QDir::toNativeSeparators(doc.Chemin()), chemin);
+        QVERIFY(doc.ListRubPres.Count() > 0);
+        QVERIFY(!ed->Document().estModifie());
+        const QString dossierAffiche = ed->findChild<QLabel *>(QStringLiteral("Lb_Modele"))->text();
+        QCOMPARE(dossierAffiche.contains(QStringLiteral("Reçus")), dossier != QLatin1String("modeles"));
+
+        doc.ListRubPres.at(0)->Texte = QStringLiteral("Rubrique renommée");
+        ed->Document().modifieSansHistorique(Portee::Catalogue);
+        QVERIFY(ed->Enregistrer());
+        const QByteArray ecrit = LireFichier(chemin);
+        QVERIFY(ecrit.contains("Rubrique renomm"));
+        QVERIFY(!ecrit.contains("\r\n0317 "));  // a model carries no date
+        QVERIFY(QFileInfo::exists(chemin));
+    }
+
+    // A model given after a reloaded backup still opens in the editor: the backup stays.
+    void modeleApresLaSauvegarde()
+    {
+        TFenetre f;
+        TToisage sauvegarde;
+        sauvegarde.ListRubMin.Emplace(QStringLiteral("Repris de la sauvegarde"));
+        sauvegarde.ExecBackup(FichierBackup);
+        TMessagesEnregistres m;
+        m.reponses = {MrOui};
+        f.w.FormShow();
         const QString chemin = QDir::toNativeSeparators(CheminModeles + QStringLiteral("Peinture.qlm"));
         QVERIFY(QFile::copy(Modele, chemin));
-        bool demande = false;
-        QuandModal<TFormCartouche>([&](TFormCartouche *d) {
-            demande = true;
-            QVERIFY(f.w.centralWidget()->graphicsEffect());
-            d->findChild<QLineEdit *>(QStringLiteral("Ed_NomClient"))->setText(QStringLiteral("Durand"));
-            d->findChild<QPushButton *>(valide ? QStringLiteral("Btn_Ok") : QStringLiteral("Btn_Annule"))->click();
-        });
         f.w.OuvrirFichier(chemin);
-        QVERIFY(demande);
-        QVERIFY(m.messages.isEmpty());
-        QVERIFY(!f.w.centralWidget()->graphicsEffect());
-        if (!valide) {
-            QVERIFY(!f.documentOuvert());
-            QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
-            return;
-        }
-        QVERIFY(f.documentOuvert());
-        QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
-        // A new project: no file of its own, the model's catalogue, the client given.
-        QVERIFY(f.dm.MainToisage->Chemin().isEmpty());
-        QVERIFY(f.dm.MainToisage->ListRubPres.Count() > 0);
-        QVERIFY(f.dm.MainToisage->ListRubMin.Count() > 0);
-        QCOMPARE(f.dm.MainToisage->NomClient(), QStringLiteral("Durand"));
-        QCOMPARE(f.dm.MainToisage->DateProjet(), QDate::currentDate());
-        QVERIFY(f.w.TimerBackup->isActive());
-        // The model itself is left as it was.
-        QCOMPARE(LireFichier(chemin), LireFichier(Modele));
+        QCOMPARE(m.messages.size(), 1);
+        QVERIFY(TFenetre::editeur() && TFenetre::editeur()->isVisible());
+        QCOMPARE(TFenetre::editeur()->NomModele(), QStringLiteral("Peinture"));
+        QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 1);
+        QVERIFY(f.dm.Document->estModifie());
     }
 
     // The backup question comes first; a reloaded backup stays the document, never dropped.
