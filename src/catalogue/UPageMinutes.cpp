@@ -1,5 +1,6 @@
 #include "catalogue/UPageMinutes.h"
 
+#include "catalogue/ClavierVues.h"
 #include "catalogue/DelegueUnite.h"
 #include "catalogue/UEditeurModeles.h"
 #include "document/ClassesToisage.h"
@@ -546,7 +547,7 @@ void TPageMinutes::ChoisirCible(int ligne)
 bool TPageMinutes::eventFilter(QObject *objet, QEvent *event)
 {
     auto *vue = qobject_cast<QAbstractItemView *>(objet);
-    if (vue && event->type() == QEvent::KeyPress) {
+    if (vue && event->type() == QEvent::KeyPress && !EditeurOuvert(vue)) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         const bool ctrl = touche->modifiers() & Qt::ControlModifier;
         const int sens = touche->key() == Qt::Key_Up ? -1 : (touche->key() == Qt::Key_Down ? 1 : 0);

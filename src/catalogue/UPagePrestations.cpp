@@ -1,5 +1,6 @@
 #include "catalogue/UPagePrestations.h"
 
+#include "catalogue/ClavierVues.h"
 #include "catalogue/DelegueUnite.h"
 #include "catalogue/UEditeurModeles.h"
 #include "common/Erreurs.h"
@@ -225,7 +226,7 @@ void TPagePrestations::Modifier(int rub, int prest, int colonne, const QVariant 
 
 bool TPagePrestations::eventFilter(QObject *objet, QEvent *event)
 {
-    if (objet == TvPrestations && event->type() == QEvent::KeyPress) {
+    if (objet == TvPrestations && event->type() == QEvent::KeyPress && !EditeurOuvert(TvPrestations)) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         if (touche->key() == Qt::Key_Delete) {
             Supprimer();

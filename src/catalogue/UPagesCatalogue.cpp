@@ -1,5 +1,6 @@
 #include "catalogue/UPagesCatalogue.h"
 
+#include "catalogue/ClavierVues.h"
 #include "catalogue/UEditeurModeles.h"
 #include "document/ClassesToisage.h"
 #include "edition/CommandeDocument.h"
@@ -113,7 +114,7 @@ void TPageUnites::Modifier(int ligne, int colonne, const QVariant &valeur)
 
 bool TPageUnites::eventFilter(QObject *objet, QEvent *event)
 {
-    if (objet == TvUnites && event->type() == QEvent::KeyPress) {
+    if (objet == TvUnites && event->type() == QEvent::KeyPress && !EditeurOuvert(TvUnites)) {
         const auto *touche = static_cast<QKeyEvent *>(event);
         if (touche->key() == Qt::Key_Delete) {
             Supprimer();

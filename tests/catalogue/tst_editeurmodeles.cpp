@@ -246,7 +246,8 @@ private slots:
         QCOMPARE(choixUnite->currentText(), QStringLiteral("m2"));
         choixUnite->setCurrentIndex(choixUnite->findText(QStringLiteral("ml")));
         QTest::keyClick(choixUnite, Qt::Key_Return);
-        QCOMPARE(doc.ListRubPres.at(0)->ListPrestation.at(0)->Unite, QStringLiteral("ml"));
+        QTRY_COMPARE(doc.ListRubPres.at(0)->ListPrestation.at(0)->Unite, QStringLiteral("ml"));
+        QTRY_VERIFY(!prestations->findChild<QComboBox *>(QStringLiteral("Cb_Unite")));
         ed.Document().annuler();
         reponses.Recommencer({});
         prestations->model()->setData(parquet, QStringLiteral("M2"));
@@ -343,6 +344,9 @@ private slots:
     {
         TModule m;
         ReponsesMessages reponses;
+        const QString peinture = CheminModeles + QStringLiteral("Peinture.qlm");
+        QVERIFY(QFile::copy(QStringLiteral(QUANTELIO_SOURCE_DIR "/resources/modeles/Peinture et rénovation.qlm"), peinture));
+        QFile::setPermissions(peinture, QFile::permissions(peinture) | QFile::WriteOwner);
         TFormCartouche cartouche(&m.dm, TModeAjout);
         cartouche.show();
         auto *liste = enfant<QComboBox>(cartouche, "Cb_Modele");
