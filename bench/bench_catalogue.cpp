@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <memory>
 
@@ -93,11 +95,83 @@ void BM_Filtrer(benchmark::State &state)
 }
 BENCHMARK(BM_Filtrer)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The filter alone, then what an unfolded tree view asks to lay its rows out (row counts and
+// indexes, no cell text): one keystroke of the user.
+void BM_FiltrerFrappe(benchmark::State &state)
+{
+    const auto doc = catalogue(int(state.range(0)), 0);
+    TModelePrestations prestations(*doc);
+    TFiltrePrestations filtre;
+    filtre.setSourceModel(&prestations);
+    const QString frappe = QStringLiteral("toile");
+    int k = 0;
+    for (auto _ : state) {
+        filtre.chercher(frappe.left(1 + k % frappe.size()));
+        if (k % frappe.size() == frappe.size() - 1)
+            filtre.chercher(QString());
+        ++k;
+        int lignes = 0;
+        for (int r = 0; r < filtre.rowCount(); ++r)
+            lignes += 1 + filtre.rowCount(filtre.index(r, 0));
+        benchmark::DoNotOptimize(lignes);
+    }
+}
+BENCHMARK(BM_FiltrerFrappe)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The editor's tree on the filter, unfolded as the page keeps it, one keystroke at a time:
+// filtering, unfolding again and drawing the visible rows, as the user waits for them.
+void BM_FiltrerVue(benchmark::State &state)
+{
+    const auto doc = catalogue(int(state.range(0)), 0);
+    TModelePrestations prestations(*doc);
+    TFiltrePrestations filtre;
+    filtre.setSourceModel(&prestations);
+    QTreeView vue;
+    vue.setUniformRowHeights(true);
+    vue.setModel(&filtre);
+    vue.header()->setSectionResizeMode(TModelePrestations::ColTexte, QHeaderView::Stretch);
+    vue.resize(1100, 600);
+    vue.expandAll();
+    vue.show();
+    benchmark::DoNotOptimize(vue.viewport()->grab());
+    const QString frappe = QStringLiteral("toile");
+    int k = 0;
+    for (auto _ : state) {
+        filtre.chercher(k % (frappe.size() + 1) == frappe.size() ? QString() : frappe.left(1 + k % (frappe.size() + 1)));
+        ++k;
+        vue.expandAll();
+        benchmark::DoNotOptimize(vue.viewport()->grab());
+    }
+}
+BENCHMARK(BM_FiltrerVue)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Opening: the tree shown unfolded over a new model of the whole catalogue.
+void BM_OuvrirVue(benchmark::State &state)
+{
+    const auto doc = catalogue(int(state.range(0)), 0);
+    for (auto _ : state) {
+        TModelePrestations prestations(*doc);
+        TFiltrePrestations filtre;
+        filtre.setSourceModel(&prestations);
+        QTreeView vue;
+        vue.setUniformRowHeights(true);
+        vue.setModel(&filtre);
+        vue.resize(1100, 600);
+        vue.expandAll();
+        vue.show();
+        benchmark::DoNotOptimize(vue.viewport()->grab());
+    }
+}
+BENCHMARK(BM_OuvrirVue)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The view benchmark needs widgets; without a display they are drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

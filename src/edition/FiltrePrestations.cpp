@@ -28,8 +28,11 @@ void TFiltrePrestations::chercher(const QString &texte)
     const QString recherche = TexteRecherche(texte.trimmed());
     if (recherche == m_recherche)
         return;
+    // A reset rather than invalidateFilter(): a view told of each removed run of rows one by
+    // one spends most of a keystroke on them in a large catalogue; laying it out again is quick.
+    beginResetModel();
     m_recherche = recherche;
-    invalidateFilter();
+    endResetModel();
 }
 
 bool TFiltrePrestations::correspond(const QModelIndex &source) const
