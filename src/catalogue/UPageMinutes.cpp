@@ -89,6 +89,10 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
     TvParametres = table(this, QStringLiteral("TvParametres"), FParametres);
     TvParametres->installEventFilter(this);
     TvParametres->setItemDelegateForColumn(TModeleParametres::ColUnite, new TDelegueUnite(doc, TvParametres));
+    TvParametres->horizontalHeader()->setStretchLastSection(false);
+    TvParametres->horizontalHeader()->setSectionResizeMode(TModeleParametres::ColNom, QHeaderView::Stretch);
+    for (int c : {TModeleParametres::ColCode, TModeleParametres::ColUnite, TModeleParametres::ColValeur})
+        TvParametres->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     Btn_AjouterParametre = bouton(this, QStringLiteral("Btn_AjouterParametre"), QStringLiteral("Ajouter un paramè&tre"));
     Btn_SupprimerParametre = bouton(this, QStringLiteral("Btn_SupprimerParametre"), QStringLiteral("Supprimer"));
     Btn_MonterParametre = bouton(this, QStringLiteral("Btn_MonterParametre"), QStringLiteral("Monter"));
@@ -107,6 +111,7 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
     for (int c : {TModeleCalculs::ColObligatoire, TModeleCalculs::ColActif})
         colonnes->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     colonnes->resizeSection(TModeleCalculs::ColControle, 140);
+    colonnes->resizeSection(TModeleCalculs::ColNom, 170);
     Btn_AjouterCalcul = bouton(this, QStringLiteral("Btn_AjouterCalcul"), QStringLiteral("Ajouter un &calcul"));
     Btn_SupprimerCalcul = bouton(this, QStringLiteral("Btn_SupprimerCalcul"), QStringLiteral("Supprimer"));
     Btn_MonterCalcul = bouton(this, QStringLiteral("Btn_MonterCalcul"), QStringLiteral("Monter"));

@@ -55,6 +55,10 @@ TPagePrestations::TPagePrestations(TFormEditeurModeles *editeur, TDocument &docu
                                    | QAbstractItemView::AnyKeyPressed);
     TvPrestations->header()->setSectionResizeMode(TModelePrestations::ColTexte, QHeaderView::Stretch);
     TvPrestations->header()->setStretchLastSection(false);
+    // Amounts and their titles are read whole.
+    for (int c : {TModelePrestations::ColUnite, TModelePrestations::ColPrixV, TModelePrestations::ColPrixR,
+                  TModelePrestations::ColMarge})
+        TvPrestations->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     TvPrestations->installEventFilter(this);
     TvPrestations->setItemDelegateForColumn(TModelePrestations::ColUnite, new TDelegueUnite(document.toisage(), TvPrestations));
     TvPrestations->expandAll();
