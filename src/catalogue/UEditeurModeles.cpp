@@ -94,7 +94,13 @@ TFormEditeurModeles::TFormEditeurModeles(TFormDM *dm, QWidget *parent)
     resize(1100, 720);
 }
 
-TFormEditeurModeles::~TFormEditeurModeles() = default;
+TFormEditeurModeles::~TFormEditeurModeles()
+{
+    // The pages' models read the document: they go first (a view being hidden on destruction
+    // still asks its model for sizes), and the document's last signals reach no page.
+    FDocument->disconnect(this);
+    delete takeCentralWidget();
+}
 
 void TFormEditeurModeles::CreerMenus()
 {
