@@ -52,8 +52,6 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
                                             "Les mesures restent exactes.")
                                  .arg(locale.toString(double(pixels) / 1e6, 'f', 0));
     }
-    // The reduction may decode the whole picture first: let the reader take what it needs.
-    QImageReader::setAllocationLimit(int(MaxPixelsLisibles * 4 / (1024 * 1024)) + 1);
     plan.Image = lecteur.read();
     if (plan.Image.isNull()) {
         // A huge picture may also fail for want of memory, which the reader cannot tell apart.
@@ -65,4 +63,12 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
         plan.Avertissement.clear();
     }
     return plan;
+}
+
+void TImagePlan::PermettreGrandesImages()
+{
+    // The reduction may decode the whole picture first: let the reader take what it needs.
+    const int limite = int(MaxPixelsLisibles * 4 / (1024 * 1024)) + 1;
+    if (QImageReader::allocationLimit() != limite)
+        QImageReader::setAllocationLimit(limite);
 }

@@ -17,5 +17,8 @@ struct TImagePlan
     QString Erreur;        // French reason when unreadable; Image is then null
     QString Avertissement; // said to the user when the picture was reduced
 
+    // Reads on any thread; touches nothing shared but Qt's allocation limit, which
+    // PermettreGrandesImages sets beforehand on the interface thread.
     static TImagePlan Charger(const QString &chemin);
+    static void PermettreGrandesImages();
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -52,6 +54,7 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
     FDocPlans = new TPlansDocument(this);
     connect(FDocPlans, &TPlansDocument::plansRemplaces, this, &TPanneauPlans::plansRemplaces);
     construire();
+    TImagePlan::PermettreGrandesImages();
     connect(qApp, &QApplication::focusChanged, this, &TPanneauPlans::focusChange);
     if (onglet) {
         connect(onglet, &TOngletSaisie::ModeSaisieChange, this, &TPanneauPlans::modeSaisieChange);
@@ -361,6 +364,8 @@ bool TPanneauPlans::SupprimerPlan(int index)
 
 void TPanneauPlans::MontrerPlan(int index, int page)
 {
+    // Shown again (undo, the project read again...): a picture still being read is not read twice.
+    std::unique_ptr<QFutureWatcher<TImagePlan>> precedent(std::exchange(FChargement, nullptr));
     FVue->Vider();
     FRendu.reset();
     FImage = TImagePlan();
@@ -379,19 +384,16 @@ void TPanneauPlans::MontrerPlan(int index, int page)
             raison = FRendu->Ouvrir(chemin);
             if (!raison.isEmpty())
                 FRendu.reset();
+        } else if (plan.Fichier == FFichierVerifie && !FImageVerifiee.Image.isNull()) {
+            FImage = std::move(FImageVerifiee);
+            imagePrete();
+        } else if (precedent && FCheminCharge == chemin) {
+            FChargement = precedent.release();
         } else {
-            if (plan.Fichier == FFichierVerifie && !FImageVerifiee.Image.isNull())
-                FImage = std::move(FImageVerifiee);
-            else
-                FImage = TImagePlan::Charger(chemin);
-            FImageVerifiee = TImagePlan();
-            FFichierVerifie.clear();
-            raison = FImage.Erreur;
-            if (!FImage.Avertissement.isEmpty()) {
-                LbInfoPlan->setText(FImage.Avertissement);
-                LbInfoPlan->show();
-            }
+            chargerImage(chemin);
         }
+        FImageVerifiee = TImagePlan();
+        FFichierVerifie.clear();
         if (!raison.isEmpty()) {
             LbInfoPlan->setText(QStringLiteral("Le plan « %1 » ne peut pas être affiché : %2. Ses mesures sont conservées.")
                                     .arg(plan.Nom, raison));
@@ -401,6 +403,49 @@ void TPanneauPlans::MontrerPlan(int index, int page)
     remplirListe();
     remplirPages();
     montrerPage(qMax(0, page));
+}
+
+void TPanneauPlans::chargerImage(const QString &chemin)
+{
+    auto *observateur = new QFutureWatcher<TImagePlan>(this);
+    FChargement = observateur;
+    FCheminCharge = chemin;
+    connect(observateur, &QFutureWatcherBase::finished, this, [this, observateur, chemin] { imageChargee(observateur, chemin); });
+    // The worker gets the path only: it touches no widget and nothing of the plans.
+    observateur->setFuture(QtConcurrent::run(&TImagePlan::Charger, chemin));
+}
+
+void TPanneauPlans::abandonnerChargement()
+{
+    // The reading goes on to its end in the pool; its result is dropped with the observer.
+    delete FChargement;
+    FChargement = nullptr;
+}
+
+void TPanneauPlans::imageChargee(QFutureWatcher<TImagePlan> *observateur, const QString &chemin)
+{
+    observateur->deleteLater();
+    if (observateur != FChargement)
+        return;
+    FChargement = nullptr;
+    if (FPlan < 0 || FPlan >= plans().Plans.size() || QDir(FDossier).filePath(plans().Plans[FPlan].Fichier) != chemin)
+        return;
+    FImage = observateur->result();
+    imagePrete();
+    remplirPages();
+    montrerPage(0);
+}
+
+void TPanneauPlans::imagePrete()
+{
+    if (!FImage.Erreur.isEmpty()) {
+        LbInfoPlan->setText(QStringLiteral("Le plan « %1 » ne peut pas être affiché : %2. Ses mesures sont conservées.")
+                                .arg(plans().Plans[FPlan].Nom, FImage.Erreur));
+        LbInfoPlan->show();
+    } else if (!FImage.Avertissement.isEmpty()) {
+        LbInfoPlan->setText(FImage.Avertissement);
+        LbInfoPlan->show();
+    }
 }
 
 void TPanneauPlans::remplirPages()
@@ -427,7 +472,7 @@ void TPanneauPlans::montrerPage(int page)
         CbPage->setCurrentIndex(page);
     }
     if (FPlan < 0 || (!FRendu && FImage.Image.isNull())) {
-        FVue->Vider();
+        FVue->Vider(FChargement ? QStringLiteral("Chargement du plan…") : QString());
     } else {
         // Only pages holding something are kept: the page is created when it gets a scale or a
         // measurement, and an untouched one is left out when saving.

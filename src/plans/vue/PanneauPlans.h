@@ -26,6 +26,8 @@ class TOngletSaisie;
 class TPlansDocument;
 class TRenduPdf;
 class TToisage;
+template <typename T>
+class QFutureWatcher;
 
 // The « Plans » panel of the entry tab: the project's plans, the page shown with its scale,
 // the measuring tools, and « Insérer », which writes the selected measurement into the
@@ -54,6 +56,8 @@ public:
     const TPlansProjet &Plans() const;
     QString Dossier() const { return FDossier; }
     TVuePlan *Vue() const { return FVue; }
+    // A picture plan is being read in the background; the view says « Chargement du plan… ».
+    bool ChargementEnCours() const { return FChargement != nullptr; }
 
     // --- Scale -------------------------------------------------------------------------------
     // Scale of the page shown from two points and the real length typed in metres.
@@ -91,6 +95,13 @@ private:
     void remplirPages();
     void actualiserEchelle();
     void montrerPage(int page);
+    // Huge pictures take seconds to read: read off the interface thread, the result is taken
+    // only if the plan is still the one shown.
+    void chargerImage(const QString &chemin);
+    void imageChargee(QFutureWatcher<TImagePlan> *observateur, const QString &chemin);
+    void abandonnerChargement();
+    // FImage was read: its warning, or why it cannot be shown.
+    void imagePrete();
     void CbPageChange(int index);
     void CbEchelleChoisie();
     void EdLongueurValidee();
@@ -157,6 +168,8 @@ private:
     int FPage = 0;
     std::unique_ptr<TRenduPdf> FRendu;
     TImagePlan FImage;
+    QFutureWatcher<TImagePlan> *FChargement = nullptr;
+    QString FCheminCharge;
     // The picture just read to check a plan being added: shown without reading it again,
     // which takes seconds for a huge one.
     TImagePlan FImageVerifiee;

@@ -419,6 +419,7 @@ void TPanneauPlans::nettoyer(const QString &dossier)
 // The document goes: the files it brought and did not keep go with it.
 void TPanneauPlans::quitterDocument()
 {
+    abandonnerChargement();
     FVue->Vider();
     FRendu.reset();
     if (FActif && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())

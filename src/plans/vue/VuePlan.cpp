@@ -48,8 +48,9 @@ void TVuePlan::MontrerImage(const QImage &image, const QSizeF &taille, TPagePlan
     Ajuster();
 }
 
-void TVuePlan::Vider()
+void TVuePlan::Vider(const QString &message)
 {
+    FMessageVide = message;
     AnnulerTrace();
     if (FRendu)
         disconnect(FRendu, nullptr, this, nullptr);

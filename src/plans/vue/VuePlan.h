@@ -25,7 +25,9 @@ public:
     // page size, its original size in pixels). `page` holds its scale and measurements.
     void MontrerPdf(TRenduPdf *rendu, int indexPage, TPagePlan *page);
     void MontrerImage(const QImage &image, const QSizeF &taille, TPagePlan *page);
-    void Vider();
+    // Nothing shown; `message` is said in the middle (« Aucun plan affiché » by default).
+    void Vider(const QString &message = QString());
+    QString MessageVide() const { return FMessageVide; }
     // The same page after its plans were copied or replaced (an edit, « Annuler »): the
     // zoom and the line being drawn stay.
     void ReprendrePage(TPagePlan *page);
@@ -99,6 +101,7 @@ private:
     int FIndexPage = 0;
     QImage FImage;
     QSizeF FTaillePage;
+    QString FMessageVide;
     TPagePlan *FPage = nullptr;
     bool FAjustee = false;
 

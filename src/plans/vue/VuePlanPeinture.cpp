@@ -15,7 +15,7 @@ void TVuePlan::paintEvent(QPaintEvent *event)
     p.fillRect(event->rect(), QColor(0x6b, 0x6b, 0x6b));
     if (FTaillePage.isEmpty()) {
         p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Aucun plan affiché"));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, FMessageVide.isEmpty() ? QStringLiteral("Aucun plan affiché") : FMessageVide);
         return;
     }
     peindreFond(p, event->rect());
