@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -134,8 +135,9 @@ namespace {
 char16_t unite(char c) { return static_cast<unsigned char>(c); }
 char16_t unite(QChar c) { return c.unicode(); }
 
+// The characters a number keeps: digits, "-", and "." for either separator; leading zeros dropped.
 template<typename Texte>
-double texteEnNombre(Texte texte)
+std::string caracteresDuNombre(Texte texte)
 {
     std::string nombre;
     nombre.reserve(size_t(texte.size()));
@@ -149,6 +151,13 @@ double texteEnNombre(Texte texte)
         } else if ((u >= u'1' && u <= u'9') || u == u'-')
             nombre.push_back(char(u));
     }
+    return nombre;
+}
+
+template<typename Texte>
+double texteEnNombre(Texte texte)
+{
+    const std::string nombre = caracteresDuNombre(texte);
     if (nombre.empty())
         return 0.0;
     double valeur = 0.0;
@@ -159,7 +168,62 @@ double texteEnNombre(Texte texte)
     return valeur;
 }
 
+// The kept characters read as the double conversion would (an optional "-", digits with at most
+// one "." among them, at least one digit), in ten-thousandths without going through a double.
+template<typename Texte>
+bool texteEnMontant(Texte texte, Currency &valeur)
+{
+    valeur = Currency();
+    const std::string nombre = caracteresDuNombre(texte);
+    const bool negatif = !nombre.empty() && nombre.front() == '-';
+    size_t i = negatif ? 1 : 0;
+    const size_t point = nombre.find('.', i);
+    const size_t finEntier = point == std::string::npos ? nombre.size() : point;
+    const size_t debutDecimales = point == std::string::npos ? nombre.size() : point + 1;
+    if (finEntier == i && debutDecimales >= nombre.size())
+        return true; // no digit: does not convert
+    for (size_t j = i; j < nombre.size(); ++j)
+        if (j != point && (nombre[j] < '0' || nombre[j] > '9'))
+            return true; // a second "-" or "." : does not convert
+    // The magnitude in ten-thousandths; beyond 2^64 it is out of range anyway.
+    quint64 m = 0;
+    for (; i < finEntier; ++i)
+        if (qMulOverflow(m, quint64(10), &m) || qAddOverflow(m, quint64(nombre[i] - '0'), &m))
+            return false;
+    size_t j = debutDecimales;
+    for (int k = 0; k < 4; ++k) {
+        const quint64 chiffre = j < nombre.size() ? quint64(nombre[j++] - '0') : 0;
+        if (qMulOverflow(m, quint64(10), &m) || qAddOverflow(m, chiffre, &m))
+            return false;
+    }
+    if (j < nombre.size()) {
+        const char suivant = nombre[j++];
+        bool reste = false;
+        for (; j < nombre.size() && !reste; ++j)
+            reste = nombre[j] != '0';
+        if ((suivant > '5' || (suivant == '5' && (reste || (m & 1)))) && qAddOverflow(m, quint64(1), &m))
+            return false;
+    }
+    // 2^63 - 1 above zero, 2^63 below; five ten-thousandths more at either end still round to it.
+    const quint64 borne = negatif ? quint64(1) << 63 : (quint64(1) << 63) - 1;
+    if (m > borne + 5)
+        return false;
+    m = std::min(m, borne);
+    valeur = Currency::fromRaw(negatif ? qint64(quint64(0) - m) : qint64(m));
+    return true;
+}
+
 } // namespace
+
+bool TexteEnMontant(QStringView texte, Currency &valeur)
+{
+    return texteEnMontant(texte, valeur);
+}
+
+bool TexteEnMontant(QLatin1String texte, Currency &valeur)
+{
+    return texteEnMontant(texte, valeur);
+}
 
 double TexteEnNombre(QStringView texte)
 {

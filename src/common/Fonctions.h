@@ -35,6 +35,13 @@ double TexteEnNombre(QStringView texte);
 // The same for ASCII text (the number characters are ASCII in every encoding).
 double TexteEnNombre(QLatin1String texte);
 
+// The M field's number: the same lenient reading, carried out exactly in ten-thousandths (a
+// double keeps about 16 digits, an amount up to 19), rounded to the nearest, ties to even. A
+// text that does not convert gives 0. Returns false for a number beyond what a Currency holds;
+// a value within half a thousandth beyond either end is that end, as the field writes the ends.
+bool TexteEnMontant(QStringView texte, Currency &valeur);
+bool TexteEnMontant(QLatin1String texte, Currency &valeur);
+
 // Pick lists of files. Both throw ErreurFichier when the folder does not exist.
 // "Aucun" then the theme names (files *.style whose name holds no "MAC").
 void ChargerStyles(QStringList &liste, const QString &dossier);

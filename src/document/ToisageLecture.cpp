@@ -241,24 +241,28 @@ private:
         return int(std::min<qint64>(n, 1 << 30));
     }
 
+    // An M field, read exactly (a double would lose the last digits of a large amount). Text that
+    // does not convert reads as 0; a number beyond what an amount holds is refused, never cut.
     template<typename Vue>
-    static Currency montant(Vue texte)
+    Currency montant(Vue texte, const QString &champ) const
     {
         // The characters an M field keeps are ASCII: the others are dropped as '?' is.
         char octets[64];
-        double lu = 0.0;
+        Currency valeur;
+        bool dansLesLimites = false;
         if (texte.size() <= qsizetype(sizeof octets)) {
             for (qsizetype i = 0; i < texte.size(); ++i) {
                 const char16_t c = texte.at(i);
                 octets[i] = c < 0x80 ? char(c) : '?';
             }
-            lu = TexteEnNombre(QLatin1String(octets, texte.size()));
+            dansLesLimites = TexteEnMontant(QLatin1String(octets, texte.size()), valeur);
         } else {
-            lu = TexteEnNombre(texte.toString());
+            dansLesLimites = TexteEnMontant(texte.toString(), valeur);
         }
-        // Beyond what a Currency holds the text is damaged anyway: keep the largest value.
-        const double v = std::clamp(lu, -9.0e14, 9.0e14);
-        return Currency::fromDouble(v);
+        if (!dansLesLimites)
+            throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » dépasse les limites d'un montant")
+                                                   .arg(TexteLisible(texte.toString().left(40))));
+        return valeur;
     }
 
     // After reading, "." and "," only ever stand for the running system's decimal separator.
@@ -313,9 +317,9 @@ private:
         case 15: d.FCodPostProjet = texte(); break;
         case 16: d.FVilleProjet = texte(); break;
         case 17: d.FDateProjet = date(ligne); break;
-        case 18: d.FHtProjet = montant(ligne.mid(4)); break;
-        case 19: d.FTvaProjet = montant(ligne.mid(4)); break;
-        case 20: d.FPourcentProjet = montant(ligne.mid(4)); break;
+        case 18: d.FHtProjet = montant(ligne.mid(4), QStringLiteral("total hors taxes du projet")); break;
+        case 19: d.FTvaProjet = montant(ligne.mid(4), QStringLiteral("taux de TVA du projet")); break;
+        case 20: d.FPourcentProjet = montant(ligne.mid(4), QStringLiteral("pourcentage du projet")); break;
         case 21: d.FNomEnt = texte(); break;
         case 22: d.FAdr1Ent = texte(); break;
         case 23: d.FAdr2Ent = texte(); break;
@@ -400,9 +404,9 @@ private:
         if (id < 0 || id > 65535)
             throw ErreurConversion(prefixe() + QStringLiteral("identifiant de la prestation : %1 hors de 0 à 65535").arg(id));
         const QString unite = court(ligne.mid(7, 5));
-        const Currency prixV = montant(ligne.mid(12, 12));
-        const Currency qte = montant(ligne.mid(24, 12));
-        const Currency prixR = montant(ligne.mid(36, 12));
+        const Currency prixV = montant(ligne.mid(12, 12), QStringLiteral("prix de vente de la prestation"));
+        const Currency qte = montant(ligne.mid(24, 12), QStringLiteral("quantité de la prestation"));
+        const Currency prixR = montant(ligne.mid(36, 12), QStringLiteral("prix de revient de la prestation"));
         if (d.ListRubPres.isEmpty())
             horsLimites(QStringLiteral("prestation sans rubrique de prestations avant elle"));
         d.ListRubPres.at(d.ListRubPres.Count() - 1)->ListPrestation.Emplace(

@@ -8,6 +8,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 QByteArray lire(const QString &chemin)
@@ -206,6 +208,10 @@ private slots:
         QTest::newRow("type de minute en deca de 32 bits") << QByteArray("04A\r\n05-0214748364900003MurCuisine\r\n") << 2 << false << 1;
         QTest::newRow("annee zero") << QByteArray("04A\r\n0317 5 30000\r\n") << 2 << false << 1;
         QTest::newRow("annee negative") << QByteArray("04A\r\n0317 5 3-999\r\n") << 2 << false << 1;
+        QTest::newRow("montant au-dela des limites") << QByteArray("04A\r\n0320922337203685477,582\r\n") << 2 << false << 1;
+        QTest::newRow("montant negatif au-dela des limites") << QByteArray("04A\r\n0318-922337203685477,582\r\n") << 2 << false << 1;
+        QTest::newRow("montant de trente chiffres") << QByteArray("04A\r\n0319" + QByteArray(30, '9') + "\r\n") << 2 << false << 1;
+        QTest::newRow("montant de quatre cents chiffres") << QByteArray("04A\r\n0319" + QByteArray(400, '9') + "\r\n") << 2 << false << 1;
     }
     void lectureErronee()
     {
@@ -349,6 +355,17 @@ private slots:
         QTest::newRow("montant a virgule, locale point") << QByteArray("031800001234,500\r\n") << en << "ht" << "12345000";
         QTest::newRow("montant negatif") << QByteArray("032000000-12,300\r\n") << fr << "pourcent" << "-123000";
         QTest::newRow("montant illisible") << QByteArray("0319abcdefghijkl\r\n") << fr << "tva" << "0";
+        // Read exactly: through a double the last digit of a large amount was lost.
+        QTest::newRow("montant au-dela de 2^53 dix-milliemes") << QByteArray("0320123456789012092,499\r\n") << fr << "pourcent" << "1234567890120924990";
+        QTest::newRow("plus grand montant ecrit") << QByteArray("0318922337203685477,581\r\n") << fr << "ht" << "9223372036854775807";
+        QTest::newRow("plus petit montant ecrit") << QByteArray("0318-922337203685477,581\r\n") << fr << "ht" << "-9223372036854775808";
+        QTest::newRow("cinquieme decimale 5, pair en dessous") << QByteArray("031800000000,00025\r\n") << fr << "ht" << "2";
+        QTest::newRow("cinquieme decimale 5, impair") << QByteArray("031800000000,00015\r\n") << fr << "ht" << "2";
+        QTest::newRow("cinquieme decimale 5 suivie") << QByteArray("031800000000,000250001\r\n") << fr << "ht" << "3";
+        QTest::newRow("montant sans chiffre avant le point") << QByteArray("03180000000000-.5\r\n") << fr << "ht" << "-5000";
+        QTest::newRow("montant a deux signes") << QByteArray("031800000-12-300\r\n") << fr << "ht" << "0";
+        QTest::newRow("montant a deux points") << QByteArray("031800001.234,50\r\n") << fr << "ht" << "0";
+        QTest::newRow("montant sans chiffre") << QByteArray("03180000000000-.\r\n") << fr << "ht" << "0";
         QTest::newRow("formule a point, locale virgule") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1OO00007SurfaceL*1.5\r\n") << fr << "formule" << "L*1,5";
         QTest::newRow("formule a virgule, locale point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n07    1NN00007SurfaceL*1,5\r\n") << en << "formule" << "L*1.5";
         QTest::newRow("valeur a point") << QByteArray("04A\r\n0500000000000100003MurCuisine\r\n06    L    m00008Longueur3.5\r\n") << fr << "valeur" << "3,5";
@@ -465,6 +482,46 @@ private slots:
             QCOMPARE(p->Texte, QStringLiteral("P"));
             QVERIFY(cas == 3 ? p->Qte > 9.9e7f : p->Qte < -9.9e6f);
         }
+    }
+
+    // Every amount a document can hold is written, read back to its thousandths and written again
+    // to the same bytes, the ends of the range included.
+    void montantsAllerRetour_data()
+    {
+        QTest::addColumn<qint64>("brut");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<qint64>("relu");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("taux ordinaire") << qint64(55000) << QStringLiteral("032000000005,500") << qint64(55000);
+        QTest::newRow("trouvaille du fuzzing") << qint64(1234567890120924990) << QStringLiteral("0320123456789012092,499") << qint64(1234567890120924990);
+        QTest::newRow("quatrieme decimale arrondie") << qint64(1234567890120924995) << QStringLiteral("0320123456789012092,500") << qint64(1234567890120925000);
+        QTest::newRow("plus grand montant") << max << QStringLiteral("0320922337203685477,581") << max;
+        QTest::newRow("plus petit montant") << min << QStringLiteral("0320-922337203685477,581") << min;
+        QTest::newRow("2^53 dix-milliemes et plus") << qint64((qint64(1) << 53) + 8) << QStringLiteral("0320900719925474,100") << qint64((qint64(1) << 53) + 8);
+        QTest::newRow("negatif sous un millieme") << qint64(-4) << QStringLiteral("032000000000,000") << qint64(0);
+    }
+    void montantsAllerRetour()
+    {
+        QFETCH(qint64, brut);
+        QFETCH(QString, ligne);
+        QFETCH(qint64, relu);
+        QTemporaryDir dir;
+        TToisage doc;
+        doc.Vider();
+        doc.setPourcentProjet(Currency::fromRaw(brut));
+        doc.setChemin(dir.filePath(QStringLiteral("premier.ql2")));
+        doc.Sauver();
+        const QByteArray premier = lire(doc.Chemin());
+        QVERIFY2(DecoderWindows1252(premier).split(QStringLiteral("\r\n")).contains(ligne), premier.constData());
+        TToisage second;
+        second.Vider();
+        second.setChemin(doc.Chemin());
+        second.Charger();
+        QCOMPARE(second.PourcentProjet().raw(), relu);
+        second.setChemin(dir.filePath(QStringLiteral("second.ql2")));
+        second.Sauver();
+        QCOMPARE(lire(second.Chemin()), premier);
     }
 
     // A character the ANSI code page lacks sends the file to UTF-8 with its mark; nothing is lost.
