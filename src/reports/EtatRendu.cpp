@@ -173,17 +173,15 @@ void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
     peindrePage(etat, page, p, cache);
 }
 
-void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premiere, int derniere)
+namespace {
+
+// Pages premiere..derniere (derniere < 1: the last page) with a painter already begun on the device.
+void peindrePages(const EtatPrepare &etat, QPagedPaintDevice *appareil, QPainter &p, int premiere, int derniere)
 {
     const int nombre = static_cast<int>(etat.pages.size());
     if (derniere < 1 || derniere > nombre)
         derniere = nombre;
     premiere = std::max(1, premiere);
-    QPainter p;
-    if (!p.begin(appareil))
-        throw ErreurFichier(QStringLiteral("Impossible de commencer l'impression de l'état."));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     CacheGlyphes cache(appareil);
     for (int page = premiere; page <= derniere; ++page) {
         if (page > premiere)
@@ -193,7 +191,27 @@ void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premi
     p.end();
 }
 
-QByteArray EtatEnPdf(const EtatPrepare &etat)
+} // namespace
+
+void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premiere, int derniere)
+{
+    QPainter p;
+    if (!p.begin(appareil))
+        throw ErreurFichier(QStringLiteral("Impossible de commencer l'impression de l'état."));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    peindrePages(etat, appareil, p, premiere, derniere);
+}
+
+QPageLayout MiseEnPageEtat(const EtatPrepare &etat)
+{
+    const PageModele &m = etat.page;
+    return QPageLayout(QPageSize(QSizeF(m.largeur, m.hauteur), QPageSize::Millimeter),
+                       m.largeur > m.hauteur ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter);
+}
+
+QByteArray EtatEnPdf(const EtatPrepare &etat, const QPageLayout &miseEnPage, int premiere, int derniere)
 {
     // Rendered in memory: the file on disk is replaced only once the whole document exists.
     QBuffer tampon;
@@ -203,24 +221,20 @@ QByteArray EtatEnPdf(const EtatPrepare &etat)
         pdf.setResolution(1200);
         pdf.setTitle(etat.nom);
         pdf.setCreator(QStringLiteral("Quantelio 2"));
-        const PageModele &m = etat.page;
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(m.largeur, m.hauteur), QPageSize::Millimeter),
-                                      m.largeur > m.hauteur ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter));
+        pdf.setPageLayout(miseEnPage);
         QPainter p;
         if (!p.begin(&pdf))
             throw ErreurFichier(QStringLiteral("Impossible de produire le document PDF de l'état."));
-        CacheGlyphes cache(&pdf);
-        for (int page = 1; page <= static_cast<int>(etat.pages.size()); ++page) {
-            if (page > 1)
-                pdf.newPage();
-            peindrePage(etat, page, p, cache);
-        }
-        p.end();
+        peindrePages(etat, &pdf, p, premiere, derniere);
     }
     QByteArray octets = tampon.data();
     MettreAJourInfoPdf(octets, etat.nom, QStringLiteral("Quantelio 2"), QStringLiteral("Quantelio 2"));
     return octets;
+}
+
+QByteArray EtatEnPdf(const EtatPrepare &etat)
+{
+    return EtatEnPdf(etat, MiseEnPageEtat(etat));
 }
 
 void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)

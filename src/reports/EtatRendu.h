@@ -2,6 +2,7 @@
 
 #include "EtatPrepare.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -14,6 +15,10 @@ void PeindrePage(const EtatPrepare &etat, int page, QPainter &peintre);
 // EtatEnPdf renders in memory; EcrireEtatPdf then replaces the file only when the whole document
 // is written, and throws ErreurFichier otherwise (the former file is then untouched).
 QByteArray EtatEnPdf(const EtatPrepare &etat);
+// The same on another page layout, pages premiere..derniere (printing to a PDF file).
+QByteArray EtatEnPdf(const EtatPrepare &etat, const QPageLayout &miseEnPage, int premiere = 1, int derniere = -1);
+// The template's own paper, orientation and margins.
+QPageLayout MiseEnPageEtat(const EtatPrepare &etat);
 void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin);
 
 // The data cells of the report, one line per printed data band, separated by ";".

@@ -3,14 +3,14 @@
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
 
+#include "common/EcritureFichier.h"
 #include "common/Erreurs.h"
 #include "reports/EtatRendu.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,15 +27,20 @@ QString &dernierPdf()
 
 } // namespace
 
+bool ImpressionDansFichier(QPrinter &imprimante)
+{
+    // While the preview is drawn the printer paints into pictures, whatever file it names.
+    const QPaintEngine *moteur = imprimante.paintEngine();
+    return imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty()
+        && moteur && moteur->type() != QPaintEngine::Picture;
+}
+
 TApercuEtat::TApercuEtat(EtatPrepare etat, const QString &nomModele, const QString &nomCsv, QWidget *parent)
     : QPrintPreviewDialog(parent), m_etat(std::move(etat)), m_nomModele(nomModele), m_nomCsv(nomCsv)
 {
     setObjectName(QStringLiteral("ApercuEtat"));
     setWindowTitle(QStringLiteral("Aperçu de l'état"));
-    const PageModele &m = m_etat.page;
-    printer()->setPageLayout(QPageLayout(QPageSize(QSizeF(m.largeur, m.hauteur), QPageSize::Millimeter),
-                                         m.largeur > m.hauteur ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter));
+    printer()->setPageLayout(MiseEnPageEtat(m_etat));
     printer()->setDocName(m_etat.nom);
     printer()->setCreator(NomProduit());
     if (const QScreen *ecran = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
@@ -68,7 +73,11 @@ void TApercuEtat::peindre(QPrinter *imprimante)
         derniere = imprimante->toPage();
     }
     try {
-        PeindreEtat(m_etat, imprimante, premiere, derniere);
+        if (ImpressionDansFichier(*imprimante))
+            EcrireFichier(imprimante->outputFileName(),
+                          EtatEnPdf(m_etat, imprimante->pageLayout(), premiere, derniere));
+        else
+            PeindreEtat(m_etat, imprimante, premiere, derniere);
     } catch (const Erreur &e) {
         AfficherMessage(styleSheet(), TmErreur, e.message(), false, NomProduit());
     }

@@ -6,6 +6,11 @@
 
 class QAction;
 
+// True when printing goes to a PDF file (the print dialog's « print to file »), not to a printer
+// or the preview. That file is then written like every other: rendered whole, then published
+// only when every write succeeded; the printer itself writes nothing.
+bool ImpressionDansFichier(QPrinter &imprimante);
+
 // The modal preview of a prepared report: paging, zoom, print and page setup from Qt's preview,
 // plus our PDF and CSV exports. The pages were laid out once; printing paints the same pages.
 class TApercuEtat : public QPrintPreviewDialog

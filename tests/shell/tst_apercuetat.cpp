@@ -1,4 +1,5 @@
 #include "AideTests.h"
+#include "../DisqueDefaillant.h"
 #include "../reports/DocumentEssai.h"
 
 #include "shell/UApercuEtat.h"
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 
 // The report runs of the data module and the preview with its exports.
 class TestApercuEtat : public QObject
@@ -80,6 +84,62 @@ private slots:
         // A décompte's quantity at its unit's decimals, as its prestation's.
         QVERIFY(texte.contains(QStringLiteral("\r\nLocalisation : Entrée;Calcul : 0,375;0,38\r\n")));
         QCOMPARE(dm.Tables().CdsRubPrest.size(), size_t(4));
+    }
+
+    // « Imprimer » towards a PDF file (the print dialog's « print to file »): the file is written
+    // like every other one, whole or not at all; drawing the preview writes nothing.
+    void impressionDansUnFichier()
+    {
+        InstallerEtatsParDefaut(CheminEtats);
+        TFormDM dm;
+        RemplirDocumentEssai(*dm.MainToisage, 2);
+        TMessagesEnregistres messages;
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("imprime.pdf"));
+        int pagesApercu = 0;
+        bool fichierPendantApercu = true;
+        BilanDefaillances bilan;
+        QByteArray imprime;
+        QuandModal<TApercuEtat>([&](TApercuEtat *a) {
+            auto *vue = a->findChild<QPrintPreviewWidget *>();
+            if (!vue) {
+                a->reject();
+                return;
+            }
+            a->printer()->setOutputFormat(QPrinter::PdfFormat);
+            a->printer()->setOutputFileName(pdf);
+            vue->updatePreview();
+            pagesApercu = vue->pageCount();
+            fichierPendantApercu = QFile::exists(pdf);
+            QFile ancien(pdf);
+            if (ancien.open(QIODevice::WriteOnly))
+                ancien.write("ancien fichier");
+            ancien.close();
+            a->printer()->setPrintRange(QPrinter::PageRange);
+            a->printer()->setFromTo(2, 3);
+            bilan = InjecterDefaillances(dossier.path(), [&] {
+                messages.messages.clear();
+                vue->print();
+                if (!messages.messages.isEmpty())
+                    throw ErreurFichier(messages.messages.last().texte);
+            }, TCauseEcriture::DisquePlein, QStringLiteral("disque plein"));
+            QFile f(pdf);
+            if (f.open(QIODevice::ReadOnly))
+                imprime = f.readAll();
+            a->reject();
+        });
+        InterrupteursEtat sw;
+        sw.SwPGarde = false;
+        QVERIFY(dm.LancerEtatMetre(sw, QStringLiteral("Métré")));
+        QVERIFY(pagesApercu >= 3);
+        QVERIFY(!fichierPendantApercu);
+        QVERIFY2(bilan.defaut.isEmpty(), qPrintable(bilan.defaut));
+        qInfo("impression dans un fichier : %d appels mis en défaut, fichier intact %d fois", bilan.echecs, bilan.intacts);
+        QVERIFY(bilan.echecs >= 5);
+        QCOMPARE(bilan.intacts, bilan.echecs);
+        // The last run, with no failure, printed pages 2 and 3.
+        QVERIFY(imprime.startsWith("%PDF-"));
+        QCOMPARE(QString::fromLatin1(imprime).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
     }
 
     void interrupteurCorrompu()
