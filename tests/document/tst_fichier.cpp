@@ -278,7 +278,9 @@ private slots:
             const int numero = int(coupe.count('\n')) + 1;
             const QByteArray reste = coupe.mid(debut);
             const bool finDeLigne = reste.isEmpty() || reste == "\r";
-            const QByteArray entiere = lignes.value(numero - 1).chopped(1);
+            // A cut after the last line end falls in no line at all.
+            const QByteArray ligne = lignes.value(numero - 1);
+            const QByteArray entiere = ligne.isEmpty() ? ligne : ligne.chopped(1);
             const bool lisible = finDeLigne || reste.size() >= fixe(entiere) || (entiere.startsWith("0317") && reste.size() == 4);
             TToisage doc;
             doc.Vider();

@@ -69,7 +69,6 @@ private slots:
         QFETCH(qint64, pourcent);
 
         TFormDM dm;
-        dm.MainToisage = new TToisage;
         QWidget fenetre;
         auto *disposition = new QVBoxLayout(&fenetre);
         auto *onglet = new TOngletResultat(&dm);
