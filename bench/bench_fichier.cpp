@@ -124,6 +124,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // The files are made, and read once, before any timing: the first read of a file just
+    // written is not what a user's open costs.
+    for (const int n : {1000, 10000, 100000})
+        benchmark::DoNotOptimize(LireFichier(fichier(n)).size());
     std::vector<LimiteRatio> limites;
     for (const char *n : {"1000", "10000", "100000"}) {
         const std::string s = n;

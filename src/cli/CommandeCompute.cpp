@@ -29,7 +29,11 @@ int executerCompute(const QStringList &arguments)
     // A calculation that cannot be evaluated counts for 0: the results are printed all the
     // same, but a script must not take them for a sound quote.
     const QList<AnomalieCalcul> anomalies = AnomaliesMesurees(doc);
-    EcrireOctets(json ? CalculJsonUtf8(doc, anomalies) : CalculTableauUtf8(doc));
+    const auto ecrire = [](QByteArrayView tranche) { EcrireOctets(tranche); };
+    if (json)
+        EcrireCalculJsonUtf8(doc, anomalies, ecrire);
+    else
+        EcrireCalculTableauUtf8(doc, ecrire);
     for (const AnomalieCalcul &anomalie : anomalies)
         EcrireErreur(QStringLiteral("anomalie : ") + TexteAnomalie(anomalie) + QLatin1Char('\n'));
     return anomalies.isEmpty() ? SortieSucces : SortieAnomalies;

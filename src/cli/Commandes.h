@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,7 @@ const QList<Commande> &ToutesCommandes();
 void Ecrire(const QString &texte);
 void EcrireErreur(const QString &texte);
 // Writes bytes already in UTF-8 to standard output.
-void EcrireOctets(const QByteArray &octets);
+void EcrireOctets(QByteArrayView octets);
 
 // Prints "erreur : <message>" on standard error and returns SortieErreur.
 int ErreurUsage(const QString &message);

@@ -75,7 +75,7 @@ void Ecrire(const QString &texte)
     std::fflush(stdout);
 }
 
-void EcrireOctets(const QByteArray &octets)
+void EcrireOctets(QByteArrayView octets)
 {
     std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), stdout);
     std::fflush(stdout);

@@ -30,6 +30,10 @@ public:
     // Takes ownership; returns the item for convenience.
     T *Add(std::unique_ptr<T> item)
     {
+        // Most lists are short (a minute's parameters and calculations): one allocation
+        // for the first few items instead of one per doubling.
+        if (m_items.capacity() == 0)
+            m_items.reserve(4);
         m_items.push_back(std::move(item));
         return m_items.back().get();
     }

@@ -266,9 +266,18 @@ private:
     }
 
     // After reading, "." and "," only ever stand for the running system's decimal separator.
+    // Short texts, the usual case, come out of the shared ones.
     template<typename Vue>
-    QString avecSeparateur(Vue vue) const
+    QString avecSeparateur(Vue vue)
     {
+        std::array<char16_t, 64> court;
+        if (vue.size() <= qsizetype(court.size())) {
+            for (qsizetype i = 0; i < vue.size(); ++i) {
+                const char16_t c = vue.at(i);
+                court[size_t(i)] = c == u'.' || c == u',' ? m_separateur.unicode() : c;
+            }
+            return m_partages.texte(VueTexte(reinterpret_cast<const QChar *>(court.data()), vue.size()));
+        }
         QString texte = vue.toString();
         QChar *c = texte.data();
         for (qsizetype i = 0; i < texte.size(); ++i)
@@ -387,12 +396,8 @@ private:
         const int n = longueur(ligne.mid(9, 5), QStringLiteral("longueur du nom du calcul"));
         exiger(ligne, 14 + qsizetype(n), QStringLiteral("nom du calcul"));
         TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
-        const Vue formule = ligne.mid(14 + qsizetype(n), LongueurLongue);
-        bool separateurs = false;
-        for (qsizetype i = 0; i < formule.size() && !separateurs; ++i)
-            separateurs = formule.at(i) == u'.' || formule.at(i) == u',';
         minute->ListCalcul.Emplace(m_partages.texte(ligne.mid(14, n)),
-                                   separateurs ? avecSeparateur(formule) : m_partages.texte(formule), id,
+                                   avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)), id,
                                    obligatoire, actif);
     }
 

@@ -47,10 +47,11 @@ Currency TvaDuTotal(Currency ht, Currency taux)
     return Currency::fromRaw((negatif ? -1 : 1) * static_cast<qint64>(centimes) * 100);
 }
 
-QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
+namespace {
+
+void ecrireJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies, TamponUtf8 &j)
 {
     const Totaux t = totaux(doc);
-    TamponUtf8 j(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 4096);
     j << "{\n  \"ht\": ";
     j.montantBrut(doc.HtProjet().raw()) << ",\n  \"tva_taux\": ";
     j.montantBrut(doc.TvaProjet().raw()) << ",\n  \"pourcent\": ";
@@ -88,6 +89,7 @@ QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anom
                 j.json(dec->Localisation) << ", \"decompte\": ";
                 j.json(dec->Decompte) << ", \"qte\": ";
                 j.montantBrut(dec->Qte.raw()) << '}';
+                j.verser();
             }
             j << "]}";
         }
@@ -103,19 +105,15 @@ QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anom
         j.json(anomalie.localisation) << ", \"calcul\": ";
         j.json(anomalie.calcul) << ", \"message\": ";
         j.json(anomalie.message) << '}';
+        j.verser();
     }
     j << (anomalies.isEmpty() ? "]\n}\n" : "\n  ]\n}\n");
-    return j.octets();
+    j.terminer();
 }
 
-QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
+void ecrireTableau(const TToisage &doc, TamponUtf8 &texte)
 {
-    return QString::fromUtf8(CalculJsonUtf8(doc, anomalies));
-}
 
-QByteArray CalculTableauUtf8(const TToisage &doc)
-{
-    TamponUtf8 texte(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 2048);
     for (const TRubriquePrestation *rubrique : doc.ListRubPres) {
         bool titre = false;
         for (const TPrestation *prest : rubrique->ListPrestation) {
@@ -134,6 +132,7 @@ QByteArray CalculTableauUtf8(const TToisage &doc)
             for (const TDecompte *dec : prest->ListDecompte) {
                 texte << "      " << dec->Localisation << " | " << dec->Decompte << " | ";
                 texte.montantBrut(dec->Qte.raw()) << '\n';
+                texte.verser();
             }
         }
     }
@@ -143,7 +142,44 @@ QByteArray CalculTableauUtf8(const TToisage &doc)
     texte.montantBrut(doc.PourcentProjet().raw()) << "\nTVA (";
     texte.montantBrut(doc.TvaProjet().raw()) << " %) : " << deuxDecimales(t.tva) << "\nTotal TTC : "
         << deuxDecimales(t.ttc) << '\n';
+    texte.terminer();
+}
+
+// The command line writes by slices of this size.
+constexpr qsizetype TrancheSortie = 1 << 20;
+
+} // namespace
+
+QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
+{
+    TamponUtf8 j(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 4096);
+    ecrireJson(doc, anomalies, j);
+    return j.octets();
+}
+
+QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
+{
+    return QString::fromUtf8(CalculJsonUtf8(doc, anomalies));
+}
+
+void EcrireCalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies,
+                          const std::function<void(QByteArrayView)> &sortie)
+{
+    TamponUtf8 j(sortie, TrancheSortie);
+    ecrireJson(doc, anomalies, j);
+}
+
+QByteArray CalculTableauUtf8(const TToisage &doc)
+{
+    TamponUtf8 texte(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 2048);
+    ecrireTableau(doc, texte);
     return texte.octets();
+}
+
+void EcrireCalculTableauUtf8(const TToisage &doc, const std::function<void(QByteArrayView)> &sortie)
+{
+    TamponUtf8 texte(sortie, TrancheSortie);
+    ecrireTableau(doc, texte);
 }
 
 QString TexteCalculTableau(const TToisage &doc)

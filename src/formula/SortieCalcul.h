@@ -3,7 +3,10 @@
 #include "AnomaliesCalcul.h"
 #include "common/Currency.h"
 
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 class TToisage;
 
@@ -20,3 +23,8 @@ QString TexteCalculTableau(const TToisage &doc);
 // command line writes.
 QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies = {});
 QByteArray CalculTableauUtf8(const TToisage &doc);
+// The same bytes handed to `sortie` by slices as they are made, for outputs too large to be
+// held whole beside the document.
+void EcrireCalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anomalies,
+                          const std::function<void(QByteArrayView)> &sortie);
+void EcrireCalculTableauUtf8(const TToisage &doc, const std::function<void(QByteArrayView)> &sortie);

@@ -2,6 +2,19 @@
 
 #include <cstring>
 
+TamponUtf8::TamponUtf8(Sortie sortie, qsizetype tranche) : m_sortie(std::move(sortie)), m_tranche(tranche)
+{
+    // Room for a slice and the record that crosses its end.
+    m_octets.reserve(tranche + tranche / 4);
+}
+
+void TamponUtf8::deverser()
+{
+    if (!m_octets.isEmpty())
+        m_sortie(m_octets);
+    m_octets.resize(0);
+}
+
 TamponUtf8 &TamponUtf8::operator<<(const char *ascii)
 {
     m_octets.append(ascii, qsizetype(std::strlen(ascii)));

@@ -3,12 +3,29 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Output text built directly as UTF-8 bytes: runs of plain characters copied in bulk,
 // amounts written by integer arithmetic. For the large outputs of the command line.
 class TamponUtf8
 {
 public:
     explicit TamponUtf8(qsizetype capacite = 4096) { m_octets.reserve(capacite); }
+    // The bytes go to `sortie` by slices of about `tranche` bytes as they are written (at each
+    // verser() past that size, and at terminer()), so that a large output never lies whole in memory.
+    using Sortie = std::function<void(QByteArrayView)>;
+    TamponUtf8(Sortie sortie, qsizetype tranche);
+
+    void verser()
+    {
+        if (m_sortie && m_octets.size() >= m_tranche)
+            deverser();
+    }
+    void terminer()
+    {
+        if (m_sortie)
+            deverser();
+    }
 
     TamponUtf8 &operator<<(const char *ascii);
     TamponUtf8 &operator<<(char c)
@@ -28,6 +45,9 @@ public:
 
 private:
     void utf8(const char16_t *debut, const char16_t *fin);
+    void deverser();
 
     QByteArray m_octets;
+    Sortie m_sortie;
+    qsizetype m_tranche = 0;
 };
