@@ -63,6 +63,9 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
     connect(m_dm->Document, &TDocument::catalogueChange, this, &TOngletResultat::CatalogueChange);
     connect(m_dm->Document, &TDocument::minutesChange, this, &TOngletResultat::MinutesChange);
     connect(m_dm->Document, &TDocument::enteteChange, this, &TOngletResultat::EnteteChange);
+    // Whatever else changes or replaces the document makes the last computation stale.
+    connect(m_dm->Document, &TDocument::documentRemplace, this, &TOngletResultat::DocumentChange);
+    connect(m_dm->Document, &TDocument::modifieChange, this, &TOngletResultat::DocumentChange);
 
     // Ok answers Enter and Cancel answers Escape, only while they are enabled:
     // Escape never starts an edit.
@@ -130,8 +133,14 @@ void TOngletResultat::AfficherEntete()
     AfficherTotaux();
 }
 
+void TOngletResultat::DocumentChange()
+{
+    FCalculAJour = false;
+}
+
 void TOngletResultat::CatalogueChange()
 {
+    FCalculAJour = false;
     if (!FAffiche)
         return;
     ChargerArbre();
@@ -149,6 +158,7 @@ void TOngletResultat::CatalogueChange()
 
 void TOngletResultat::MinutesChange()
 {
+    FCalculAJour = false;
     // Quantities come from the minutes: shown, they are computed again.
     if (FAffiche && isVisible())
         Afficher();
@@ -156,6 +166,7 @@ void TOngletResultat::MinutesChange()
 
 void TOngletResultat::EnteteChange()
 {
+    FCalculAJour = false;
     if (FAffiche)
         AfficherEntete();
 }
@@ -163,6 +174,7 @@ void TOngletResultat::EnteteChange()
 void TOngletResultat::Vider()
 {
     FAffiche = false;
+    FCalculAJour = false;
     TvPrest->clear();
     TvPrest->setEnabled(false);
     FActionCourante = TaNone;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstddef>
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -77,6 +79,7 @@ private:
     void CatalogueChange();
     void MinutesChange();
     void EnteteChange();
+    void DocumentChange();
     // Computation and its faults (UOngletResultatCalcul.cpp).
     bool Calculer();
     void MontrerFaute(const QString &message);
@@ -116,6 +119,10 @@ private:
     bool FEdition = false;
     bool FRemplissage = false;
     bool FAffiche = false; // the computed project is shown
+    // The document has not changed since the last sound computation: showing the tab again
+    // shows its results without computing them again (a large project takes a while).
+    bool FCalculAJour = false;
+    std::size_t FEmpreinte = 0; // EmpreinteCalcul after the last computation
     bool FCalculValide = false;
     int FNbAnomalies = 0;
 

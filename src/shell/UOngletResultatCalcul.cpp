@@ -8,6 +8,7 @@
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
 #include "formula/AnomaliesCalcul.h"
+#include "formula/EmpreinteCalcul.h"
 
 #include "USpinPourcent.h"
 
@@ -29,6 +30,10 @@ QLabel *TOngletResultat::construireLigneAnomalies()
 bool TOngletResultat::Calculer()
 {
     TToisage &doc = *m_dm->MainToisage;
+    // Nothing changed since the last sound computation: its results and anomalies stand. The
+    // document's signals say so, and the digest checks it against a change made around them.
+    if (FCalculAJour && FCalculValide && EmpreinteCalcul(doc) == FEmpreinte)
+        return true;
     QList<AnomalieCalcul> anomalies;
     try {
         doc.CalculerToisage(m_dm->ListAnomalies, false);
@@ -40,6 +45,8 @@ bool TOngletResultat::Calculer()
     m_dm->ListAnomalies = LignesAnomalies(anomalies);
     FNbAnomalies = static_cast<int>(anomalies.size());
     FCalculValide = true;
+    FCalculAJour = true;
+    FEmpreinte = EmpreinteCalcul(doc);
     ActualiserEtatCalcul();
     return true;
 }

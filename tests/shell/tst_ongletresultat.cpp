@@ -575,6 +575,36 @@ private slots:
         QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(92.5));
     }
 
+    // Shown again with nothing changed, the tab keeps its computation; any change, through the
+    // document's commands or made to the document directly, is computed again.
+    void calculSeulementApresChangement_data()
+    {
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("ht");
+        QTest::newRow("même valeur") << QStringLiteral("2,5") << QLocale().toCurrencyString(92.5);
+        QTest::newRow("autre valeur") << QStringLiteral("3") << QLocale().toCurrencyString(111.0);
+    }
+    void calculSeulementApresChangement()
+    {
+        QFETCH(QString, valeur);
+        QFETCH(QString, ht);
+        onglet->Afficher();
+        // Not computed again: the quantity lines are the very same objects.
+        const TDecompte *ligne = doc().ListRubPres[0]->ListPrestation[0]->ListDecompte[0];
+        onglet->Afficher();
+        QCOMPARE(doc().ListRubPres[0]->ListPrestation[0]->ListDecompte[0], ligne);
+        QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(92.5));
+
+        doc().ListRubMin[0]->ListMinutes[0]->ListParam[0]->Valeur = valeur;
+        onglet->Afficher();
+        QCOMPARE(texte("Lb_HT"), ht);
+        // Quantity lines taken away behind the tab's back are computed again too.
+        doc().ListRubPres[0]->ListPrestation[0]->ListDecompte.Clear();
+        onglet->Afficher();
+        QCOMPARE(doc().ListRubPres[0]->ListPrestation[0]->ListDecompte.Count(), 1);
+        QCOMPARE(texte("Lb_HT"), ht);
+    }
+
     // With anomalies, the report, the margin report and the export each ask first; "Non"
     // leaves everything as it was.
     void confirmationAvecAnomalies_data()
