@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QTemporaryDir>
+
+#include <map>
 
 namespace {
 
@@ -100,4 +103,19 @@ QString GenererProjet(int nbMinutes, const QString &dossier)
     doc->setChemin(QDir(dossier).filePath(QStringLiteral("projet_%1.ql2").arg(nbMinutes)));
     doc->Sauver();
     return doc->Chemin();
+}
+
+QTemporaryDir &DossierBenchmark()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const QString &ProjetGenere(int nbMinutes)
+{
+    static std::map<int, QString> chemins;
+    auto it = chemins.find(nbMinutes);
+    if (it == chemins.end())
+        it = chemins.emplace(nbMinutes, GenererProjet(nbMinutes, DossierBenchmark().path())).first;
+    return it->second;
 }

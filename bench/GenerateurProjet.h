@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTemporaryDir;
+
 #include <memory>
 
 class TToisage;
@@ -18,3 +20,8 @@ void RemplirProjet(TToisage &doc, int nbMinutes);
 std::unique_ptr<TToisage> ConstruireProjet(int nbMinutes);
 // Writes it to `dossier`/projet_<nbMinutes>.ql2 and returns that path.
 QString GenererProjet(int nbMinutes, const QString &dossier);
+// A folder for the files of this benchmark run, removed at exit.
+QTemporaryDir &DossierBenchmark();
+// One generated file per size in that folder, written on first use and shared by the
+// benchmarks of the run.
+const QString &ProjetGenere(int nbMinutes);

@@ -18,22 +18,6 @@
 
 namespace {
 
-QTemporaryDir &dossier()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// One generated file per size, shared by the benchmarks.
-const QString &fichier(int nbMinutes)
-{
-    static std::map<int, QString> chemins;
-    auto it = chemins.find(nbMinutes);
-    if (it == chemins.end())
-        it = chemins.emplace(nbMinutes, GenererProjet(nbMinutes, dossier().path())).first;
-    return it->second;
-}
-
 qint64 nombreDeLignes(const QString &chemin)
 {
     TEncodageTexte e;
@@ -53,7 +37,7 @@ void compteurs(benchmark::State &state, qint64 lignes)
 // The floor: the same bytes read and split into lines (views into them), nothing decoded.
 void LectureBrute(benchmark::State &state)
 {
-    const QString &chemin = fichier(int(state.range(0)));
+    const QString &chemin = ProjetGenere(int(state.range(0)));
     qint64 lignes = 0;
     std::vector<QByteArrayView> vues;
     for (auto _ : state) {
@@ -76,7 +60,7 @@ void LectureBrute(benchmark::State &state)
 // Read, decoded and split into a list of line strings.
 void DecodageEnLignes(benchmark::State &state)
 {
-    const QString &chemin = fichier(int(state.range(0)));
+    const QString &chemin = ProjetGenere(int(state.range(0)));
     qint64 lignes = 0;
     for (auto _ : state) {
         TEncodageTexte e;
@@ -89,7 +73,7 @@ void DecodageEnLignes(benchmark::State &state)
 
 void Charger(benchmark::State &state)
 {
-    const QString &chemin = fichier(int(state.range(0)));
+    const QString &chemin = ProjetGenere(int(state.range(0)));
     TToisage doc;
     for (auto _ : state) {
         doc.Vider();
@@ -102,12 +86,12 @@ void Charger(benchmark::State &state)
 
 void Sauver(benchmark::State &state)
 {
-    const QString &chemin = fichier(int(state.range(0)));
+    const QString &chemin = ProjetGenere(int(state.range(0)));
     TToisage doc;
     doc.Vider();
     doc.setChemin(chemin);
     doc.Charger();
-    doc.setChemin(dossier().filePath(QStringLiteral("copie.ql2")));
+    doc.setChemin(DossierBenchmark().filePath(QStringLiteral("copie.ql2")));
     for (auto _ : state)
         doc.Sauver();
     compteurs(state, nombreDeLignes(chemin));
@@ -127,7 +111,7 @@ int main(int argc, char **argv)
     // The files are made, and read once, before any timing: the first read of a file just
     // written is not what a user's open costs.
     for (const int n : {1000, 10000, 100000})
-        benchmark::DoNotOptimize(LireFichier(fichier(n)).size());
+        benchmark::DoNotOptimize(LireFichier(ProjetGenere(n)).size());
     std::vector<LimiteRatio> limites;
     for (const char *n : {"1000", "10000", "100000"}) {
         const std::string s = n;

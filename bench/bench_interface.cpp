@@ -25,21 +25,6 @@
 
 namespace {
 
-QTemporaryDir &dossier()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const QString &fichier(int nbMinutes)
-{
-    static std::map<int, QString> chemins;
-    auto it = chemins.find(nbMinutes);
-    if (it == chemins.end())
-        it = chemins.emplace(nbMinutes, GenererProjet(nbMinutes, dossier().path())).first;
-    return it->second;
-}
-
 // A workspace of its own: documents folder with its subfolders, and a program folder.
 struct Espace
 {
@@ -102,7 +87,7 @@ struct Fenetre
 
 void OuvrirProjet(benchmark::State &state)
 {
-    const QString chemin = fichier(int(state.range(0)));
+    const QString chemin = ProjetGenere(int(state.range(0)));
     double pire = 0.0;
     for (auto _ : state) {
         Fenetre f;
@@ -117,7 +102,7 @@ void OuvrirProjet(benchmark::State &state)
 // The first showing of the results of a project just opened: it computes the project.
 void AfficherResultats(benchmark::State &state)
 {
-    const QString chemin = fichier(int(state.range(0)));
+    const QString chemin = ProjetGenere(int(state.range(0)));
     double pire = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,7 +121,7 @@ void AfficherResultats(benchmark::State &state)
 // Back to the results after a look at the entry tab, nothing changed.
 void RevenirAuxResultats(benchmark::State &state)
 {
-    const QString chemin = fichier(int(state.range(0)));
+    const QString chemin = ProjetGenere(int(state.range(0)));
     Fenetre f;
     f.w.OuvrirFichier(chemin);
     f.w.TabControl->setCurrentWidget(f.w.TabResultat);
