@@ -44,11 +44,12 @@ struct TMessagesEnregistres
     }
 };
 
-// Runs `action` on the next modal dialog of type T as soon as it is shown.
+// Runs `action` on the next modal dialog of type T as soon as it is shown. A watcher whose
+// dialog may never come is given a `proprietaire` that ends it (else it lives to the end).
 template <class T>
-void QuandModal(std::function<void(T *)> action)
+void QuandModal(std::function<void(T *)> action, QObject *proprietaire = nullptr)
 {
-    auto *minuterie = new QTimer;
+    auto *minuterie = new QTimer(proprietaire);
     minuterie->setInterval(10);
     QObject::connect(minuterie, &QTimer::timeout, [minuterie, action] {
         if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {

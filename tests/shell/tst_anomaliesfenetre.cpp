@@ -131,7 +131,7 @@ void TestAnomaliesFenetre::montrerResultat()
         m_memo = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->toPlainText();
         Capturer(d, QStringLiteral("anomalies-dialogue"));
         d->accept();
-    });
+    }, m_w.get()); // the dialog may not come: the watcher ends with the window
     m_w->TabControl->setCurrentWidget(m_w->TabResultat);
     QApplication::setActiveWindow(m_w.get());
 }
