@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -45,6 +46,81 @@ TOpType chercherNom(std::string_view nom)
     return it != std::end(TableNoms) && std::string_view(it->nom) == nom ? it->op : OpNull;
 }
 
+// A name as the scanner meets it: its first sixteen characters packed in two
+// words, the first character in the lowest byte, zeros after the end. Every
+// function name is shorter, so a longer name never equals one.
+struct CleNom
+{
+    std::uint64_t bas = 0;
+    std::uint64_t haut = 0;
+
+    constexpr void ajouter(int position, char16_t c)
+    {
+        if (position < 8)
+            bas |= std::uint64_t(c) << (8 * position);
+        else if (position < 16)
+            haut |= std::uint64_t(c) << (8 * (position - 8));
+    }
+};
+
+constexpr CleNom cleDe(std::string_view nom)
+{
+    CleNom cle;
+    for (size_t k = 0; k < nom.size(); ++k)
+        cle.ajouter(static_cast<int>(k), static_cast<char16_t>(nom[k]));
+    return cle;
+}
+
+// Perfect hash of the function names on their first eight characters: with
+// this multiplier no two of them fall in the same of the 64 places (checked
+// at compile time below), so a name is found with one comparison.
+constexpr std::uint64_t MultiplicateurNoms = 0xe6193d38239951a5;
+constexpr unsigned placeNom(std::uint64_t bas) { return static_cast<unsigned>((bas * MultiplicateurNoms) >> 58); }
+
+struct PlaceNom
+{
+    CleNom cle;
+    TOpType op = OpNull;
+};
+
+constexpr bool estNomDeFonction(const char *nom) { return nom[0] >= 'a' && nom[0] <= 'z'; }
+
+constexpr std::array<PlaceNom, 64> placesNoms()
+{
+    std::array<PlaceNom, 64> places{};
+    for (const EntreeNom &e : TableNoms) {
+        if (!estNomDeFonction(e.nom))
+            continue;
+        const CleNom cle = cleDe(e.nom);
+        places[placeNom(cle.bas)] = {cle, e.op};
+    }
+    return places;
+}
+constexpr std::array<PlaceNom, 64> PlacesNoms = placesNoms();
+
+constexpr bool hachageParfait()
+{
+    for (const EntreeNom &e : TableNoms) {
+        if (!estNomDeFonction(e.nom))
+            continue;
+        const PlaceNom &p = PlacesNoms[placeNom(cleDe(e.nom).bas)];
+        if (p.op != e.op || p.cle.bas != cleDe(e.nom).bas || p.cle.haut != cleDe(e.nom).haut)
+            return false;
+    }
+    return true;
+}
+static_assert(hachageParfait());
+
+TOpType chercherFonction(const CleNom &cle)
+{
+    const PlaceNom &p = PlacesNoms[placeNom(cle.bas)];
+    return p.cle.bas == cle.bas && p.cle.haut == cle.haut ? p.op : OpNull;
+}
+
+// Powers of ten exact in double.
+constexpr double PuissancesDix[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 TNiveau jeton(TTypePile typ, TOpType op = OpNull, double val = 0.0)
 {
     TNiveau niv;
@@ -58,29 +134,6 @@ bool estChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool estLettre(char16_t c) { return c >= u'a' && c <= u'z'; }
 
 } // namespace
-
-std::uint8_t PrioriteOperateur(TOpType op)
-{
-    switch (op) {
-    case OpExposant: return 3;
-    case OpMult: case OpDiv: case OpMod: return 2;
-    case OpPlus: case OpSous: return 1;
-    case OpNeg: return 4;
-    default: return 0;
-    }
-}
-
-std::int8_t AriteOperateur(TOpType op)
-{
-    switch (op) {
-    case OpNull: return 0;
-    case OpExposant: case OpMult: case OpDiv: case OpMod: case OpPlus: case OpSous:
-    case OpLogN: case OpLdexp: case OpMax: case OpMin: case OpRoundTo: case OpPente:
-        return 2;
-    case OpSomme: return -1;
-    default: return 1;
-    }
-}
 
 TOpType OperateurDuNom(const QString &nom)
 {
@@ -137,7 +190,9 @@ bool TExpression::DefineExpression(const QString &expr)
         return false;
     }
     Tokenize(expr);
-    if (LastExprError == 0 && CheckSyntax())
+    // The usual text goes through one pass; the step-by-step path reads it
+    // again from the tokens when that pass meets anything else.
+    if (LastExprError == 0 && !PostfixeDirect() && CheckSyntax())
         ToPostfix();
     return LastExprError == 0;
 }
@@ -171,7 +226,7 @@ void TExpression::Tokenize(const QString &expr)
             break;
         }
     }
-    const char16_t *s = reinterpret_cast<const char16_t *>(texte->utf16());
+    const char16_t *s = reinterpret_cast<const char16_t *>(texte->constData());
     const int n = static_cast<int>(texte->size());
     auto car = [s](int i) -> char16_t {
         const char16_t c = s[i];
@@ -218,18 +273,32 @@ void TExpression::Tokenize(const QString &expr)
         }
 
         if (estChiffre(c) || c == u',' || c == u'.') {
-            FNombre.clear();
-            bool correct = true;
+            // The digits are gathered as a whole number and a count of
+            // decimals. Up to 2^53 with at most 22 decimals, both the number
+            // and the power of ten are exact in double, so the one division
+            // rounds as reading the decimal text does; longer ones are read
+            // from their text.
+            std::uint64_t entier = 0;
+            int decimales = 0;
             int separateurs = 0;
+            bool correct = true;
+            bool exact = true;
             int j = i;
-            for (; j < n && (estChiffre(s[j]) || s[j] == u',' || s[j] == u'.'); ++j) {
-                if (estChiffre(s[j])) {
-                    FNombre.push_back(static_cast<char>(s[j]));
-                } else if (s[j] == separateur) {
-                    FNombre.push_back('.');
-                    ++separateurs;
+            for (; j < n; ++j) {
+                const char16_t d = s[j];
+                if (estChiffre(d)) {
+                    if (entier < 100000000000000000u)
+                        entier = entier * 10 + static_cast<unsigned>(d - u'0');
+                    else
+                        exact = false;
+                    decimales += separateurs;
+                } else if (d == u',' || d == u'.') {
+                    if (d == separateur)
+                        ++separateurs;
+                    else
+                        correct = false;
                 } else {
-                    correct = false;
+                    break;
                 }
             }
             if (!correct || separateurs > 1) {
@@ -237,24 +306,11 @@ void TExpression::Tokenize(const QString &expr)
                 return;
             }
             double valeur = 0.0;
-            if (FNombre.size() > 1 || FNombre[0] != '.') {
-                const char *debut = FNombre.data();
-                const char *fin = debut + FNombre.size();
-                const auto [ptr, ec] = std::from_chars(debut, fin, valeur);
-                if (ec == std::errc::result_out_of_range) {
-                    // Too small: zero. Too large (a non-zero whole part): not a number.
-                    valeur = 0.0;
-                    for (const char *p = debut; p < fin && *p != '.'; ++p) {
-                        if (*p != '0')
-                            correct = false;
-                    }
-                } else if (ec != std::errc() || ptr != fin) {
-                    correct = false;
-                }
-                if (!correct) {
-                    LastExprError = 5;
-                    return;
-                }
+            if (exact && entier <= (std::uint64_t(1) << 53) && decimales < static_cast<int>(std::size(PuissancesDix))) {
+                valeur = static_cast<double>(entier) / PuissancesDix[decimales];
+            } else if (!LireNombre(s, i, j, separateur, valeur)) {
+                LastExprError = 5;
+                return;
             }
             FExpression.Push(jeton(TypeValue, OpNull, valeur));
             i = j;
@@ -262,16 +318,15 @@ void TExpression::Tokenize(const QString &expr)
         }
 
         if (estLettre(c)) {
-            FNombre.clear();
+            CleNom cle;
             int j = i;
             for (; j < n; ++j) {
                 const char16_t d = car(j);
                 if (!estLettre(d) && !estChiffre(d) && d != u'_')
                     break;
-                FNombre.push_back(static_cast<char>(d));
+                cle.ajouter(j - i, d);
             }
-            if (FNombre.size() == 1 ? FNombre[0] == 'e'
-                                    : (FNombre[0] == 'e' && FNombre[1] >= '0' && FNombre[1] <= '9')) {
+            if (c == u'e' && (j - i == 1 || estChiffre(s[i + 1]))) {
                 // The E operator: "2e3" reads "2*10^3".
                 FExpression.Push(jeton(TypeOperator, OpMult));
                 FExpression.Push(jeton(TypeValue, OpNull, 10.0));
@@ -279,13 +334,14 @@ void TExpression::Tokenize(const QString &expr)
                 ++i;
                 continue;
             }
-            const TOpType op = chercherNom(FNombre);
+            const TOpType op = chercherFonction(cle);
             if (op != OpNull) {
                 FExpression.Push(jeton(TypeFunction, op));
             } else {
                 TNiveau niv = jeton(TypeConstante);
                 niv.DebutNom = static_cast<std::uint32_t>(FNoms.size());
-                FNoms.append(FNombre);
+                for (int k = i; k < j; ++k)
+                    FNoms.push_back(static_cast<char>(car(k)));
                 FNoms.push_back('\0');
                 FExpression.Push(niv);
             }
@@ -298,284 +354,28 @@ void TExpression::Tokenize(const QString &expr)
     }
 }
 
-bool TExpression::CheckSyntax()
+
+// A number too long for the exact division: its text, with the separator as
+// a point, read by from_chars. False when it is not a number.
+bool TExpression::LireNombre(const char16_t *s, int debut, int fin, char16_t separateur, double &valeur)
 {
-    auto erreur = [this](std::int32_t code) {
-        LastExprError = code;
-        return false;
-    };
-
-    int solde = 0;
-    for (int i = 0; i < FExpression.count(); ++i) {
-        if (FExpression[i].Typ == TypeParentG)
-            ++solde;
-        else if (FExpression[i].Typ == TypeParentD)
-            --solde;
-    }
-    if (solde != 0)
-        return erreur(6);
-
-    // The list is rewritten into FSortie in one pass (implicit products added,
-    // unary signs marked, redundant pluses dropped) and swapped back. On an
-    // error the rewritten part is followed by the tokens not yet looked at.
-    TPile &entree = FExpression;
-    TPile &sortie = FSortie;
-    sortie.clear();
-    sortie.reserve(entree.count() * 2);
-    const int n = entree.count();
-    auto abandon = [&](int depuis, std::int32_t code) {
-        for (int k = depuis; k < n; ++k)
-            sortie.Push(std::move(entree.modifiable(k)));
-        entree.swap(sortie);
-        sortie.clear();
-        return erreur(code);
-    };
-
-    // Leading sign: a minus is unary, a plus is dropped.
-    int i = 0;
-    while (i < n) {
-        TNiveau &premier = entree.modifiable(i);
-        if (premier.Typ == TypeOperator) {
-            if (premier.Op == OpSous) {
-                premier.Op = OpNeg;
-            } else if (premier.Op == OpPlus) {
-                ++i;
-                continue;
-            } else {
-                return abandon(i, 8);
-            }
-        } else if (premier.Typ == TypeParentD || premier.Typ == TypeSeparator) {
-            return abandon(i, 13);
-        }
-        break;
-    }
-    if (i < n)
-        sortie.Push(std::move(entree.modifiable(i++)));
-
-    const TNiveau fois = jeton(TypeOperator, OpMult);
-    bool sommeSuivieDeFonction = false;
-    for (; i < n; ++i) {
-        TNiveau &niv = entree.modifiable(i);
-        const TNiveau &precedent = sortie.top();
-        const TTypePile cur = niv.Typ;
-        const TTypePile prev = precedent.Typ;
-        const bool prevValeur = prev == TypeValue || prev == TypeConstante || prev == TypeParentD;
-        switch (cur) {
-        case TypeValue:
-        case TypeConstante:
-            if (prevValeur)
-                sortie.Push(fois); // implicit multiplication
-            else if (prev == TypeFunction)
-                return abandon(i, 9);
-            break;
-        case TypeOperator:
-            if (prev == TypeOperator || prev == TypeParentG || prev == TypeSeparator) {
-                if (niv.Op == OpSous)
-                    niv.Op = OpNeg;
-                else if (niv.Op == OpPlus)
-                    continue;
-                else
-                    return abandon(i, 8);
-            } else if (prev == TypeFunction) {
-                return abandon(i, 9);
-            }
-            break;
-        case TypeFunction:
-            if (prev == TypeFunction && precedent.Op == OpSomme)
-                sommeSuivieDeFonction = true;
-            [[fallthrough]];
-        case TypeParentG:
-            if (prevValeur)
-                sortie.Push(fois);
-            break;
-        case TypeParentD:
-            if (prev == TypeOperator || prev == TypeSeparator)
-                return abandon(i, 11);
-            if (prev == TypeFunction)
-                return abandon(i, 9);
-            break;
-        case TypeSeparator:
-            if (prev == TypeOperator || prev == TypeParentG || prev == TypeSeparator)
-                return abandon(i, 12);
-            if (prev == TypeFunction)
-                return abandon(i, 9);
-            break;
-        default:
-            break;
-        }
-        sortie.Push(std::move(niv));
-    }
-    entree.swap(sortie);
-    sortie.clear();
-
-    TPile &liste = FExpression;
-    if (!liste.isEmpty()) {
-        switch (liste.top().Typ) {
-        case TypeOperator: return erreur(8);
-        case TypeFunction: return erreur(9);
-        case TypeParentG: return erreur(6);
-        case TypeSeparator: return erreur(12);
-        default: break;
-        }
-    }
-
-    if (sommeSuivieDeFonction)
-        CompterArgumentsSommeImbriquee();
-    else
-        CompterArgumentsSomme();
-    return true;
-}
-
-// "somme" takes any number of arguments: their count is added as a last one,
-// just before the closing bracket of the call. One pass with a stack of the
-// open brackets, each knowing whether it opens a "somme" and its separators.
-void TExpression::CompterArgumentsSomme()
-{
-    TPile &liste = FExpression;
-    const int n = liste.count();
-    bool aSomme = false;
-    for (int k = 0; k < n && !aSomme; ++k)
-        aSomme = liste[k].Typ == TypeFunction && liste[k].Op == OpSomme;
-    if (!aSomme)
-        return;
-
-    struct Ouverte
-    {
-        bool somme;
-        int separateurs;
-    };
-    std::vector<Ouverte> ouvertes;
-    TPile &sortie = FSortie;
-    sortie.clear();
-    sortie.reserve(n + 8);
-    for (int k = 0; k < n; ++k) {
-        TNiveau &niv = liste.modifiable(k);
-        switch (niv.Typ) {
-        case TypeParentG:
-            ouvertes.push_back({k > 0 && liste[k - 1].Typ == TypeFunction && liste[k - 1].Op == OpSomme, 0});
-            break;
-        case TypeSeparator:
-            if (!ouvertes.empty())
-                ++ouvertes.back().separateurs;
-            break;
-        case TypeParentD:
-            // A closing bracket before its opening one closes nothing (the
-            // postfix step refuses the text there).
-            if (ouvertes.empty())
-                break;
-            if (ouvertes.back().somme) {
-                sortie.Push(jeton(TypeSeparator));
-                sortie.Push(jeton(TypeValue, OpNull, ouvertes.back().separateurs + 1));
-            }
-            ouvertes.pop_back();
-            break;
-        default:
-            break;
-        }
-        sortie.Push(std::move(niv));
-    }
-    // A call never closed gets its count just before the last token, as the
-    // scan to the end always placed it.
-    if (!ouvertes.empty()) {
-        const TNiveau dernier = sortie.Pop();
-        for (const Ouverte &o : ouvertes) {
-            if (!o.somme)
-                continue;
-            sortie.Push(jeton(TypeSeparator));
-            sortie.Push(jeton(TypeValue, OpNull, o.separateurs + 1));
-        }
-        sortie.Push(dernier);
-    }
-    liste.swap(sortie);
-    sortie.clear();
-}
-
-// The rare form where "somme" is directly followed by another function
-// ("somme sin(1;2)") counts from the second token after the name: kept as it
-// always was, token by token, so such texts give the same value as before.
-void TExpression::CompterArgumentsSommeImbriquee()
-{
-    TPile &liste = FExpression;
-    for (int f = 0; f < liste.count(); ++f) {
-        if (liste[f].Typ != TypeFunction || liste[f].Op != OpSomme)
-            continue;
-        int profondeur = 1;
-        int nombre = 1;
-        int j = f + 2;
-        for (; profondeur > 0 && j < liste.count(); ++j) {
-            switch (liste[j].Typ) {
-            case TypeParentG: ++profondeur; break;
-            case TypeParentD: --profondeur; break;
-            case TypeSeparator: if (profondeur == 1) ++nombre; break;
-            default: break;
-            }
-        }
-        // j is one past the closing bracket of the call.
-        liste.Insert(jeton(TypeSeparator), j - 1);
-        liste.Insert(jeton(TypeValue, OpNull, nombre), j);
-    }
-}
-
-void TExpression::ToPostfix()
-{
-    TPile &sortie = FSortie;
-    TPile &pile = FOperateurs;
-    sortie.clear();
-    pile.clear();
-
-    // Pops up to the innermost open bracket; false when there is none.
-    auto jusquaParenthese = [&]() {
-        while (!pile.isEmpty() && pile.top().Typ != TypeParentG)
-            sortie.Push(pile.Pop());
-        if (pile.isEmpty()) {
-            LastExprError = 6;
-            return false;
+    FNombre.clear();
+    for (int j = debut; j < fin; ++j)
+        FNombre.push_back(s[j] == separateur ? '.' : static_cast<char>(s[j]));
+    valeur = 0.0;
+    if (FNombre == ".")
+        return true;
+    const char *premier = FNombre.data();
+    const char *dernier = premier + FNombre.size();
+    const auto [ptr, ec] = std::from_chars(premier, dernier, valeur);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small: zero. Too large (a non-zero whole part): not a number.
+        valeur = 0.0;
+        for (const char *p = premier; p < dernier && *p != '.'; ++p) {
+            if (*p != '0')
+                return false;
         }
         return true;
-    };
-
-    bool arrete = false;
-    for (int i = 0; i < FExpression.count() && !arrete; ++i) {
-        const TNiveau &niv = FExpression[i];
-        switch (niv.Typ) {
-        case TypeValue:
-        case TypeConstante:
-            sortie.Push(niv);
-            break;
-        case TypeOperator: {
-            const std::uint8_t priorite = PrioriteOperateur(niv.Op);
-            while (!pile.isEmpty() && pile.top().Typ == TypeOperator
-                   && PrioriteOperateur(pile.top().Op) >= priorite)
-                sortie.Push(pile.Pop());
-            pile.Push(niv);
-            break;
-        }
-        case TypeFunction:
-        case TypeParentG:
-            pile.Push(niv);
-            break;
-        case TypeParentD:
-            if (!jusquaParenthese()) {
-                arrete = true;
-                break;
-            }
-            pile.Pop();
-            if (!pile.isEmpty() && pile.top().Typ == TypeFunction)
-                sortie.Push(pile.Pop());
-            break;
-        case TypeSeparator:
-            if (!jusquaParenthese())
-                arrete = true;
-            break;
-        default:
-            break;
-        }
     }
-    if (!arrete) {
-        while (!pile.isEmpty())
-            sortie.Push(pile.Pop());
-    }
-    FExpression.swap(sortie);
-    sortie.clear();
-    pile.clear();
+    return ec == std::errc() && ptr == dernier;
 }

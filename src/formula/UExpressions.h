@@ -12,8 +12,28 @@
 
 // Priority of each operator during the conversion to postfix order, and the
 // number of values it takes from the value stack (-1: counted at run time).
-std::uint8_t PrioriteOperateur(TOpType op);
-std::int8_t AriteOperateur(TOpType op);
+inline std::uint8_t PrioriteOperateur(TOpType op)
+{
+    switch (op) {
+    case OpExposant: return 3;
+    case OpMult: case OpDiv: case OpMod: return 2;
+    case OpPlus: case OpSous: return 1;
+    case OpNeg: return 4;
+    default: return 0;
+    }
+}
+
+inline std::int8_t AriteOperateur(TOpType op)
+{
+    switch (op) {
+    case OpNull: return 0;
+    case OpExposant: case OpMult: case OpDiv: case OpMod: case OpPlus: case OpSous:
+    case OpLogN: case OpLdexp: case OpMax: case OpMin: case OpRoundTo: case OpPente:
+        return 2;
+    case OpSomme: return -1;
+    default: return 1;
+    }
+}
 // The operator or function of a lower-case name, OpNull when none.
 TOpType OperateurDuNom(const QString &nom);
 
@@ -57,13 +77,15 @@ public:
 
 private:
     void Tokenize(const QString &expr);
+    bool LireNombre(const char16_t *s, int debut, int fin, char16_t separateur, double &valeur);
+    bool PostfixeDirect();
     bool CheckSyntax();
     void CompterArgumentsSomme();
     void CompterArgumentsSommeImbriquee();
     void ToPostfix();
     void RunPostfix();
-    void Appliquer(const TNiveau &niv);
-    void Somme();
+    void Appliquer(TOpType op, TNiveau *pile, int &haut);
+    void Somme(TNiveau *pile, int &haut);
 
     TPile Fresultat;
     TPile FExpression;

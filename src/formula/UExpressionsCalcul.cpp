@@ -13,6 +13,14 @@ namespace {
         "Dépassement de capacité : le résultat du calcul est trop grand pour être représenté"));
 }
 
+TNiveau valeurJeton(double valeur)
+{
+    TNiveau v;
+    v.Typ = TypeValue;
+    v.val = valeur;
+    return v;
+}
+
 [[noreturn]] void divisionParZero()
 {
     throw FauteArithmetique(QStringLiteral(
@@ -92,31 +100,39 @@ double ArrondirPosition(double a, qint64 n)
     return p * Puissances[20 + n];
 }
 
+// The value stack is written in place: it never holds more values than the
+// list has tokens. Its count is set on every way out, a fault included, so
+// PileResultat shows what the run left.
 void TExpression::RunPostfix()
 {
-    Fresultat.clear();
     const int n = FExpression.count();
+    const TNiveau *jetons = FExpression.Donnees();
+    TNiveau *pile = Fresultat.Ecrire(n);
+    int haut = 0;
+    struct Compte
+    {
+        TPile &resultat;
+        const int &haut;
+        ~Compte() { resultat.Fixer(haut); }
+    } compte{Fresultat, haut};
+
     for (int k = 0; k < n && LastExprError == 0; ++k) {
-        const TNiveau &niv = FExpression[k];
+        const TNiveau &niv = jetons[k];
         switch (niv.Typ) {
         case TypeValue:
-            Fresultat.Push(niv);
+            pile[haut++] = niv;
             break;
         case TypeConstante: {
             double valeur = 0.0;
-            if (constantes.GetValue(QLatin1String(FNoms.c_str() + niv.DebutNom), valeur)) {
-                TNiveau v;
-                v.Typ = TypeValue;
-                v.val = valeur;
-                Fresultat.Push(v);
-            } else {
+            if (constantes.GetValue(QLatin1String(FNoms.c_str() + niv.DebutNom), valeur))
+                pile[haut++] = valeurJeton(valeur);
+            else
                 LastExprError = 4;
-            }
             break;
         }
         case TypeOperator:
         case TypeFunction:
-            Appliquer(niv);
+            Appliquer(niv.Op, pile, haut);
             break;
         default:
             break; // brackets and separators left by a failed definition
@@ -124,51 +140,51 @@ void TExpression::RunPostfix()
     }
 }
 
-void TExpression::Somme()
+// The operations take their values from the top of `pile` (haut values) and
+// leave their result there; an error sets LastExprError with the operands
+// taken. `haut` follows every value taken, a fault thrown included.
+void TExpression::Somme(TNiveau *pile, int &haut)
 {
-    if (Fresultat.count() < 2) {
+    if (haut < 2) {
         LastExprError = 10;
         return;
     }
-    const double nombre = Fresultat.Pop().val;
-    double somme = Fresultat.Pop().val;
+    const double nombre = pile[--haut].val;
+    double somme = pile[--haut].val;
     int pris = 1;
-    while (pris < nombre && !Fresultat.isEmpty()) {
-        somme += Fresultat.Pop().val;
+    while (pris < nombre && haut > 0) {
+        somme += pile[--haut].val;
         if (std::isinf(somme))
             depassement();
         ++pris;
     }
-    TNiveau v;
-    v.Typ = TypeValue;
-    v.val = somme;
-    Fresultat.Push(std::move(v));
+    pile[haut++] = valeurJeton(somme);
 }
 
-void TExpression::Appliquer(const TNiveau &niv)
+void TExpression::Appliquer(TOpType op, TNiveau *pile, int &haut)
 {
-    if (niv.Op == OpSomme) {
-        Somme();
+    if (op == OpSomme) {
+        Somme(pile, haut);
         return;
     }
-    const int arite = AriteOperateur(niv.Op);
-    if (Fresultat.count() < arite) {
+    const int arite = AriteOperateur(op);
+    if (haut < arite) {
         LastExprError = 10;
         return;
     }
     double a = 0.0;
     double b = 0.0;
     if (arite == 2) {
-        b = Fresultat.Pop().val;
-        a = Fresultat.Pop().val;
+        b = pile[--haut].val;
+        a = pile[--haut].val;
     } else if (arite == 1) {
-        a = Fresultat.Pop().val;
+        a = pile[--haut].val;
     }
 
     auto erreur = [this](std::int32_t code) { LastExprError = code; };
     qint64 entier = 0;
     double r = 0.0;
-    switch (niv.Op) {
+    switch (op) {
     case OpPlus: r = a + b; break;
     case OpSous: r = a - b; break;
     case OpMult: r = a * b; break;
@@ -209,7 +225,7 @@ void TExpression::Appliquer(const TNiveau &niv)
     case OpACos:
         if (a < -1.0 || a > 1.0)
             return erreur(103);
-        r = niv.Op == OpASin ? std::asin(a) : std::acos(a);
+        r = op == OpASin ? std::asin(a) : std::acos(a);
         break;
     case OpATan: r = std::atan(a); break;
     case OpExponen: r = std::exp(a); break;
@@ -229,7 +245,7 @@ void TExpression::Appliquer(const TNiveau &niv)
     case OpAbs: r = std::fabs(a); break;
     case OpCeil:
     case OpFloor:
-        r = (niv.Op == OpCeil ? std::ceil(a) : std::floor(a)) + 0.0;
+        r = (op == OpCeil ? std::ceil(a) : std::floor(a)) + 0.0;
         if (!versEntier(r, entier))
             return erreur(104);
         break;
@@ -267,8 +283,5 @@ void TExpression::Appliquer(const TNiveau &niv)
         return erreur(104);
     if (std::isinf(r))
         depassement();
-    TNiveau v;
-    v.Typ = TypeValue;
-    v.val = r;
-    Fresultat.Push(std::move(v));
+    pile[haut++] = valeurJeton(r);
 }

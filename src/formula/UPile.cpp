@@ -4,11 +4,15 @@
 
 void TPile::Insert(const TNiveau &niv, int index)
 {
-    index = std::clamp(index, 0, count());
+    index = std::clamp(index, 0, taille);
+    list.resize(static_cast<size_t>(taille));
     list.insert(list.begin() + index, niv);
+    ++taille;
 }
 
 void TPile::Delete(int index)
 {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(verifie(index)));
+    const size_t i = verifie(index);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    --taille;
 }

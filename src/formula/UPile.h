@@ -4,6 +4,7 @@
 #include "common/Erreurs.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One token: a number, an operator or function, a bracket, a separator or a
@@ -18,34 +19,40 @@ struct TNiveau
 };
 
 // Ordered list of tokens, used both as a token list and as a stack
-// (index 0 is the bottom, the last element the top). The storage keeps its
-// capacity when emptied, so an evaluator that is reused does not allocate.
+// (index 0 is the bottom, the last element the top). The storage only grows:
+// an evaluator that is reused does not allocate, and its hot loops may write
+// straight into it (Ecrire, then Fixer the count).
 class TPile
 {
 public:
-    int count() const { return static_cast<int>(list.size()); }
-    bool isEmpty() const { return list.empty(); }
+    int count() const { return taille; }
+    bool isEmpty() const { return taille == 0; }
 
-    int Add(const TNiveau &niv) { list.push_back(niv); return count() - 1; }
-    void Push(const TNiveau &niv) { list.push_back(niv); }
+    int Add(const TNiveau &niv) { Push(niv); return taille - 1; }
+    void Push(const TNiveau &niv)
+    {
+        if (static_cast<size_t>(taille) == list.size())
+            list.push_back(niv);
+        else
+            list[static_cast<size_t>(taille)] = niv;
+        ++taille;
+    }
     // The index is clamped to 0..count; later elements move up one place.
     void Insert(const TNiveau &niv, int index);
     void Delete(int index);
     TNiveau Pop()
     {
-        if (list.empty())
+        if (taille == 0)
             throw ErreurListe();
-        const TNiveau niv = list.back();
-        list.pop_back();
-        return niv;
+        return list[static_cast<size_t>(--taille)];
     }
     const TNiveau &top() const
     {
-        if (list.empty())
+        if (taille == 0)
             throw ErreurListe();
-        return list.back();
+        return list[static_cast<size_t>(taille - 1)];
     }
-    void clear() { list.clear(); }
+    void clear() { taille = 0; }
     void reserve(int n) { list.reserve(static_cast<size_t>(n)); }
 
     const TNiveau &GetNiveau(int index) const { return list[verifie(index)]; }
@@ -53,15 +60,32 @@ public:
     const TNiveau &operator[](int index) const { return GetNiveau(index); }
     TNiveau &modifiable(int index) { return list[verifie(index)]; }
 
-    void swap(TPile &autre) noexcept { list.swap(autre.list); }
+    // Room for n tokens from the bottom, the current ones kept; the count is
+    // unchanged until Fixer. The pointer lasts until the next growth.
+    TNiveau *Ecrire(int n)
+    {
+        if (list.size() < static_cast<size_t>(n))
+            list.resize(static_cast<size_t>(n));
+        return list.data();
+    }
+    const TNiveau *Donnees() const { return list.data(); }
+    // After Ecrire(n): the first count tokens (count <= n) are the list.
+    void Fixer(int count) { taille = count; }
+
+    void swap(TPile &autre) noexcept
+    {
+        list.swap(autre.list);
+        std::swap(taille, autre.taille);
+    }
 
 private:
     size_t verifie(int index) const
     {
-        if (index < 0 || index >= count())
+        if (index < 0 || index >= taille)
             throw ErreurListe();
         return static_cast<size_t>(index);
     }
 
-    std::vector<TNiveau> list;
+    std::vector<TNiveau> list; // its first `taille` elements are the list
+    int taille = 0;
 };
