@@ -24,18 +24,17 @@ int executerCompute(const QStringList &arguments)
         return ErreurUsage(QStringLiteral("usage : compute FICHIER [--json]"));
 
     TToisage &doc = DocumentJusquALaSortie(chemin);
-    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
-        return statut;
     // A calculation that cannot be evaluated counts for 0: the results are printed all the
     // same, but a script must not take them for a sound quote.
-    const QList<AnomalieCalcul> anomalies = AnomaliesMesurees(doc);
+    QList<AnomalieCalcul> anomalies;
+    if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
+        return statut;
     const auto ecrire = [](QByteArrayView tranche) { EcrireOctets(tranche); };
     if (json)
         EcrireCalculJsonUtf8(doc, anomalies, ecrire);
     else
         EcrireCalculTableauUtf8(doc, ecrire);
-    for (const AnomalieCalcul &anomalie : anomalies)
-        EcrireErreur(QStringLiteral("anomalie : ") + TexteAnomalie(anomalie) + QLatin1Char('\n'));
+    SignalerAnomalies(anomalies);
     return anomalies.isEmpty() ? SortieSucces : SortieAnomalies;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
+#include "formula/AnomaliesCalcul.h"
 #include "reports/ExportClasseur.h"
 #include "reports/ExportDonnees.h"
 
@@ -57,11 +58,12 @@ int executerExport(const QStringList &arguments)
         return ErreurUsage(QStringLiteral("--champs, --sep et --decimal ne s'appliquent pas à un classeur .xlsx"));
 
     TToisage doc(positionnels.at(0));
-    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
+    QList<AnomalieCalcul> anomalies;
+    if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
         return statut;
     if (classeur) {
         EcrireClasseur(doc, positionnels.at(1));
-        SignalerAnomalies(doc);
+        SignalerAnomalies(anomalies);
         return SortieSucces;
     }
     QStringList lignes;
@@ -69,7 +71,7 @@ int executerExport(const QStringList &arguments)
     EcrireExport(positionnels.at(1), lignes);
     // Written all the same (the exit status is unchanged), but a calculation that counted
     // for 0 is never left out silently.
-    SignalerAnomalies(doc);
+    SignalerAnomalies(anomalies);
     return SortieSucces;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
+#include "formula/AnomaliesCalcul.h"
 #include "reports/EtatRendu.h"
 #include "reports/PreparationEtat.h"
 
@@ -103,7 +104,8 @@ int executerReport(const QStringList &arguments)
     }
 
     TToisage doc(positionnels.at(0));
-    if (const int statut = LireEtCalculer(doc); statut != SortieSucces)
+    QList<AnomalieCalcul> anomalies;
+    if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
         return statut;
     int avertissements = 0;
     const EtatPrepare etat = marge
@@ -119,7 +121,7 @@ int executerReport(const QStringList &arguments)
     else
         EcrireEtatPdf(etat, sortie);
     // Printed all the same, but a calculation that counted for 0 is never left out silently.
-    SignalerAnomalies(doc);
+    SignalerAnomalies(anomalies);
     return avertissements ? SortieAnomalies : SortieSucces;
 }
 

@@ -35,15 +35,17 @@ void EcrireOctets(QByteArrayView octets);
 int ErreurUsage(const QString &message);
 
 class TToisage;
+struct AnomalieCalcul;
 
-// Reads the document's file (its Chemin) and computes it, without the check.
+// Reads the document's file (its Chemin) and computes it, without the check; the anomalies of
+// the measured minutes are found on the way (AnomaliesMesurees).
 // Gives SortieSucces, or the exit status once the reason is printed: "erreur : ..." for a file
 // that is missing, "faute : ..." for an arithmetic fault (no partial result is kept).
-int LireEtCalculer(TToisage &doc);
+int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies);
 
 // Prints "anomalie : <minute> [<location>] : <calcul> : <message>" on standard error for each
-// calculation of a measured minute that cannot be evaluated (it counted for 0); gives how many.
-int SignalerAnomalies(TToisage &doc);
+// calculation of a measured minute that cannot be evaluated (it counted for 0).
+void SignalerAnomalies(const QList<AnomalieCalcul> &anomalies);
 
 // A document for the rest of the run, left to the system at exit: freeing a large project's
 // millions of small strings one by one costs more than reading them. It stays reachable from

@@ -12,15 +12,15 @@ TToisage &DocumentJusquALaSortie(const QString &chemin)
     return *document;
 }
 
-int LireEtCalculer(TToisage &doc)
+int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies)
 {
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
     ChargerToisage(doc);
     try {
-        QStringList anomalies;
-        doc.CalculerToisage(anomalies, false);
+        QStringList controle;
+        doc.CalculerToisage(controle, false, &anomalies);
         doc.CalculerTotalGeneral();
     } catch (const FauteArithmetique &e) {
         // The computation ends at the calculation that raised the fault.
@@ -30,10 +30,8 @@ int LireEtCalculer(TToisage &doc)
     return SortieSucces;
 }
 
-int SignalerAnomalies(TToisage &doc)
+void SignalerAnomalies(const QList<AnomalieCalcul> &anomalies)
 {
-    const QList<AnomalieCalcul> anomalies = AnomaliesMesurees(doc);
     for (const AnomalieCalcul &anomalie : anomalies)
         EcrireErreur(QStringLiteral("anomalie : ") + TexteAnomalie(anomalie) + QLatin1Char('\n'));
-    return int(anomalies.size());
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TExpression;
+struct AnomalieCalcul;
 
 // Unit of measure: quantities in this unit are rounded to Decimale places.
 class TUnite
@@ -289,7 +290,9 @@ public:
     QString ControlerCalcul(const TMinutes *TheMinutes, const TCalcul *TheCalcul);
     bool ControlerMinute(QStringList &TheResult, const TMinutes *TheMinute);
     bool ControlerModele(QStringList &TheResult);
-    void CalculerToisage(QStringList &TheListError, bool Controler);
+    // With Anomalies, the anomalies of the measured minutes (AnomaliesMesurees' list, same
+    // order and texts) are gathered while computing: nothing is evaluated twice.
+    void CalculerToisage(QStringList &TheListError, bool Controler, QList<AnomalieCalcul> *Anomalies = nullptr);
     void CalculerMinute(const TMinutes *TheMinute);
     void CalculerTotalGeneral();
     void ViderCalculsUtilisateur(bool Modifiant);
@@ -297,8 +300,11 @@ public:
     QString SubstituerValeurs(const QString &Formule, const TMinutes *TheMinute) const;
 
 private:
-    QString RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const;
+    const QString *RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const;
     static bool ValeurComposee(QStringView Valeur);
+    // SubstituerValeurs into Texte (cleared first); with Inconnus, also ControlerVariables' text.
+    void Substituer(QString &Texte, const QString &Formule, const TMinutes *TheMinute, QString *Inconnus) const;
+    void CalculerMesurees(QList<AnomalieCalcul> *Anomalies);
     QString ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const;
     QString EvaluerFormule(const QString &Formule, const TMinutes *TheMinute, int Cible);
     void RazQuantites();

@@ -47,7 +47,12 @@ public:
     VueOctets(const char *p, qsizetype n) : m_p(p), m_n(n) {}
     qsizetype size() const { return m_n; }
     bool isEmpty() const { return m_n == 0; }
-    char16_t at(qsizetype i) const { return tableWindows1252()[static_cast<unsigned char>(m_p[i])]; }
+    char16_t at(qsizetype i) const
+    {
+        // Plain ASCII, nearly every byte of a file, is the same character in Windows-1252.
+        const auto octet = static_cast<unsigned char>(m_p[i]);
+        return octet < 0x80 ? char16_t(octet) : tableWindows1252()[octet];
+    }
     // As QStringView::mid: a start beyond the end gives an empty view.
     VueOctets mid(qsizetype pos, qsizetype n = -1) const
     {

@@ -154,7 +154,7 @@ QByteArray CalculJsonUtf8(const TToisage &doc, const QList<AnomalieCalcul> &anom
 {
     TamponUtf8 j(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 4096);
     ecrireJson(doc, anomalies, j);
-    return j.octets();
+    return j.prendreOctets();
 }
 
 QString TexteCalculJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies)
@@ -173,7 +173,7 @@ QByteArray CalculTableauUtf8(const TToisage &doc)
 {
     TamponUtf8 texte(qsizetype(256) + qsizetype(doc.ListRubMin.Count()) * 2048);
     ecrireTableau(doc, texte);
-    return texte.octets();
+    return texte.prendreOctets();
 }
 
 void EcrireCalculTableauUtf8(const TToisage &doc, const std::function<void(QByteArrayView)> &sortie)

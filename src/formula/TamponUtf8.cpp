@@ -1,41 +1,52 @@
 #include "TamponUtf8.h"
 
-#include <cstring>
+#include <algorithm>
 
 TamponUtf8::TamponUtf8(Sortie sortie, qsizetype tranche) : m_sortie(std::move(sortie)), m_tranche(tranche)
 {
     // Room for a slice and the record that crosses its end.
-    m_octets.reserve(tranche + tranche / 4);
+    agrandir(tranche + tranche / 4);
+}
+
+void TamponUtf8::agrandir(qsizetype n)
+{
+    const qsizetype ecrits = taille();
+    m_octets.resize(std::max({qsizetype(64), m_octets.size() * 2, ecrits + n}));
+    m_debut = m_octets.data();
+    m_fin = m_debut + ecrits;
+    m_limite = m_debut + m_octets.size();
 }
 
 void TamponUtf8::deverser()
 {
-    if (!m_octets.isEmpty())
-        m_sortie(m_octets);
-    m_octets.resize(0);
+    if (taille() > 0)
+        m_sortie(QByteArrayView(m_debut, taille()));
+    m_fin = m_debut;
 }
 
-TamponUtf8 &TamponUtf8::operator<<(const char *ascii)
+QByteArray TamponUtf8::prendreOctets()
 {
-    m_octets.append(ascii, qsizetype(std::strlen(ascii)));
-    return *this;
+    m_octets.truncate(taille());
+    QByteArray octets = std::move(m_octets);
+    m_octets = QByteArray();
+    m_debut = m_fin = m_limite = nullptr;
+    return octets;
 }
 
 void TamponUtf8::utf8(const char16_t *debut, const char16_t *fin)
 {
     const char16_t *p = debut;
     while (p < fin) {
-        // A run of ASCII characters: one append.
+        // A run of ASCII characters: one copy.
         const char16_t *q = p;
         while (q < fin && *q < 0x80)
             ++q;
         if (q > p) {
             const qsizetype n = q - p;
-            const qsizetype taille = m_octets.size();
-            m_octets.resize(taille + n);
-            char *sortie = m_octets.data() + taille;
+            char *sortie = place(n);
             for (qsizetype i = 0; i < n; ++i)
                 sortie[i] = char(p[i]);
+            m_fin += n;
             p = q;
             continue;
         }
@@ -45,18 +56,22 @@ void TamponUtf8::utf8(const char16_t *debut, const char16_t *fin)
             c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
         else if (c >= 0xD800 && c < 0xE000)
             c = 0xFFFD;
+        char *s = place(4);
         if (c < 0x800) {
-            m_octets.append(char(0xC0 | (c >> 6)));
-            m_octets.append(char(0x80 | (c & 0x3F)));
+            s[0] = char(0xC0 | (c >> 6));
+            s[1] = char(0x80 | (c & 0x3F));
+            m_fin += 2;
         } else if (c < 0x10000) {
-            m_octets.append(char(0xE0 | (c >> 12)));
-            m_octets.append(char(0x80 | ((c >> 6) & 0x3F)));
-            m_octets.append(char(0x80 | (c & 0x3F)));
+            s[0] = char(0xE0 | (c >> 12));
+            s[1] = char(0x80 | ((c >> 6) & 0x3F));
+            s[2] = char(0x80 | (c & 0x3F));
+            m_fin += 3;
         } else {
-            m_octets.append(char(0xF0 | (c >> 18)));
-            m_octets.append(char(0x80 | ((c >> 12) & 0x3F)));
-            m_octets.append(char(0x80 | ((c >> 6) & 0x3F)));
-            m_octets.append(char(0x80 | (c & 0x3F)));
+            s[0] = char(0xF0 | (c >> 18));
+            s[1] = char(0x80 | ((c >> 12) & 0x3F));
+            s[2] = char(0x80 | ((c >> 6) & 0x3F));
+            s[3] = char(0x80 | (c & 0x3F));
+            m_fin += 4;
         }
     }
 }
@@ -71,7 +86,7 @@ TamponUtf8 &TamponUtf8::operator<<(QStringView texte)
 TamponUtf8 &TamponUtf8::json(QStringView texte)
 {
     static constexpr char Hex[] = "0123456789abcdef";
-    m_octets.append('"');
+    *this << '"';
     const auto *p = reinterpret_cast<const char16_t *>(texte.data());
     const char16_t *fin = p + texte.size();
     while (p < fin) {
@@ -82,56 +97,56 @@ TamponUtf8 &TamponUtf8::json(QStringView texte)
         if (q == fin)
             break;
         switch (*q) {
-        case u'"': m_octets.append("\\\"", 2); break;
-        case u'\\': m_octets.append("\\\\", 2); break;
-        case u'\n': m_octets.append("\\n", 2); break;
-        case u'\r': m_octets.append("\\r", 2); break;
-        case u'\t': m_octets.append("\\t", 2); break;
+        case u'"': ajouter("\\\"", 2); break;
+        case u'\\': ajouter("\\\\", 2); break;
+        case u'\n': ajouter("\\n", 2); break;
+        case u'\r': ajouter("\\r", 2); break;
+        case u'\t': ajouter("\\t", 2); break;
         default: {
             const char echappe[] = {'\\', 'u', '0', '0', Hex[(*q >> 4) & 0xF], Hex[*q & 0xF]};
-            m_octets.append(echappe, 6);
+            ajouter(echappe, 6);
         }
         }
         p = q + 1;
     }
-    m_octets.append('"');
+    *this << '"';
     return *this;
 }
 
 TamponUtf8 &TamponUtf8::entier(qint64 n)
 {
     char chiffres[24];
-    int k = 0;
+    int k = 24;
     // The magnitude as unsigned: the most negative value has no positive twin.
     quint64 a = n < 0 ? ~quint64(n) + 1u : quint64(n);
     do {
-        chiffres[k++] = char('0' + a % 10);
+        chiffres[--k] = char('0' + a % 10);
         a /= 10;
     } while (a != 0);
     if (n < 0)
-        m_octets.append('-');
-    while (k > 0)
-        m_octets.append(chiffres[--k]);
+        chiffres[--k] = '-';
+    ajouter(chiffres + k, 24 - k);
     return *this;
 }
 
 TamponUtf8 &TamponUtf8::montantBrut(qint64 brut)
 {
     const quint64 absolu = brut < 0 ? ~quint64(brut) + 1u : quint64(brut);
-    if (brut < 0)
-        m_octets.append('-');
-    char chiffres[24];
-    int k = 0;
+    char chiffres[32];
+    int k = 27;
+    const quint64 fraction = absolu % 10000u;
+    chiffres[27] = '.';
+    chiffres[28] = char('0' + fraction / 1000);
+    chiffres[29] = char('0' + fraction / 100 % 10);
+    chiffres[30] = char('0' + fraction / 10 % 10);
+    chiffres[31] = char('0' + fraction % 10);
     quint64 entiere = absolu / 10000u;
     do {
-        chiffres[k++] = char('0' + entiere % 10);
+        chiffres[--k] = char('0' + entiere % 10);
         entiere /= 10;
     } while (entiere != 0);
-    while (k > 0)
-        m_octets.append(chiffres[--k]);
-    const quint64 fraction = absolu % 10000u;
-    const char decimales[] = {'.', char('0' + fraction / 1000), char('0' + fraction / 100 % 10),
-                              char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
-    m_octets.append(decimales, 5);
+    if (brut < 0)
+        chiffres[--k] = '-';
+    ajouter(chiffres + k, 32 - k);
     return *this;
 }

@@ -3,14 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 
 // Output text built directly as UTF-8 bytes: runs of plain characters copied in bulk,
 // amounts written by integer arithmetic. For the large outputs of the command line.
+// The bytes are written through a pointer into storage grown by doubling: tens of millions
+// of small writes, none of them a call.
 class TamponUtf8
 {
 public:
-    explicit TamponUtf8(qsizetype capacite = 4096) { m_octets.reserve(capacite); }
+    explicit TamponUtf8(qsizetype capacite = 4096) { agrandir(capacite); }
     // The bytes go to `sortie` by slices of about `tranche` bytes as they are written (at each
     // verser() past that size, and at terminer()), so that a large output never lies whole in memory.
     using Sortie = std::function<void(QByteArrayView)>;
@@ -18,7 +21,7 @@ public:
 
     void verser()
     {
-        if (m_sortie && m_octets.size() >= m_tranche)
+        if (m_sortie && taille() >= m_tranche)
             deverser();
     }
     void terminer()
@@ -27,10 +30,15 @@ public:
             deverser();
     }
 
-    TamponUtf8 &operator<<(const char *ascii);
+    TamponUtf8 &operator<<(const char *ascii)
+    {
+        ajouter(ascii, qsizetype(std::strlen(ascii)));
+        return *this;
+    }
     TamponUtf8 &operator<<(char c)
     {
-        m_octets.append(c);
+        *place(1) = c;
+        ++m_fin;
         return *this;
     }
     // Text as it is, in UTF-8.
@@ -41,13 +49,31 @@ public:
     // A raw amount in ten-thousandths with four decimals and a ".": 12.3400 (as TexteMontantBrut).
     TamponUtf8 &montantBrut(qint64 brut);
 
-    const QByteArray &octets() const { return m_octets; }
+    // What was written and not yet handed to the sink; the buffer is left empty.
+    QByteArray prendreOctets();
 
 private:
+    qsizetype taille() const { return m_fin - m_debut; }
+    // Room for n more bytes; gives where they go.
+    char *place(qsizetype n)
+    {
+        if (m_limite - m_fin < n)
+            agrandir(n);
+        return m_fin;
+    }
+    void ajouter(const char *octets, qsizetype n)
+    {
+        std::memcpy(place(n), octets, size_t(n));
+        m_fin += n;
+    }
+    void agrandir(qsizetype n);
     void utf8(const char16_t *debut, const char16_t *fin);
     void deverser();
 
     QByteArray m_octets;
+    char *m_debut = nullptr;
+    char *m_fin = nullptr;
+    char *m_limite = nullptr;
     Sortie m_sortie;
     qsizetype m_tranche = 0;
 };

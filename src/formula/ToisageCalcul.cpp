@@ -7,7 +7,9 @@
 #include "UExpressions.h"
 #include "common/Erreurs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -39,20 +41,23 @@ QStringView sansBlancs(QStringView texte)
 template<typename Fonction>
 void parcourirNoms(const QString &formule, QString *copie, Fonction surParametre)
 {
+    const QChar *t = formule.constData();
     const qsizetype n = formule.size();
     qsizetype i = 0;
     while (i < n) {
-        if (!estLettreAscii(formule.at(i))) {
-            if (copie)
-                copie->append(formule.at(i));
+        // Everything up to the next letter is copied as it stands, in one go.
+        const qsizetype debut = i;
+        while (i < n && !estLettreAscii(t[i]))
             ++i;
-            continue;
-        }
+        if (copie && i > debut)
+            copie->append(t + debut, i - debut);
+        if (i == n)
+            break;
         qsizetype j = i + 1;
-        while (j < n && (estLettreAscii(formule.at(j)) || estChiffreAscii(formule.at(j))))
+        while (j < n && (estLettreAscii(t[j]) || estChiffreAscii(t[j])))
             ++j;
-        const QStringView nom = QStringView(formule).mid(i, j - i);
-        if (j < n && formule.at(j) == QLatin1Char('(')) {
+        const QStringView nom(t + i, j - i);
+        if (j < n && t[j] == QLatin1Char('(')) {
             if (copie)
                 copie->append(nom); // a function name
         } else {
@@ -70,6 +75,41 @@ constexpr double LimiteBrute = 9223372036854775807.0;
     throw FauteArithmetique(QStringLiteral(
         "Dépassement de capacité : le montant calculé sort des limites permises"));
 }
+
+void ajouterLigne(TPrestation *prestation, double valeur, const QString &localisation, const QString &texte)
+{
+    prestation->Qte = static_cast<float>(static_cast<double>(prestation->Qte) + valeur);
+    prestation->ACompter = true;
+    prestation->ListDecompte.Emplace(localisation, texte, Currency::fromDouble(valeur));
+}
+
+// The prestations of the document by id, so that each calculation finds its target without
+// going through the whole catalogue: sorted by id, document order kept among equal ids.
+class CiblesPrestations
+{
+public:
+    using Entree = std::pair<int, TPrestation *>;
+    using Iterateur = std::vector<Entree>::const_iterator;
+
+    explicit CiblesPrestations(const TListeObjets<TRubriquePrestation> &rubriques)
+    {
+        for (const TRubriquePrestation *rubrique : rubriques)
+            for (TPrestation *prestation : rubrique->ListPrestation)
+                m_entrees.emplace_back(int(prestation->Id), prestation);
+        std::stable_sort(m_entrees.begin(), m_entrees.end(),
+                         [](const Entree &a, const Entree &b) { return a.first < b.first; });
+    }
+
+    // Every prestation holding this id, in document order.
+    std::pair<Iterateur, Iterateur> trouver(int id) const
+    {
+        return std::equal_range(m_entrees.begin(), m_entrees.end(), Entree(id, nullptr),
+                                [](const Entree &a, const Entree &b) { return a.first < b.first; });
+    }
+
+private:
+    std::vector<Entree> m_entrees;
+};
 
 } // namespace
 
@@ -95,13 +135,13 @@ double TToisage::ExpressionExecute(const QString &Expression)
     return FExpression->Resultat();
 }
 
-QString TToisage::RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const
+const QString *TToisage::RenvoiValeurParametre(const TMinutes *TheMinute, QStringView Code) const
 {
     for (const TParametre *parametre : TheMinute->ListParam) {
         if (parametre->Code == Code)
-            return parametre->Valeur;
+            return &parametre->Valeur;
     }
-    return QString();
+    return nullptr;
 }
 
 bool TToisage::ValeurComposee(QStringView Valeur)
@@ -113,35 +153,43 @@ bool TToisage::ValeurComposee(QStringView Valeur)
     return false;
 }
 
+void TToisage::Substituer(QString &Texte, const QString &Formule, const TMinutes *TheMinute, QString *Inconnus) const
+{
+    Texte.resize(0);
+    parcourirNoms(Formule, &Texte, [&](QStringView code) {
+        const QString *valeur = RenvoiValeurParametre(TheMinute, code);
+        if (!valeur || valeur->isEmpty()) {
+            // A code without value drops out of the text; the check names it.
+            if (Inconnus) {
+                *Inconnus += QStringLiteral(" \"");
+                *Inconnus += code;
+                *Inconnus += QStringLiteral("\" est inconnu dans le calcul - ");
+            }
+            return;
+        }
+        if (ValeurComposee(*valeur)) {
+            Texte += QLatin1Char('(');
+            Texte += sansBlancs(*valeur);
+            Texte += QLatin1Char(')');
+        } else {
+            Texte += sansBlancs(*valeur);
+        }
+    });
+}
+
 QString TToisage::SubstituerValeurs(const QString &Formule, const TMinutes *TheMinute) const
 {
     QString texte;
     texte.reserve(Formule.size() * 2);
-    parcourirNoms(Formule, &texte, [&](QStringView code) {
-        const QString valeur = RenvoiValeurParametre(TheMinute, code);
-        if (valeur.isEmpty())
-            return; // a code without value drops out of the text
-        if (ValeurComposee(valeur)) {
-            texte += QLatin1Char('(');
-            texte += sansBlancs(valeur);
-            texte += QLatin1Char(')');
-        } else {
-            texte += sansBlancs(valeur);
-        }
-    });
+    Substituer(texte, Formule, TheMinute, nullptr);
     return texte;
 }
 
 QString TToisage::ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const
 {
+    QString texte;
     QString resultat;
-    parcourirNoms(Formule, nullptr, [&](QStringView code) {
-        if (RenvoiValeurParametre(TheMinute, code).isEmpty()) {
-            resultat += QStringLiteral(" \"");
-            resultat += code;
-            resultat += QStringLiteral("\" est inconnu dans le calcul - ");
-        }
-    });
+    Substituer(texte, Formule, TheMinute, &resultat);
     return resultat;
 }
 
@@ -176,9 +224,7 @@ void TToisage::AjouterDecompte(int Cible, double Valeur, const QString &Localisa
                 continue;
             if (!(std::fabs(Valeur * Currency::Echelle) < LimiteBrute))
                 montantHorsLimites();
-            prestation->Qte = static_cast<float>(static_cast<double>(prestation->Qte) + Valeur);
-            prestation->ACompter = true;
-            prestation->ListDecompte.Emplace(Localisation, Texte, Currency::fromDouble(Valeur));
+            ajouterLigne(prestation, Valeur, Localisation, Texte);
         }
     }
 }
@@ -232,12 +278,22 @@ bool TToisage::ControlerModele(QStringList &TheResult)
     return correct;
 }
 
-void TToisage::CalculerToisage(QStringList &TheListError, bool Controler)
+void TToisage::CalculerToisage(QStringList &TheListError, bool Controler, QList<AnomalieCalcul> *Anomalies)
 {
     TheListError.clear();
+    if (Anomalies)
+        Anomalies->clear();
     RazQuantites();
     if (Controler)
         ControlerModele(TheListError);
+    CalculerMesurees(Anomalies);
+}
+
+void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies)
+{
+    const CiblesPrestations cibles(ListRubPres);
+    QString texte;     // reused from one calculation to the next
+    QString inconnus;
     for (const TRubriqueMinutes *rubrique : ListRubMin) {
         for (const TMinutes *minute : rubrique->ListMinutes) {
             if (minute->Modele <= 0)
@@ -246,7 +302,36 @@ void TToisage::CalculerToisage(QStringList &TheListError, bool Controler)
                 if (!calcul->Actif)
                     continue;
                 try {
-                    EvaluerFormule(calcul->Formule, minute, calcul->IdPrest);
+                    inconnus.resize(0);
+                    Substituer(texte, calcul->Formule, minute, Anomalies ? &inconnus : nullptr);
+                    // A text that does not define or does not evaluate counts for 0: the line
+                    // is still added so that the report shows it.
+                    const double valeur = FExpression->DefineExpression(texte) ? FExpression->Eval() : 0.0;
+                    const std::int32_t erreur = FExpression->LastExprError;
+                    const auto [debut, fin] = cibles.trouver(calcul->IdPrest);
+                    if (debut != fin) {
+                        if (!(std::fabs(valeur * Currency::Echelle) < LimiteBrute))
+                            montantHorsLimites();
+                        // Sized to the text: hundreds of thousands of them stay in the document.
+                        const QString ligne(texte.constData(), texte.size());
+                        for (auto it = debut; it != fin; ++it)
+                            ajouterLigne(it->second, valeur, minute->Localisation, ligne);
+                    }
+                    if (!Anomalies)
+                        continue;
+                    // ControlerCalcul's text, from what this evaluation found.
+                    QString message;
+                    if (debut == fin || debut->second->Texte.isEmpty())
+                        message = QStringLiteral("Prestation cible non defini. - ");
+                    if (calcul->Formule.isEmpty())
+                        message += QStringLiteral("Pas de formule. - ");
+                    else if (!inconnus.isEmpty())
+                        message += inconnus;
+                    else if (erreur != 0)
+                        message += ExprErrorText(erreur);
+                    message = message.trimmed();
+                    if (!message.isEmpty())
+                        Anomalies->append({rubrique->Texte, minute->Texte, minute->Localisation, calcul->Nom, message});
                 } catch (const FauteArithmetique &faute) {
                     // The user must find the value at fault among all the measured minutes.
                     throw FauteArithmetique(

@@ -36,8 +36,7 @@ bool TOngletResultat::Calculer()
         return true;
     QList<AnomalieCalcul> anomalies;
     try {
-        doc.CalculerToisage(m_dm->ListAnomalies, false);
-        anomalies = AnomaliesMesurees(doc);
+        doc.CalculerToisage(m_dm->ListAnomalies, false, &anomalies);
     } catch (const FauteArithmetique &faute) {
         MontrerFaute(faute.message());
         return false;

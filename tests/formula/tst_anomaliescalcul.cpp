@@ -98,6 +98,59 @@ private slots:
         QCOMPARE(AnomaliesMesurees(doc).size(), 1);
     }
 
+    // The anomalies gathered while computing are the separate check's, line for line, and
+    // gathering them changes no quantity.
+    void pendantLeCalcul()
+    {
+        TToisage doc;
+        TMinutes *m = remplir(doc, QStringLiteral("2,5"));
+        TRubriquePrestation *peinture = doc.ListRubPres.at(0);
+        peinture->ListPrestation.Emplace(quint16(8), QString(), QStringLiteral("m2"), Currency::fromInt(20), Currency(), Currency());
+        peinture->ListPrestation.Emplace(quint16(9), QStringLiteral("Premier"), QStringLiteral("m2"), Currency::fromInt(1), Currency(), Currency());
+        doc.ListRubPres.Emplace(QStringLiteral("Sols"))
+            ->ListPrestation.Emplace(quint16(9), QStringLiteral("Second"), QStringLiteral("m2"), Currency::fromInt(2), Currency(), Currency());
+        const struct { const char16_t *nom, *formule; int cible; bool actif; } calculs[] = {
+            {u"Vide", u"", 7, true},           {u"Sans cible vide", u"", 99, true},
+            {u"Sans texte", u"L*2", 8, true},  {u"Deux fois 9", u"L+1", 9, true},
+            {u"Id zéro", u"L", 0, true},       {u"Inconnus", u"X*Y*L", 7, true},
+            {u"Fonction", u"arrondi(L;-1)", 7, true}, {u"Parenthèse", u"(L*2", 7, true},
+            {u"Division", u"1/(L-L)", 9, true}, {u"Inactif", u"L/0", 7, false},
+            {u"Négatif", u"racine(0-L)", 7, true},
+        };
+        for (const auto &c : calculs)
+            m->ListCalcul.Emplace(QString::fromUtf16(c.nom), QString::fromUtf16(c.formule), c.cible, false, c.actif);
+        TMinutes *autre = doc.ListRubMin.at(0)->ListMinutes.Emplace(QStringLiteral("Mur"), QStringLiteral("Entrée"), 1);
+        autre->ListParam.Emplace(QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"), QStringLiteral("2,5+"));
+        autre->ListParam.Emplace(QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("m"), QString());
+        autre->ListCalcul.Emplace(QStringLiteral("Surface"), QStringLiteral("L*H"), 7, false, true);
+        autre->ListCalcul.Emplace(QStringLiteral("Somme"), QStringLiteral("somme(L;1)"), 9, false, true);
+
+        const QList<AnomalieCalcul> attendues = AnomaliesMesurees(doc);
+        QVERIFY(attendues.size() >= 10);
+        QStringList liste;
+        doc.CalculerToisage(liste, false);
+        QStringList lignesSeules;
+        for (const TRubriquePrestation *r : doc.ListRubPres)
+            for (const TPrestation *p : r->ListPrestation)
+                for (const TDecompte *d : p->ListDecompte)
+                    lignesSeules << QStringLiteral("%1|%2|%3|%4").arg(p->Texte, d->Localisation, d->Decompte).arg(d->Qte.raw());
+
+        // What the list held before is replaced.
+        QList<AnomalieCalcul> trouvees{{QStringLiteral("R"), QStringLiteral("M"), QString(), QStringLiteral("C"), QStringLiteral("avant")}};
+        doc.CalculerToisage(liste, false, &trouvees);
+        QCOMPARE(LignesAnomalies(trouvees), LignesAnomalies(attendues));
+        QVERIFY(trouvees == attendues);
+        QStringList lignes;
+        for (const TRubriquePrestation *r : doc.ListRubPres)
+            for (const TPrestation *p : r->ListPrestation)
+                for (const TDecompte *d : p->ListDecompte)
+                    lignes << QStringLiteral("%1|%2|%3|%4").arg(p->Texte, d->Localisation, d->Decompte).arg(d->Qte.raw());
+        QCOMPARE(lignes, lignesSeules);
+        // A target shared by two prestations gives each its line.
+        QCOMPARE(doc.ListRubPres.at(1)->ListPrestation.at(0)->ListDecompte.Count(),
+                 peinture->ListPrestation.at(2)->ListDecompte.Count());
+    }
+
     // An arithmetic fault names the minute, its location and the calculation that raised it.
     void faute_data()
     {
