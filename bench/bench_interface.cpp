@@ -1,6 +1,8 @@
 // How long the main window keeps its event loop busy, on the offscreen platform: opening a
 // generated project, then showing its results tab. A timer beats every few milliseconds; the
 // longest gap between two beats is the longest time nothing else could have been handled.
+// Work done on another thread counts until the window is free again (its total time is the
+// counter duree_s).
 #include "GenerateurProjet.h"
 #include "RapportLimites.h"
 
@@ -39,9 +41,16 @@ struct Espace
     QString programme() const { return racine.filePath(QStringLiteral("Programme")); }
 };
 
-// Runs `action` from the event loop, then lets the loop run until it has been free for
-// `calme` ms; returns the longest time between two beats of a 2 ms timer, in seconds.
-double plusLongBlocage(const std::function<void()> &action, int calme = 400)
+struct Blocage
+{
+    double plusLong = 0.0; // seconds
+    double duree = 0.0;    // until the window was free again
+};
+
+// Runs `action` from the event loop, then lets the loop run until `fini` says the work is over
+// and the loop has been free for `calme` ms; returns the longest time between two beats of a
+// 2 ms timer.
+Blocage plusLongBlocage(const std::function<void()> &action, const std::function<bool()> &fini, int calme = 400)
 {
     constexpr int Battement = 2;
     QElapsedTimer horloge;
@@ -49,6 +58,7 @@ double plusLongBlocage(const std::function<void()> &action, int calme = 400)
     qint64 precedent = 0;
     qint64 plusLong = 0;
     qint64 dernierLong = 0;
+    qint64 finTravail = -1;
     QEventLoop boucle;
     QTimer battement;
     battement.setTimerType(Qt::PreciseTimer);
@@ -60,7 +70,9 @@ double plusLongBlocage(const std::function<void()> &action, int calme = 400)
         plusLong = std::max(plusLong, ecart);
         if (ecart > qint64(Battement + 20) * 1000000)
             dernierLong = maintenant;
-        if (maintenant - dernierLong > qint64(calme) * 1000000)
+        if (finTravail < 0 && fini())
+            finTravail = maintenant;
+        if (finTravail >= 0 && maintenant - dernierLong > qint64(calme) * 1000000)
             boucle.quit();
     });
     QTimer::singleShot(0, &boucle, [&] {
@@ -70,7 +82,15 @@ double plusLongBlocage(const std::function<void()> &action, int calme = 400)
         action();
     });
     boucle.exec();
-    return double(plusLong) / 1e9;
+    return {double(plusLong) / 1e9, double(finTravail) / 1e9};
+}
+
+// Lets the window finish what it does in the background.
+void attendreLibre(const TFormMain2 &w)
+{
+    while (w.Occupe())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
 }
 
 struct Fenetre
@@ -89,13 +109,16 @@ void OuvrirProjet(benchmark::State &state)
 {
     const QString chemin = ProjetGenere(int(state.range(0)));
     double pire = 0.0;
+    double duree = 0.0;
     for (auto _ : state) {
         Fenetre f;
-        const double t = plusLongBlocage([&] { f.w.OuvrirFichier(chemin); });
-        state.SetIterationTime(t);
-        pire = std::max(pire, t);
+        const Blocage b = plusLongBlocage([&] { f.w.OuvrirFichier(chemin); }, [&] { return !f.w.Occupe(); });
+        state.SetIterationTime(b.plusLong);
+        pire = std::max(pire, b.plusLong);
+        duree = std::max(duree, b.duree);
     }
     state.counters["pire_s"] = pire;
+    state.counters["duree_s"] = duree;
     state.counters["limite_s"] = 0.300;
 }
 
@@ -104,17 +127,23 @@ void AfficherResultats(benchmark::State &state)
 {
     const QString chemin = ProjetGenere(int(state.range(0)));
     double pire = 0.0;
+    double duree = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         Fenetre f;
         f.w.OuvrirFichier(chemin);
-        QApplication::processEvents();
+        attendreLibre(f.w);
         state.ResumeTiming();
-        const double t = plusLongBlocage([&] { f.w.TabControl->setCurrentWidget(f.w.TabResultat); });
-        state.SetIterationTime(t);
-        pire = std::max(pire, t);
+        const Blocage b = plusLongBlocage([&] { f.w.TabControl->setCurrentWidget(f.w.TabResultat); },
+                                          [&] { return !f.w.Occupe(); });
+        state.SetIterationTime(b.plusLong);
+        pire = std::max(pire, b.plusLong);
+        duree = std::max(duree, b.duree);
+        if (!f.w.TabResultat->CalculValide())
+            state.SkipWithError("le calcul n'a pas abouti");
     }
     state.counters["pire_s"] = pire;
+    state.counters["duree_s"] = duree;
     state.counters["limite_s"] = 0.100;
 }
 
@@ -124,17 +153,19 @@ void RevenirAuxResultats(benchmark::State &state)
     const QString chemin = ProjetGenere(int(state.range(0)));
     Fenetre f;
     f.w.OuvrirFichier(chemin);
+    attendreLibre(f.w);
     f.w.TabControl->setCurrentWidget(f.w.TabResultat);
-    QApplication::processEvents();
+    attendreLibre(f.w);
     double pire = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         f.w.TabControl->setCurrentWidget(f.w.TabSaisie);
-        QApplication::processEvents();
+        attendreLibre(f.w);
         state.ResumeTiming();
-        const double t = plusLongBlocage([&] { f.w.TabControl->setCurrentWidget(f.w.TabResultat); });
-        state.SetIterationTime(t);
-        pire = std::max(pire, t);
+        const Blocage b = plusLongBlocage([&] { f.w.TabControl->setCurrentWidget(f.w.TabResultat); },
+                                          [&] { return !f.w.Occupe(); });
+        state.SetIterationTime(b.plusLong);
+        pire = std::max(pire, b.plusLong);
     }
     state.counters["pire_s"] = pire;
     state.counters["limite_s"] = 0.100;

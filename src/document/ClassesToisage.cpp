@@ -23,6 +23,8 @@ TToisage::TToisage(const QString &chemin) : TToisage()
 
 TToisage::~TToisage() = default;
 
+TToisage &TToisage::operator=(TToisage &&autre) noexcept = default;
+
 void TToisage::Vider()
 {
     ListRubPres.Clear();

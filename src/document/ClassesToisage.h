@@ -123,6 +123,9 @@ public:
     ~TToisage();
     TToisage(const TToisage &) = delete;
     TToisage &operator=(const TToisage &) = delete;
+    // Takes the whole content of a document read elsewhere (another thread): the records
+    // change owner, nothing is copied.
+    TToisage &operator=(TToisage &&autre) noexcept;
 
     // --- Document model ---------------------------------------------------
     void Vider();

@@ -81,14 +81,22 @@ void TDocument::nouvelleHistoire(bool modifie)
     emit cheminChange(chemin());
 }
 
+void TDocument::verifierLibre() const
+{
+    if (m_enTravail)
+        throw Erreur(QStringLiteral("Le projet est en cours de calcul : attendez la fin du calcul."));
+}
+
 void TDocument::vider()
 {
+    verifierLibre();
     m_toisage->Vider();
     nouvelleHistoire(false);
 }
 
 void TDocument::lire(const QString &fichier)
 {
+    verifierLibre();
     m_historique->clear();
     m_toisage->Vider();
     m_toisage->setChemin(fichier);
@@ -115,6 +123,27 @@ void TDocument::ouvrir(const QString &chemin)
     nouvelleHistoire(false);
 }
 
+std::unique_ptr<TToisage> TDocument::lireFichier(const QString &chemin)
+{
+    // As lire() leaves the document before reading: emptied, then given its path.
+    auto lu = std::make_unique<TToisage>();
+    lu->Vider();
+    lu->setChemin(chemin);
+    QString message;
+    if (!lu->FileToisageExist(message))
+        throw ErreurFichier(message);
+    lu->Charger();
+    return lu;
+}
+
+void TDocument::ouvrirLu(std::unique_ptr<TToisage> lu)
+{
+    verifierLibre();
+    m_historique->clear();
+    *m_toisage = std::move(*lu);
+    nouvelleHistoire(false);
+}
+
 void TDocument::recuperer(const QString &fichier)
 {
     lire(fichier);
@@ -124,6 +153,7 @@ void TDocument::recuperer(const QString &fichier)
 
 void TDocument::enregistrer(const QString &chemin)
 {
+    verifierLibre();
     avantHistorique();
     const QString ancien = m_toisage->Chemin();
     const bool modifie = m_toisage->IsModified();
@@ -145,6 +175,7 @@ void TDocument::enregistrer(const QString &chemin)
 
 void TDocument::executer(std::unique_ptr<TCommandeDocument> commande)
 {
+    verifierLibre();
     avantHistorique();
     commande->m_document = this;
     const bool modifie = m_toisage->IsModified();
@@ -159,6 +190,7 @@ void TDocument::executer(std::unique_ptr<TCommandeDocument> commande)
 void TDocument::modifierEntete(const QString &texte, const std::function<void(TToisage &)> &modification,
                                int fusion)
 {
+    verifierLibre();
     avantHistorique();
     const bool modifie = m_toisage->IsModified();
     TEnteteProjet avant = TEnteteProjet::lire(*m_toisage);
@@ -182,16 +214,19 @@ void TDocument::modifierEntete(const QString &texte, const std::function<void(TT
 
 void TDocument::annuler()
 {
+    verifierLibre();
     m_historique->undo();
 }
 
 void TDocument::retablir()
 {
+    verifierLibre();
     m_historique->redo();
 }
 
 void TDocument::modifieSansHistorique(int portees)
 {
+    verifierLibre();
     m_historique->clear();
     m_toisage->setIsModified(false);
     m_historique->resetClean();

@@ -47,6 +47,11 @@ public:
     void contenuRemplace();
     // Reads the file. On failure the error goes on and the document is left empty.
     void ouvrir(const QString &chemin);
+    // ouvrir() in two steps, for a large file read on another thread: lireFichier touches
+    // nothing but the TToisage it returns (errors go on as in ouvrir), ouvrirLu makes that
+    // content this document's, as ouvrir would have left it.
+    static std::unique_ptr<TToisage> lireFichier(const QString &chemin);
+    void ouvrirLu(std::unique_ptr<TToisage> lu);
     // Reads a backup copy: the work it holds is not saved anywhere, so the document has
     // no path and is modified. On failure as ouvrir().
     void recuperer(const QString &fichier);
@@ -73,6 +78,11 @@ public:
     // until it is saved.
     void modifieSansHistorique(int portees);
 
+    // While another thread works on the TToisage (a computation), nothing may change it:
+    // every change above is refused with an error until it is over.
+    void definirEnTravail(bool enTravail) { m_enTravail = enTravail; }
+    bool enTravail() const { return m_enTravail; }
+
     // Called by the commands.
     void avantHistorique();
     void signaler(int portees);
@@ -90,8 +100,10 @@ private:
     void nouvelleHistoire(bool modifie);
     void suivreHistorique();
     void lire(const QString &fichier);
+    void verifierLibre() const;
 
     std::unique_ptr<TToisage> m_toisage;
     QUndoStack *m_historique;
     bool m_modifie = false;
+    bool m_enTravail = false;
 };

@@ -5,6 +5,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "UTacheFond.h"
 #include "plans/vue/PanneauPlans.h"
 #include "catalogue/MenusCatalogue.h"
 #include "document/ClassesToisage.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -42,9 +44,14 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     Pnl_Principal->setObjectName(QStringLiteral("Pnl_Principal"));
     auto *colonne = new QVBoxLayout(Pnl_Principal);
     colonne->setContentsMargins(4, 4, 4, 2);
-    CreerBarreOutils(Pnl_Principal);
+    Pnl_Document = new QWidget(Pnl_Principal);
+    Pnl_Document->setObjectName(QStringLiteral("Pnl_Document"));
+    auto *document = new QVBoxLayout(Pnl_Document);
+    document->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(Pnl_Document, 1);
+    CreerBarreOutils(Pnl_Document);
 
-    TabControl = new QTabWidget(Pnl_Principal);
+    TabControl = new QTabWidget(Pnl_Document);
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TabSaisie = new TOngletSaisie(FDM, this);
     TabSaisie->setObjectName(QStringLiteral("TabSaisie"));
@@ -52,13 +59,14 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     TabResultat->setObjectName(QStringLiteral("TabResultat"));
     TabControl->addTab(TabSaisie, QStringLiteral("Saisie"));
     TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
-    colonne->addWidget(TabControl, 1);
+    document->addWidget(TabControl, 1);
     RelierOnglets();
     TabSaisie->PanneauPlans()->BrancherFenetre(this);
 
     CreerBarreEtat(Pnl_Principal);
     setCentralWidget(Pnl_Principal);
 
+    FChargement = new TTacheFond(this);
     TimerBackup = new QTimer(this);
     TimerBackup->setObjectName(QStringLiteral("TimerBackup"));
     TimerBackup->setInterval(60000);
@@ -68,7 +76,11 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     NommerControles(this);
 }
 
-TFormMain2::~TFormMain2() = default;
+TFormMain2::~TFormMain2()
+{
+    if (Occupe())
+        QApplication::restoreOverrideCursor();
+}
 
 void TFormMain2::CreerMenus()
 {
@@ -175,6 +187,14 @@ void TFormMain2::CreerBarreEtat(QWidget *panneau)
     grille->addWidget(LbNomMetre, 0, 1);
     grille->addWidget(titre2, 1, 0);
     grille->addWidget(Lb_Action, 1, 1);
+    // Moves while the window is busy: the program is working, not stuck.
+    PbOccupe = new QProgressBar(barre);
+    PbOccupe->setObjectName(QStringLiteral("PbOccupe"));
+    PbOccupe->setRange(0, 0);
+    PbOccupe->setTextVisible(false);
+    PbOccupe->setMaximumWidth(160);
+    PbOccupe->hide();
+    grille->addWidget(PbOccupe, 0, 2, 2, 1);
     grille->setColumnStretch(1, 1);
     panneau->layout()->addWidget(barre);
 }
@@ -287,8 +307,40 @@ void TFormMain2::AppliquerJeuImage()
     emit JeuImageChange();
 }
 
+void TFormMain2::DefinirOccupe(Occupation raison, bool occupe, const QString &message)
+{
+    const int avant = FOccupations;
+    FOccupations = occupe ? (FOccupations | raison) : (FOccupations & ~raison);
+    if (occupe && !message.isEmpty())
+        AfficherAction(message);
+    if ((avant != 0) == (FOccupations != 0))
+        return;
+    const bool libre = FOccupations == 0;
+    // The shortcuts of a disabled menu bar's actions do not fire either.
+    menuBar()->setEnabled(libre);
+    Pnl_Document->setEnabled(libre);
+    PbOccupe->setVisible(!libre);
+    if (libre) {
+        QApplication::restoreOverrideCursor();
+        AfficherAction(QString());
+    } else {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    emit OccupationChange(!libre);
+    if (libre && FFermetureDemandee) {
+        FFermetureDemandee = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+}
+
 void TFormMain2::closeEvent(QCloseEvent *event)
 {
+    // The work in progress uses the document: the window closes once it is over.
+    if (Occupe()) {
+        FFermetureDemandee = true;
+        event->ignore();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -7,12 +7,14 @@
 class QAction;
 class QFileDialog;
 class QLabel;
+class QProgressBar;
 class QTabWidget;
 class QTimer;
 class QToolButton;
 class TFormDM;
 class TOngletResultat;
 class TOngletSaisie;
+class TTacheFond;
 
 // The main window "Quantelio 2": menus, toolbar, the two tabs and the status bar, and the
 // document commands. The tabs know nothing of it: it joins them through their signals and
@@ -32,6 +34,13 @@ public:
     void FormShow();
     // Writes placement, layout and report switches to the settings (once).
     void FormDestroy();
+
+    // --- Busy window ----------------------------------------------------------
+    // A large project is read, computed or shown in the background: meanwhile the menus,
+    // the toolbar and the tabs are disabled and the status bar says what is going on.
+    enum Occupation { OccupeOuverture = 1, OccupeArbre = 2, OccupeCalcul = 4 };
+    void DefinirOccupe(Occupation raison, bool occupe, const QString &message = QString());
+    bool Occupe() const { return FOccupations != 0; }
 
     // --- Answers to the tabs ------------------------------------------------
     // Opacity of everything below the menu bar (0.2 while a dialog edits the document).
@@ -101,6 +110,8 @@ signals:
     void SecoursEcrit();
     // The picture set changed: windows with their own pictures take the new ones.
     void JeuImageChange();
+    // The window became busy (true) or free again: everything it shows is then up to date.
+    void OccupationChange(bool occupe);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -125,7 +136,10 @@ private:
     // Runs one step of a document command and shows its error, if any; false on error.
     bool Proteger(const std::function<void()> &etape);
     // "Ouvrir" once the file is chosen: loads it or tells why not, leaving no document then.
+    // A large file is read on another thread, the window busy meanwhile.
     void OuvrirProjet(const QString &fichier);
+    void ProjetOuvert(const QString &fichier);
+    void OuvertureEchouee();
     void OuvrirModele(const QString &fichier);
     // Asks for a project file name; empty when cancelled.
     QString DemanderFichier(QFileDialog *dialogue);
@@ -133,6 +147,11 @@ private:
 
     TFormDM *FDM;
     QWidget *Pnl_Principal = nullptr;
+    QWidget *Pnl_Document = nullptr; // toolbar and tabs: what a busy window disables
+    QProgressBar *PbOccupe = nullptr;
+    TTacheFond *FChargement = nullptr;
+    int FOccupations = 0;
+    bool FFermetureDemandee = false; // closing waits for the end of the work in progress
     QLabel *LbNomMetre = nullptr;
     QLabel *Lb_Action = nullptr;
     QFileDialog *OD_Ouvrir = nullptr;

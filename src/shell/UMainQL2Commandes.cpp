@@ -8,6 +8,7 @@
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
 #include "UOngletSaisie.h"
+#include "UTacheFond.h"
 #include "common/Enumerations.h"
 #include "common/Erreurs.h"
 #include "dialogs/UCartouche.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -114,18 +116,52 @@ void TFormMain2::OuvrirProjet(const QString &fichier)
         DefinirNomMetre(QString());
         return;
     }
-    // A file that cannot be read leaves no half-loaded document behind.
-    if (!Proteger([document, fichier] {
-            LireEnNommantLeFichier(fichier, [document, fichier] { document->ouvrir(fichier); });
-        })) {
-        DefinirNomMetre(QString());
-        ActiverCommandesDocument(false);
+    if (QFileInfo(fichier).size() < SeuilsFond().octetsOuverture) {
+        // A file that cannot be read leaves no half-loaded document behind.
+        if (Proteger([document, fichier] {
+                LireEnNommantLeFichier(fichier, [document, fichier] { document->ouvrir(fichier); });
+            }))
+            ProjetOuvert(fichier);
+        else
+            OuvertureEchouee();
         return;
     }
+    // A large file is read on another thread into a document of its own: the window stays
+    // alive, and the open document (empty) is not touched until the reading is over.
+    DefinirOccupe(OccupeOuverture, true,
+                  QStringLiteral("Ouverture de « %1 » en cours…").arg(QFileInfo(fichier).fileName()));
+    auto lu = std::make_shared<std::unique_ptr<TToisage>>();
+    FChargement->lancer(
+        [lu, fichier] { LireEnNommantLeFichier(fichier, [&lu, &fichier] { *lu = TDocument::lireFichier(fichier); }); },
+        [this, document, lu, fichier](std::exception_ptr erreur) {
+            if (FFermetureDemandee) {
+                // The window is closing: what was read is dropped unseen.
+                OuvertureEchouee();
+            } else if (Proteger([document, lu, erreur] {
+                           if (erreur)
+                               std::rethrow_exception(erreur);
+                           document->ouvrirLu(std::move(*lu));
+                       })) {
+                ProjetOuvert(fichier);
+            } else {
+                OuvertureEchouee();
+            }
+            DefinirOccupe(OccupeOuverture, false);
+        });
+}
+
+void TFormMain2::ProjetOuvert(const QString &fichier)
+{
     ActiverCommandesDocument(true);
     DefinirNomMetre(fichier);
     emit DocumentOuvert();
     TimerBackup->start();
+}
+
+void TFormMain2::OuvertureEchouee()
+{
+    DefinirNomMetre(QString());
+    ActiverCommandesDocument(false);
 }
 
 bool TFormMain2::Enregistrer()
@@ -196,7 +232,8 @@ bool TFormMain2::FormCloseQuery()
 void TFormMain2::TimerBackupTimer()
 {
     TToisage *doc = FDM->MainToisage;
-    if (!doc || !doc->IsModified())
+    // Busy: the document is being read or computed; the next tick writes the backup.
+    if (!doc || !doc->IsModified() || Occupe())
         return;
     // A failing backup is told once, not every minute; it is retried at each tick.
     try {

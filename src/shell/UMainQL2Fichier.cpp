@@ -20,6 +20,15 @@ void TFormMain2::OuvrirFichier(const QString &chemin)
         OuvrirModele(fichier);
         return;
     }
+    // One project at a time: the one being opened or computed is not dropped halfway.
+    if (Occupe()) {
+        AfficherMessage(FDM->SBMain, TmAvertissement,
+                        QStringLiteral("Le fichier « %1 » n'a pas été ouvert : le projet en cours est encore en "
+                                       "cours d'ouverture ou de calcul.")
+                            .arg(fichier),
+                        false, NomProduit());
+        return;
+    }
     // The backup reloaded at start is the current document: it is never dropped unsaved.
     if (!MenuOuvrir->isEnabled()) {
         AfficherMessage(FDM->SBMain, TmAvertissement,

@@ -21,6 +21,9 @@ void TFormMain2::RelierOnglets()
             bouton->setEnabled(!enSaisie);
         BloquerEdition(enSaisie, FEditionResultat);
     });
+    connect(TabSaisie, &TOngletSaisie::RemplissageArbre, this, [this](bool enCours) {
+        DefinirOccupe(OccupeArbre, enCours, QStringLiteral("Affichage des minutes en cours…"));
+    });
     connect(this, &TFormMain2::DocumentFerme, TabSaisie, &TOngletSaisie::Fermer);
     connect(this, &TFormMain2::JeuImageChange, TabSaisie, &TOngletSaisie::AppliquerJeuImage);
     for (QWidget *bouton : TabSaisie->BoutonsPanneau())
@@ -45,5 +48,8 @@ void TFormMain2::RelierOnglets()
     connect(this, &TFormMain2::JeuImageChange, TabResultat, &TOngletResultat::AppliquerJeuImage);
     connect(TabResultat, &TOngletResultat::estomper, this, &TFormMain2::Estomper);
     connect(TabResultat, &TOngletResultat::statut, this, &TFormMain2::AfficherAction);
+    connect(TabResultat, &TOngletResultat::calculEnCours, this, [this](bool enCours) {
+        DefinirOccupe(OccupeCalcul, enCours, QStringLiteral("Calcul du projet en cours…"));
+    });
     connect(TabResultat, &TOngletResultat::calculAffiche, TabSaisie, &TOngletSaisie::ResultatsAffiches);
 }

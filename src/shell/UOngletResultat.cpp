@@ -6,6 +6,7 @@
 #include "UMessageDialogue.h"
 #include "UResultatFormat.h"
 #include "USpinPourcent.h"
+#include "UTacheFond.h"
 #include "common/Erreurs.h"
 #include "dialogs/UExport.h"
 #include "dialogs/UMemo.h"
@@ -43,6 +44,7 @@ TOngletResultat::TOngletResultat(TFormDM *dm, QWidget *parent) : QWidget(parent)
 {
     construire();
     AppliquerJeuImage();
+    FCalcul = new TTacheFond(this);
 
     connect(TvPrest, &QTreeWidget::itemSelectionChanged, this, &TOngletResultat::TvPrestChange);
     connect(TvPrest, &QTreeWidget::itemClicked, this, &TOngletResultat::TvPrestChange);
@@ -90,8 +92,19 @@ void TOngletResultat::signalerModification()
 
 void TOngletResultat::Afficher()
 {
-    if (!Calculer())
+    // The computation in progress shows its results when it ends.
+    if (FCalculDemande)
         return;
+    if (!CalculAJour() && NombreMinutesMesurees(*m_dm->MainToisage) >= SeuilsFond().minutesCalcul) {
+        LancerCalcul();
+        return;
+    }
+    if (Calculer())
+        Montrer();
+}
+
+void TOngletResultat::Montrer()
+{
     // The anomalies are told first; the results follow, their failing lines counted for 0.
     if (!m_dm->ListAnomalies.isEmpty()) {
         emit estomper(0.2);

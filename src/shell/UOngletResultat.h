@@ -19,6 +19,11 @@ class TSpinPourcent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormDM;
+class TTacheFond;
+class TToisage;
+
+// Measured minutes of the document, all sections together: the size of its computation.
+int NombreMinutesMesurees(const TToisage &doc);
 
 // The "Résultat" tab of the main window: the counted prestations of the computed project,
 // their adjustment (texts, prices, order), the totals and the report and export commands.
@@ -29,7 +34,10 @@ public:
     explicit TOngletResultat(TFormDM *dm, QWidget *parent = nullptr);
 
     // The tab is being shown: computes the whole project and refreshes the tree and totals.
+    // A large project is computed on another thread (calculEnCours says when); the tab
+    // shows no figure until its results are in.
     void Afficher();
+    bool CalculEnCours() const { return FCalculDemande; }
     // The document was closed: empties the tree and the adjustments.
     void Vider();
     // Computes and shows the totals before tax, VAT and with tax.
@@ -63,6 +71,9 @@ signals:
     void calculAffiche();
     // A short note for the status bar.
     void statut(const QString &texte);
+    // A large project is being computed on another thread (true), or its results are in.
+    // Meanwhile nothing may change the document.
+    void calculEnCours(bool enCours);
 
 private:
     void construire();
@@ -81,7 +92,13 @@ private:
     void EnteteChange();
     void DocumentChange();
     // Computation and its faults (UOngletResultatCalcul.cpp).
+    struct ResultatCalcul;
+    bool CalculAJour() const;
     bool Calculer();
+    void LancerCalcul();
+    void PrendreResultat(const ResultatCalcul &resultat);
+    // Shows the results of a sound computation: anomalies, tree, totals.
+    void Montrer();
     void MontrerFaute(const QString &message);
     void ActualiserEtatCalcul();
     bool ConfirmerAnomalies();
@@ -125,6 +142,8 @@ private:
     std::size_t FEmpreinte = 0; // EmpreinteCalcul after the last computation
     bool FCalculValide = false;
     int FNbAnomalies = 0;
+    TTacheFond *FCalcul = nullptr;
+    bool FCalculDemande = false; // a computation on another thread is asked for or running
 
     QLabel *Lb_Anomalies = nullptr;
     QTreeWidget *TvPrest = nullptr;

@@ -11,9 +11,46 @@
 #include "formula/EmpreinteCalcul.h"
 
 #include "USpinPourcent.h"
+#include "UTacheFond.h"
+#include "edition/Document.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+// What a computation leaves besides the document's own figures.
+struct TOngletResultat::ResultatCalcul
+{
+    QStringList lignes; // one per anomaly
+    int nombre = 0;
+    std::size_t empreinte = 0;
+};
+
+namespace {
+
+// The whole computation: it touches nothing but the document, so that a large one can run on
+// another thread while the window waits.
+void calculerDocument(TToisage &doc, QStringList &lignes, int &nombre, std::size_t &empreinte)
+{
+    QStringList erreurs;
+    QList<AnomalieCalcul> anomalies;
+    doc.CalculerToisage(erreurs, false, &anomalies);
+    lignes = LignesAnomalies(anomalies);
+    nombre = static_cast<int>(anomalies.size());
+    empreinte = EmpreinteCalcul(doc);
+}
+
+} // namespace
+
+int NombreMinutesMesurees(const TToisage &doc)
+{
+    int nombre = 0;
+    for (const TRubriqueMinutes *rubrique : doc.ListRubMin)
+        nombre += rubrique->ListMinutes.Count();
+    return nombre;
+}
 
 QLabel *TOngletResultat::construireLigneAnomalies()
 {
@@ -27,27 +64,67 @@ QLabel *TOngletResultat::construireLigneAnomalies()
     return Lb_Anomalies;
 }
 
-bool TOngletResultat::Calculer()
+bool TOngletResultat::CalculAJour() const
 {
-    TToisage &doc = *m_dm->MainToisage;
     // Nothing changed since the last sound computation: its results and anomalies stand. The
     // document's signals say so, and the digest checks it against a change made around them.
-    if (FCalculAJour && FCalculValide && EmpreinteCalcul(doc) == FEmpreinte)
+    return FCalculAJour && FCalculValide && EmpreinteCalcul(*m_dm->MainToisage) == FEmpreinte;
+}
+
+bool TOngletResultat::Calculer()
+{
+    if (CalculAJour())
         return true;
-    QList<AnomalieCalcul> anomalies;
+    ResultatCalcul resultat;
     try {
-        doc.CalculerToisage(m_dm->ListAnomalies, false, &anomalies);
+        calculerDocument(*m_dm->MainToisage, resultat.lignes, resultat.nombre, resultat.empreinte);
     } catch (const FauteArithmetique &faute) {
         MontrerFaute(faute.message());
         return false;
     }
-    m_dm->ListAnomalies = LignesAnomalies(anomalies);
-    FNbAnomalies = static_cast<int>(anomalies.size());
+    PrendreResultat(resultat);
+    return true;
+}
+
+void TOngletResultat::LancerCalcul()
+{
+    // No figure of a former computation stays on screen while this one runs.
+    Vider();
+    FCalculDemande = true;
+    m_dm->Document->definirEnTravail(true);
+    emit calculEnCours(true);
+    auto resultat = std::make_shared<ResultatCalcul>();
+    TToisage *doc = m_dm->MainToisage;
+    // Started on the next turn of the loop: the change that asked for it (an undo, say) has
+    // then finished with the document.
+    QTimer::singleShot(0, this, [this, doc, resultat] {
+        FCalcul->lancer(
+            [doc, resultat] { calculerDocument(*doc, resultat->lignes, resultat->nombre, resultat->empreinte); },
+            [this, resultat](std::exception_ptr erreur) {
+                FCalculDemande = false;
+                m_dm->Document->definirEnTravail(false);
+                emit calculEnCours(false);
+                try {
+                    if (erreur)
+                        std::rethrow_exception(erreur);
+                } catch (const FauteArithmetique &faute) {
+                    MontrerFaute(faute.message());
+                    return;
+                }
+                PrendreResultat(*resultat);
+                Montrer();
+            });
+    });
+}
+
+void TOngletResultat::PrendreResultat(const ResultatCalcul &resultat)
+{
+    m_dm->ListAnomalies = resultat.lignes;
+    FNbAnomalies = resultat.nombre;
     FCalculValide = true;
     FCalculAJour = true;
-    FEmpreinte = EmpreinteCalcul(doc);
+    FEmpreinte = resultat.empreinte;
     ActualiserEtatCalcul();
-    return true;
 }
 
 void TOngletResultat::MontrerFaute(const QString &message)

@@ -6,6 +6,7 @@
 #include "UMessageDialogue.h"
 #include "USaisieUneLigne.h"
 #include "USelectionMinute.h"
+#include "UTacheFond.h"
 #include "dialogs/UCreerMinutes.h"
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -39,6 +41,14 @@ constexpr int RoleTag = Qt::UserRole;
 // The section or minute an item shows, to find it again once the tree is filled anew.
 constexpr int RoleObjet = Qt::UserRole + 1;
 } // namespace
+
+// The tree read from the document, and how far its minutes have been added.
+struct TOngletSaisie::TRemplissage
+{
+    TArbre arbre;
+    std::size_t rubrique = 0;
+    std::size_t minute = 0;
+};
 
 TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
@@ -53,6 +63,8 @@ TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_
         connect(m_dm->Document, &TDocument::documentRemplace, this, &TOngletSaisie::ChargerTVMinutes);
     }
 }
+
+TOngletSaisie::~TOngletSaisie() = default;
 
 QList<QWidget *> TOngletSaisie::BoutonsPanneau() const
 {
@@ -84,6 +96,8 @@ void TOngletSaisie::construire()
     TvMinutes->setAccessibleName(QStringLiteral("Minutes du projet"));
     TvMinutes->setContextMenuPolicy(Qt::CustomContextMenu);
     TvMinutes->setExpandsOnDoubleClick(false);
+    // One line of text per item: the view need not measure each of a large project's items.
+    TvMinutes->setUniformRowHeights(true);
     TvMinutes->installEventFilter(this);
 
     PopupMenuSaisie = new QMenu(this);
@@ -281,7 +295,7 @@ void TOngletSaisie::setSB_ParamHeight(int hauteur)
 
 void TOngletSaisie::ChargerTVMinutes()
 {
-    remplirArbre();
+    remplirArbre(true);
     // Filling drops the selection: back to the state without one.
     FIdx_RubMin = -1;
     FIdx_Min = -1;
@@ -302,7 +316,8 @@ void TOngletSaisie::RafraichirTVMinutes()
     for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it)
         if ((*it)->parent())
             textes.insert((*it)->data(0, RoleObjet).value<quintptr>(), (*it)->text(0));
-    remplirArbre();
+    // The selection is found again at once: the tree is filled in one go.
+    remplirArbre(false);
     QTreeWidgetItem *retrouve = nullptr;
     for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it) {
         QTreeWidgetItem *item = *it;
@@ -341,33 +356,89 @@ QTreeWidgetItem *TOngletSaisie::itemMinute(int idxRub, int idxMin) const
     return nullptr;
 }
 
-void TOngletSaisie::remplirArbre()
+void TOngletSaisie::remplirArbre(bool tranches)
 {
+    arreterRemplissage();
+    {
+        const QSignalBlocker bloqueur(TvMinutes);
+        TvMinutes->setUpdatesEnabled(false);
+        TvMinutes->clear();
+        TvMinutes->setUpdatesEnabled(true);
+    }
+    TToisage *doc = document();
+    if (!doc)
+        return;
+    FRemplissage = std::make_unique<TRemplissage>();
+    doc->ChargerTVMinutesProjet(FRemplissage->arbre);
+    int r = 0;
+    for (const TNoeudArbre &rubrique : FRemplissage->arbre) {
+        auto *item = new QTreeWidgetItem(TvMinutes, {rubrique.Texte});
+        item->setData(0, RoleTag, rubrique.Tag);
+        item->setData(0, RoleObjet, QVariant::fromValue(quintptr(doc->ListRubMin.at(r++))));
+    }
+    const int parTranche = SeuilsFond().itemsParTranche;
+    if (remplirTranche(tranches ? parTranche : -1))
+        return;
+    emit RemplissageArbre(true);
+    trancheSuivante(FNumeroRemplissage);
+}
+
+void TOngletSaisie::trancheSuivante(quint64 numero)
+{
+    // Queued: the window handles what waited (painting, input refused) between two slices.
+    QTimer::singleShot(0, this, [this, numero] {
+        if (numero != FNumeroRemplissage || !FRemplissage)
+            return; // abandoned: another fill or a close came first
+        if (remplirTranche(SeuilsFond().itemsParTranche))
+            emit RemplissageArbre(false);
+        else
+            trancheSuivante(numero);
+    });
+}
+
+bool TOngletSaisie::remplirTranche(int nombre)
+{
+    TRemplissage &r = *FRemplissage;
+    const TToisage *doc = document();
     const QSignalBlocker bloqueur(TvMinutes);
     TvMinutes->setUpdatesEnabled(false);
-    TvMinutes->clear();
-    if (TToisage *doc = document()) {
-        TArbre arbre;
-        doc->ChargerTVMinutesProjet(arbre);
-        int r = 0;
-        for (const TNoeudArbre &rubrique : arbre) {
-            auto *item = new QTreeWidgetItem(TvMinutes, {rubrique.Texte});
-            item->setData(0, RoleTag, rubrique.Tag);
-            const TRubriqueMinutes *section = doc->ListRubMin.at(r++);
-            item->setData(0, RoleObjet, QVariant::fromValue(quintptr(section)));
-            for (const TNoeudArbre &minute : rubrique.Enfants) {
-                auto *enfant = new QTreeWidgetItem(item, {minute.Texte});
-                enfant->setData(0, RoleTag, minute.Tag);
-                enfant->setData(0, RoleObjet, QVariant::fromValue(quintptr(section->ListMinutes.at(minute.Tag))));
-            }
+    for (; r.rubrique < r.arbre.size() && nombre != 0; ++r.rubrique, r.minute = 0) {
+        const std::vector<TNoeudArbre> &minutes = r.arbre[r.rubrique].Enfants;
+        const TRubriqueMinutes *section = doc->ListRubMin.at(static_cast<int>(r.rubrique));
+        QList<QTreeWidgetItem *> items;
+        for (; r.minute < minutes.size() && nombre != 0; ++r.minute, --nombre) {
+            const TNoeudArbre &minute = minutes[r.minute];
+            auto *enfant = new QTreeWidgetItem({minute.Texte});
+            enfant->setData(0, RoleTag, minute.Tag);
+            enfant->setData(0, RoleObjet, QVariant::fromValue(quintptr(section->ListMinutes.at(minute.Tag))));
+            items.append(enfant);
         }
+        QTreeWidgetItem *item = TvMinutes->topLevelItem(static_cast<int>(r.rubrique));
+        item->addChildren(items);
+        // Every section is shown open (the minutes have no children of their own).
+        item->setExpanded(true);
+        if (r.minute < minutes.size())
+            break; // this section goes on in the next slice
     }
-    TvMinutes->expandAll();
     TvMinutes->setUpdatesEnabled(true);
+    if (r.rubrique < r.arbre.size())
+        return false;
+    FRemplissage.reset();
+    return true;
+}
+
+void TOngletSaisie::arreterRemplissage()
+{
+    ++FNumeroRemplissage;
+    if (!FRemplissage)
+        return;
+    FRemplissage.reset();
+    emit RemplissageArbre(false);
 }
 
 void TOngletSaisie::Fermer()
 {
+    arreterRemplissage();
     {
         const QSignalBlocker bloqueur(TvMinutes);
         TvMinutes->clear();

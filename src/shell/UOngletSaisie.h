@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAbstractButton;
 class QAction;
 class QGroupBox;
@@ -33,14 +35,17 @@ class TOngletSaisie : public QWidget
     Q_OBJECT
 public:
     explicit TOngletSaisie(TFormDM *dm, QWidget *parent = nullptr);
+    ~TOngletSaisie() override;
 
     // --- Used by the main window --------------------------------------------
     // The toolbar buttons "Ajouter", "Créer", "Copier" and "Supprimer": the tab runs
     // their commands and sets their state.
     void AttacherBoutons(QAbstractButton *ajouter, QAbstractButton *creer, QAbstractButton *copier,
                          QAbstractButton *supprimer);
-    // Reloads the minutes tree from the document (after New, Open, the backup reload).
+    // Reloads the minutes tree from the document (after New, Open, the backup reload). A large
+    // project is added in slices, one per turn of the event loop (RemplissageArbre says when).
     void ChargerTVMinutes();
+    bool RemplissageEnCours() const { return FRemplissage != nullptr; }
     // The measured minutes changed: the tree shows them again, keeping the selection.
     void RafraichirTVMinutes();
     // The document was closed: empty tree and panel, entry mode left, the four buttons disabled.
@@ -89,13 +94,21 @@ signals:
     void DocumentModifie();
     // Dims the main window while a dialog that edits the document is open (1 restores).
     void Estomper(double opacite);
+    // The minutes tree is being filled in slices (true), or is full again (false).
+    void RemplissageArbre(bool enCours);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
     void construire();
-    void remplirArbre();
+    struct TRemplissage;
+    // Fills the tree from the document; in slices when `tranches` and the project is large.
+    void remplirArbre(bool tranches);
+    // Adds up to `nombre` minutes of the fill in progress; true once the tree is full.
+    bool remplirTranche(int nombre);
+    void trancheSuivante(quint64 numero);
+    void arreterRemplissage();
     void construirePanneau(QWidget *panneau);
     TToisage *document() const;
     void TvMinutesChange();
@@ -142,6 +155,8 @@ private:
     QShortcut *FToucheEchap;
     QList<TFrameSaisie *> FLignes;
     TPanneauPlans *FPanneauPlans = nullptr;
+    std::unique_ptr<TRemplissage> FRemplissage; // the fill in slices in progress
+    quint64 FNumeroRemplissage = 0;
     QToolButton *Btn_Plans = nullptr;
 
     QAbstractButton *Btn_Ajouter = nullptr;

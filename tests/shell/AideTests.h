@@ -2,7 +2,9 @@
 
 // Helpers shared by the window tests: a workspace in a temporary folder, automatic answers
 // to the message dialog, and actions on the next modal dialog.
+#include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
+#include "shell/UTacheFond.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,6 +62,24 @@ void QuandModal(std::function<void(T *)> action, QObject *proprietaire = nullptr
     });
     minuterie->start();
 }
+
+// A large project is read, computed or shown in the background: this waits until the main
+// window is free again, everything it shows then up to date. False when it never got there.
+inline bool AttendreFenetreLibre(const TFormMain2 &fenetre, int delaiMs = 30000)
+{
+    return QTest::qWaitFor([&fenetre] { return !fenetre.Occupe(); }, delaiMs);
+}
+
+// Other sizes from which the main window works in the background, for as long as it lives
+// (a small file then goes the way of a large project).
+struct TSeuilsFond
+{
+    SeuilsTravailFond avant = SeuilsFond();
+    explicit TSeuilsFond(const SeuilsTravailFond &seuils) { SeuilsFond() = seuils; }
+    ~TSeuilsFond() { SeuilsFond() = avant; }
+    // Everything in the background, the minutes tree filled `parTranche` items at a time.
+    static SeuilsTravailFond tout(int parTranche = 2) { return {0, 0, parTranche}; }
+};
 
 // A workspace: documents folder holding "Quantelio 2" with its subfolders, and a program folder.
 struct TEspaceTest
