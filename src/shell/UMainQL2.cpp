@@ -311,8 +311,11 @@ void TFormMain2::DefinirOccupe(Occupation raison, bool occupe, const QString &me
 {
     const int avant = FOccupations;
     FOccupations = occupe ? (FOccupations | raison) : (FOccupations & ~raison);
-    if (occupe && !message.isEmpty())
-        AfficherAction(message);
+    if (occupe)
+        FMessagesOccupation[raison] = message;
+    // The status bar tells the work still going on (the reading over, the tree being filled).
+    if (FOccupations != 0)
+        AfficherAction(FMessagesOccupation.value(occupe ? raison : (FOccupations & -FOccupations)));
     if ((avant != 0) == (FOccupations != 0))
         return;
     const bool libre = FOccupations == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -151,6 +152,7 @@ private:
     QProgressBar *PbOccupe = nullptr;
     TTacheFond *FChargement = nullptr;
     int FOccupations = 0;
+    QHash<int, QString> FMessagesOccupation;
     bool FFermetureDemandee = false; // closing waits for the end of the work in progress
     QLabel *LbNomMetre = nullptr;
     QLabel *Lb_Action = nullptr;

@@ -216,12 +216,37 @@ private slots:
         QCOMPARE(m.messages.size(), 1);
         QVERIFY(m.messages.first().texte.endsWith(QStringLiteral("n'a pas été ouvert : le projet en cours est encore en "
                                                                  "cours d'ouverture ou de calcul.")));
+        // Then the tree is filled in slices, the window still busy.
+        QStringList pendantRemplissage;
+        QObject::connect(f.w.TabSaisie, &TOngletSaisie::RemplissageArbre, &f.w, [&](bool enCours) {
+            if (enCours)
+                pendantRemplissage << QString::number(f.w.Occupe()) << QString::number(f.w.menuBar()->isEnabled())
+                                   << QString::number(f.controle<QWidget>("Pnl_Document")->isEnabled())
+                                   << f.texte("Lb_Action");
+        });
+        QVERIFY(AttendreFenetreLibre(f.w));
+        QCOMPARE(pendantRemplissage, QStringList({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                                  QStringLiteral("Affichage des minutes en cours…")}));
+        QVERIFY(f.documentOuvert());
+        QVERIFY(f.w.menuBar()->isEnabled());
+        QVERIFY(f.texte("Lb_Action").isEmpty());
+    }
+
+    // Closing while the file is read waits for the reading, then drops what was read.
+    void fermerPendantLOuverture()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = ecrireProjet(dossier.path(), QStringLiteral("3,5"));
+        const TSeuilsFond reglage(TSeuilsFond::tout());
+        TFenetre f;
+        TMessagesEnregistres m;
+        f.w.OuvrirFichier(fichier);
         QVERIFY(!f.w.close());
         QVERIFY(f.w.isVisible());
         QVERIFY(AttendreFenetreLibre(f.w));
         QTRY_VERIFY(!f.w.isVisible());
         // Closing came first: what was read was dropped, nothing asked.
-        QCOMPARE(m.messages.size(), 1);
+        QVERIFY(m.messages.isEmpty());
         QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 0);
     }
 
