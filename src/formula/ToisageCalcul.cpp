@@ -113,8 +113,11 @@ private:
 
 } // namespace
 
+// The evaluator reads the locale's decimal separator when asked, not for every
+// formula: each entry point of the document reads it once before its formulas.
 QString TToisage::ExpressionTest(const QString &Expression)
 {
+    FExpression->LireSeparateur();
     if (!FExpression->DefineExpression(Expression))
         return ExprErrorText(FExpression->LastExprError);
     FExpression->Eval();
@@ -125,11 +128,13 @@ QString TToisage::ExpressionTest(const QString &Expression)
 
 bool TToisage::ExpressionVerif(const QString &Expression)
 {
+    FExpression->LireSeparateur();
     return FExpression->DefineExpression(Expression);
 }
 
 double TToisage::ExpressionExecute(const QString &Expression)
 {
+    FExpression->LireSeparateur();
     FExpression->DefineExpression(Expression);
     FExpression->Eval();
     return FExpression->Resultat();
@@ -291,6 +296,7 @@ void TToisage::CalculerToisage(QStringList &TheListError, bool Controler, QList<
 
 void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies)
 {
+    FExpression->LireSeparateur();
     const CiblesPrestations cibles(ListRubPres);
     QString texte;     // reused from one calculation to the next
     QString inconnus;
@@ -344,6 +350,7 @@ void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies)
 
 void TToisage::CalculerMinute(const TMinutes *TheMinute)
 {
+    FExpression->LireSeparateur();
     RazQuantites();
     for (const TCalcul *calcul : TheMinute->ListCalcul)
         EvaluerFormule(calcul->Formule, TheMinute, calcul->IdPrest);

@@ -167,7 +167,20 @@ QString ExprErrorText(std::int32_t code)
     }
 }
 
-TExpression::TExpression() = default;
+TExpression::TExpression()
+{
+    LireSeparateur();
+}
+
+void TExpression::LireSeparateur()
+{
+    const QLocale locale;
+    if (FSeparateur == u'\0' || locale != FLocale) {
+        const QString point = locale.decimalPoint();
+        FLocale = locale;
+        FSeparateur = point.size() == 1 ? point.front().unicode() : u'\x1';
+    }
+}
 TExpression::~TExpression() = default;
 
 QString TExpression::NomConstante(const TNiveau &niv) const
@@ -215,31 +228,26 @@ double TExpression::Resultat() const
 
 void TExpression::Tokenize(const QString &expr)
 {
-    // Lower case first, so names ignore case. ASCII text (the usual case) is
-    // lowered on the fly, without a copy.
-    QString bas;
-    const QString *texte = &expr;
-    for (QChar c : expr) {
-        if (c.unicode() >= 0x80) {
-            bas = expr.toLower();
-            texte = &bas;
-            break;
-        }
+    // Names ignore case. ASCII text (the usual case) is lowered on the fly,
+    // without a copy; at its first other character the text is read again
+    // from the start, lowered as a whole (a few characters lower to ASCII).
+    if (!LireJetons(reinterpret_cast<const char16_t *>(expr.constData()), static_cast<int>(expr.size()), true)) {
+        FExpression.clear();
+        FNoms.clear();
+        const QString bas = expr.toLower();
+        LireJetons(reinterpret_cast<const char16_t *>(bas.constData()), static_cast<int>(bas.size()), false);
     }
-    const char16_t *s = reinterpret_cast<const char16_t *>(texte->constData());
-    const int n = static_cast<int>(texte->size());
+}
+
+// Reads the n characters of s into tokens, stopping at the first error. When
+// `brut` (the text is not lowered yet), gives up at the first character
+// beyond ASCII and returns false.
+bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
+{
     auto car = [s](int i) -> char16_t {
         const char16_t c = s[i];
         return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
     };
-
-    // Digits are converted by hand, with the locale's separator read once.
-    const QLocale locale;
-    if (FSeparateur == u'\0' || locale != FLocale) {
-        const QString point = locale.decimalPoint();
-        FLocale = locale;
-        FSeparateur = point.size() == 1 ? point.front().unicode() : u'\x1';
-    }
     const char16_t separateur = FSeparateur;
 
     bool inverser = false; // sign folding: the next sign is turned into its opposite
@@ -303,14 +311,14 @@ void TExpression::Tokenize(const QString &expr)
             }
             if (!correct || separateurs > 1) {
                 LastExprError = 5;
-                return;
+                return true;
             }
             double valeur = 0.0;
             if (exact && entier <= (std::uint64_t(1) << 53) && decimales < static_cast<int>(std::size(PuissancesDix))) {
                 valeur = static_cast<double>(entier) / PuissancesDix[decimales];
             } else if (!LireNombre(s, i, j, separateur, valeur)) {
                 LastExprError = 5;
-                return;
+                return true;
             }
             FExpression.Push(jeton(TypeValue, OpNull, valeur));
             i = j;
@@ -349,9 +357,12 @@ void TExpression::Tokenize(const QString &expr)
             continue;
         }
 
+        if (brut && c >= 0x80)
+            return false;
         LastExprError = 1;
-        return;
+        return true;
     }
+    return true;
 }
 
 

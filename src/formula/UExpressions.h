@@ -61,6 +61,12 @@ public:
     TExpression(const TExpression &) = delete;
     TExpression &operator=(const TExpression &) = delete;
 
+    // Reads the decimal separator of the default locale (QLocale()) again.
+    // It is read when the evaluator is made, not for every formula: building
+    // a QLocale costs more than reading a short formula. Whoever keeps an
+    // evaluator across a change of the default locale calls this.
+    void LireSeparateur();
+
     bool DefineExpression(const QString &expr);
     double Eval();
     double Resultat() const;
@@ -77,6 +83,7 @@ public:
 
 private:
     void Tokenize(const QString &expr);
+    bool LireJetons(const char16_t *s, int n, bool brut);
     bool LireNombre(const char16_t *s, int debut, int fin, char16_t separateur, double &valeur);
     bool PostfixeDirect();
     bool CheckSyntax();
@@ -95,7 +102,7 @@ private:
     std::string FNombre;
     // Names of the named values of the formula, each ended by a NUL.
     std::string FNoms;
-    // The decimal separator, read again only when the default locale changes.
+    // The decimal separator and the locale it was read from.
     QLocale FLocale;
     char16_t FSeparateur = u'\0';
 };

@@ -131,6 +131,30 @@ void TExpression::RunPostfix()
             break;
         }
         case TypeOperator:
+            // The four operations, nearly all of a métré, without the call;
+            // the same rules as in Appliquer.
+            if (haut >= 2 && niv.Op >= OpMult && niv.Op <= OpSous) {
+                const double b = pile[haut - 1].val;
+                const double a = pile[haut - 2].val;
+                haut -= 2;
+                double r = 0.0;
+                switch (niv.Op) {
+                case OpMult: r = a * b; break;
+                case OpDiv: r = b == 0.0 ? 0.0 : a / b; break;
+                case OpPlus: r = a + b; break;
+                default: r = a - b; break;
+                }
+                if (niv.Op == OpDiv && b == 0.0)
+                    LastExprError = 100;
+                else if (std::isnan(r))
+                    LastExprError = 104;
+                else if (std::isinf(r))
+                    depassement();
+                else
+                    pile[haut++] = valeurJeton(r);
+                break;
+            }
+            [[fallthrough]];
         case TypeFunction:
             Appliquer(niv.Op, pile, haut);
             break;

@@ -16,3 +16,11 @@ void TPile::Delete(int index)
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     --taille;
 }
+
+// Out of line, so that Push stays small enough to be inlined everywhere.
+void TPile::PushEnGrandissant(const TNiveau &niv)
+{
+    list.resize(static_cast<size_t>(taille));
+    list.push_back(niv);
+    ++taille;
+}

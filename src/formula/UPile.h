@@ -31,11 +31,12 @@ public:
     int Add(const TNiveau &niv) { Push(niv); return taille - 1; }
     void Push(const TNiveau &niv)
     {
-        if (static_cast<size_t>(taille) == list.size())
-            list.push_back(niv);
-        else
+        if (static_cast<size_t>(taille) < list.size()) [[likely]] {
             list[static_cast<size_t>(taille)] = niv;
-        ++taille;
+            ++taille;
+        } else {
+            PushEnGrandissant(niv);
+        }
     }
     // The index is clamped to 0..count; later elements move up one place.
     void Insert(const TNiveau &niv, int index);
@@ -79,6 +80,7 @@ public:
     }
 
 private:
+    void PushEnGrandissant(const TNiveau &niv);
     size_t verifie(int index) const
     {
         if (index < 0 || index >= taille)
