@@ -38,6 +38,7 @@ struct TFenetreProjet
         TFormMain2::DefinirChoixFichier([this](QFileDialog &) { return fichier; });
         action("MenuOuvrir")->trigger();
         TFormMain2::DefinirChoixFichier({});
+        AttendreFenetreLibre(w);
         w.show();
     }
     QAction *action(const char *nom) const { return w.findChild<QAction *>(QLatin1String(nom)); }

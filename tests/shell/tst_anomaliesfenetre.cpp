@@ -133,6 +133,7 @@ void TestAnomaliesFenetre::montrerResultat()
         d->accept();
     }, m_w.get()); // the dialog may not come: the watcher ends with the window
     m_w->TabControl->setCurrentWidget(m_w->TabResultat);
+    QVERIFY(AttendreFenetreLibre(*m_w));
     QApplication::setActiveWindow(m_w.get());
 }
 

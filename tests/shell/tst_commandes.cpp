@@ -146,6 +146,7 @@ private slots:
             ChoisirFichier(chemin);
         }
         f.w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(f.w));
         QCOMPARE(g_titresFichier, QStringList{QStringLiteral("Ouvrir un fichier Quantelio 2")});
         if (cas == QLatin1String("valide")) {
             QVERIFY(m.messages.isEmpty());
@@ -277,6 +278,7 @@ private slots:
         const QString chemin = f.projet(QStringLiteral("A.ql2"), {QStringLiteral("Murs")});
         ChoisirFichier(chemin);
         f.w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(f.w));
         f.w.Btn_Ajouter->setEnabled(true);
         if (modifie) {
             f.doc()->setChemin(QString());

@@ -68,6 +68,7 @@ private slots:
         f.w.FormShow();
         const QString chemin = f.copie(Exemple, QStringLiteral("Durand.ql2"));
         f.w.OuvrirFichier(chemin);
+        QVERIFY(AttendreFenetreLibre(f.w));
         QVERIFY(m.messages.isEmpty());
         QVERIFY(f.documentOuvert());
         QVERIFY(f.w.TabControl->isEnabled());
@@ -89,6 +90,7 @@ private slots:
         const QString avant = QDir::currentPath();
         QDir::setCurrent(CheminMetres);
         f.w.OuvrirFichier(QStringLiteral("Relatif.ql2"));
+        QVERIFY(AttendreFenetreLibre(f.w));
         QDir::setCurrent(avant);
         QVERIFY(m.messages.isEmpty());
         QCOMPARE(QFileInfo(f.w.NomMetre()).canonicalFilePath(), QFileInfo(chemin).canonicalFilePath());
@@ -118,6 +120,7 @@ private slots:
         if (!contenu.isEmpty())
             f.espace.ecrire(chemin, contenu);
         f.w.OuvrirFichier(chemin);
+        QVERIFY(AttendreFenetreLibre(f.w));
         QCOMPARE(m.messages.size(), 1);
         QCOMPARE(m.messages[0].titre, titre);
         if (contenu.isEmpty())
@@ -153,6 +156,7 @@ private slots:
         QVERIFY(QFile::copy(Modele, chemin));
         QFile::setPermissions(chemin, QFile::permissions(chemin) | QFile::WriteOwner);
         f.w.OuvrirFichier(chemin);
+        QVERIFY(AttendreFenetreLibre(f.w));
         QVERIFY2(m.messages.isEmpty(), qPrintable(m.textes().join(u'|')));
         QVERIFY(!f.documentOuvert());
         QCOMPARE(f.dm.MainToisage->ListRubPres.Count(), 0);
@@ -190,6 +194,7 @@ private slots:
         const QString chemin = QDir::toNativeSeparators(CheminModeles + QStringLiteral("Peinture.qlm"));
         QVERIFY(QFile::copy(Modele, chemin));
         f.w.OuvrirFichier(chemin);
+        QVERIFY(AttendreFenetreLibre(f.w));
         QCOMPARE(m.messages.size(), 1);
         QVERIFY(TFenetre::editeur() && TFenetre::editeur()->isVisible());
         QCOMPARE(TFenetre::editeur()->NomModele(), QStringLiteral("Peinture"));
@@ -209,6 +214,7 @@ private slots:
         f.w.FormShow();
         const QString chemin = f.copie(Exemple, QStringLiteral("Durand.ql2"));
         f.w.OuvrirFichier(chemin);
+        QVERIFY(AttendreFenetreLibre(f.w));
         QCOMPARE(m.messages.size(), 2);
         QCOMPARE(m.messages[0].texte, QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"));
         QCOMPARE(m.messages[1].titre, QStringLiteral("Avertissement - Quantelio 2"));

@@ -68,6 +68,7 @@ private slots:
         QCOMPARE(doc->ListRubMin.Count(), 0);
         QVERIFY(w.findChild<QAction *>(QStringLiteral("MenuOuvrir"))->isEnabled());
         w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(w));
         QCOMPARE(doc->ListRubMin.Count(), rubriques);
         QCOMPARE(doc->NomClient(), QStringLiteral("Lefèvre"));
         QVERIFY(!doc->IsModified());
@@ -86,6 +87,7 @@ private slots:
         TFormMain2::DefinirChoixFichier([chemin](QFileDialog &) { return chemin; });
         TMessagesEnregistres m;
         w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(w));
         QVERIFY2(m.messages.isEmpty(), qPrintable(m.textes().join(QLatin1Char('\n'))));
         QCOMPARE(w.NomMetre(), QDir::toNativeSeparators(chemin));
         QVERIFY(dm.MainToisage->ListRubMin.Count() > 0);
