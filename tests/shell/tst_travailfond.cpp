@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -204,6 +205,7 @@ private slots:
         const TSeuilsFond reglage(TSeuilsFond::tout());
         TFenetre f;
         TMessagesEnregistres m;
+        QSignalSpy occupation(&f.w, &TFormMain2::OccupationChange);
         f.w.OuvrirFichier(fichier);
         QVERIFY(f.w.Occupe());
         QVERIFY(!f.w.menuBar()->isEnabled());
@@ -229,6 +231,8 @@ private slots:
                                                   QStringLiteral("Affichage des minutes en cours…")}));
         QVERIFY(f.documentOuvert());
         QVERIFY(f.w.menuBar()->isEnabled());
+        // Busy once from the reading to the full tree, never free in between.
+        QCOMPARE(occupation.size(), 2);
         QVERIFY(f.texte("Lb_Action").isEmpty());
     }
 
