@@ -310,6 +310,21 @@ private slots:
         QCOMPARE(resultat(e, texte), attendu);
     }
 
+    // The separator is read when the evaluator is made and again on request,
+    // not for every formula; the document reads it at each of its entry points.
+    void separateurLuUneFois()
+    {
+        TExpression e;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(resultat(e, QStringLiteral("1,5*2")), QStringLiteral("3"));
+        e.LireSeparateur();
+        QCOMPARE(resultat(e, QStringLiteral("1.5*2")), QStringLiteral("3"));
+        QCOMPARE(resultat(e, QStringLiteral("1,5*2")), QStringLiteral("erreur 5"));
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        e.LireSeparateur();
+        QCOMPARE(resultat(e, QStringLiteral("1,5*2")), QStringLiteral("3"));
+    }
+
     // The token list after a definition: postfix when it succeeds, the partial
     // state of the failing step otherwise.
     void listesApresDefinition_data()

@@ -237,6 +237,11 @@ private slots:
         // The bottom of the value stack where the run stopped.
         QCOMPARE(doc.ExpressionExecute(QStringLiteral("5+1/0")), 5.0);
         QVERIFY_THROWS_EXCEPTION(FauteArithmetique, doc.ExpressionTest(QStringLiteral("exp(1000)")));
+        // A document made before the default locale changes follows it at its next entry point.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(doc.ExpressionExecute(QStringLiteral("2.5+0.15")), 2.65);
+        QCOMPARE(doc.ExpressionTest(QStringLiteral("2,5")), QStringLiteral("Format de nombre incorrect"));
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     }
 
     // A fault ends the computation at the calculation that raised it.
