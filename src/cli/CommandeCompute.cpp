@@ -27,7 +27,7 @@ int executerCompute(const QStringList &arguments)
     // A calculation that cannot be evaluated counts for 0: the results are printed all the
     // same, but a script must not take them for a sound quote.
     QList<AnomalieCalcul> anomalies;
-    if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
+    if (const int statut = LireEtCalculer(doc, anomalies, true); statut != SortieSucces)
         return statut;
     const auto ecrire = [](QByteArrayView tranche) { EcrireOctets(tranche); };
     if (json)

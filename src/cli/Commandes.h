@@ -38,10 +38,12 @@ class TToisage;
 struct AnomalieCalcul;
 
 // Reads the document's file (its Chemin) and computes it, without the check; the anomalies of
-// the measured minutes are found on the way (AnomaliesMesurees).
+// the measured minutes are found on the way (AnomaliesMesurees). With resultatsSeuls, only the
+// results are kept afterwards (TToisage::CalculerPuisOublierMesures): for a command that prints
+// them and ends.
 // Gives SortieSucces, or the exit status once the reason is printed: "erreur : ..." for a file
 // that is missing, "faute : ..." for an arithmetic fault (no partial result is kept).
-int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies);
+int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies, bool resultatsSeuls = false);
 
 // Prints "anomalie : <minute> [<location>] : <calcul> : <message>" on standard error for each
 // calculation of a measured minute that cannot be evaluated (it counted for 0).

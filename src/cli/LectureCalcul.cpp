@@ -12,15 +12,19 @@ TToisage &DocumentJusquALaSortie(const QString &chemin)
     return *document;
 }
 
-int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies)
+int LireEtCalculer(TToisage &doc, QList<AnomalieCalcul> &anomalies, bool resultatsSeuls)
 {
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
     ChargerToisage(doc);
     try {
-        QStringList controle;
-        doc.CalculerToisage(controle, false, &anomalies);
+        if (resultatsSeuls) {
+            doc.CalculerPuisOublierMesures(anomalies);
+        } else {
+            QStringList controle;
+            doc.CalculerToisage(controle, false, &anomalies);
+        }
         doc.CalculerTotalGeneral();
     } catch (const FauteArithmetique &e) {
         // The computation ends at the calculation that raised the fault.

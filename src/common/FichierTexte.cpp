@@ -111,6 +111,33 @@ QByteArray LireFichier(const QString &chemin)
     return octets;
 }
 
+void LireFichierParBlocs(const QString &chemin, qsizetype taille, const std::function<void()> &ouvert,
+                         const std::function<void(QByteArrayView)> &bloc)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw ErreurFichier(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.")
+                                .arg(chemin, raison(fichier)));
+    ouvert();
+    QByteArray tampon(taille, Qt::Uninitialized);
+    for (;;) {
+        qsizetype n = 0;
+        while (n < taille) {
+            const qint64 lus = fichier.read(tampon.data() + n, taille - n);
+            if (lus < 0 || fichier.error() != QFileDevice::NoError)
+                throw ErreurFichier(QStringLiteral("Impossible de lire le fichier « %1 » : %2.")
+                                        .arg(chemin, raison(fichier)));
+            if (lus == 0)
+                break;
+            n += qsizetype(lus);
+        }
+        if (n > 0)
+            bloc(QByteArrayView(tampon.constData(), n));
+        if (n < taille)
+            return;
+    }
+}
+
 bool FichierUtilisable(const QString &chemin)
 {
     QFile fichier(chemin);

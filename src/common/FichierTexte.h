@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Encodings of a whole text file, told apart by the byte-order mark.
 enum class TEncodageTexte { Windows1252, Utf8, Utf16LE, Utf16BE };
 
@@ -21,6 +23,11 @@ QStringList DecouperLignes(const QString &texte);
 
 // Reads a whole file. Throws ErreurFichier with a French message when it cannot be opened.
 QByteArray LireFichier(const QString &chemin);
+// Reads a file by blocks of `taille` bytes (the last one shorter) handed in order to `bloc`, so
+// that a large file never lies whole in memory; `ouvert` is called once the file is open, before
+// the first block. Same errors as LireFichier.
+void LireFichierParBlocs(const QString &chemin, qsizetype taille, const std::function<void()> &ouvert,
+                         const std::function<void(QByteArrayView)> &bloc);
 // True for a file that exists, holds at least one byte and can be opened for reading: a sample
 // installed earlier that fails this (cut short by a full disk, say) is installed again.
 bool FichierUtilisable(const QString &chemin);

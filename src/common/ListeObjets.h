@@ -91,7 +91,8 @@ public:
         return -1;
     }
 
-    void Clear() { m_items.clear(); }
+    // The items and the room they took.
+    void Clear() { std::vector<std::unique_ptr<T>>().swap(m_items); }
 
     // Range-for over raw pointers.
     class const_iterator

@@ -296,6 +296,11 @@ public:
     // With Anomalies, the anomalies of the measured minutes (AnomaliesMesurees' list, same
     // order and texts) are gathered while computing: nothing is evaluated twice.
     void CalculerToisage(QStringList &TheListError, bool Controler, QList<AnomalieCalcul> *Anomalies = nullptr);
+    // For a run that prints the results and ends (the command line's compute): as CalculerToisage
+    // with the anomalies, but each measured minute's parameters and calculations are dropped once
+    // computed, so that the quantity lines take the room they leave. Afterwards the document holds
+    // the results, no longer the measurements.
+    void CalculerPuisOublierMesures(QList<AnomalieCalcul> &Anomalies);
     void CalculerMinute(const TMinutes *TheMinute);
     void CalculerTotalGeneral();
     void ViderCalculsUtilisateur(bool Modifiant);
@@ -307,7 +312,7 @@ private:
     static bool ValeurComposee(QStringView Valeur);
     // SubstituerValeurs into Texte (cleared first); with Inconnus, also ControlerVariables' text.
     void Substituer(QString &Texte, const QString &Formule, const TMinutes *TheMinute, QString *Inconnus) const;
-    void CalculerMesurees(QList<AnomalieCalcul> *Anomalies);
+    void CalculerMesurees(QList<AnomalieCalcul> *Anomalies, bool Oublier);
     QString ControlerVariables(const QString &Formule, const TMinutes *TheMinute) const;
     QString EvaluerFormule(const QString &Formule, const TMinutes *TheMinute, int Cible);
     void RazQuantites();

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 
 // ToisageLecture.cpp and ToisageEcriture.cpp.
-void LireFichierToisage(TToisage &doc, const QByteArray &octets, TEncodageTexte &encodage);
+void LireFichierToisage(TToisage &doc, const QString &chemin, const std::function<void()> &ouvert,
+                        TEncodageTexte &encodage);
 QString TexteToisage(const TToisage &doc);
 
 namespace {
@@ -49,15 +50,20 @@ void TToisage::Charger()
     QString message;
     if (!FileToisageExist(message))
         return;
-    const QByteArray octets = LireFichier(FChemin);
-    FListToisage.clear();
-    FTexteInfo.clear();
-    ListRubMin.Clear();
     TEncodageTexte encodage = TEncodageTexte::Windows1252;
+    // A file that cannot be opened leaves the document as it was.
+    bool lu = false;
+    const auto ouvert = [this, &lu] {
+        lu = true;
+        FListToisage.clear();
+        FTexteInfo.clear();
+        ListRubMin.Clear();
+    };
     try {
-        LireFichierToisage(*this, octets, encodage);
+        LireFichierToisage(*this, FChemin, ouvert, encodage);
     } catch (...) {
-        FEncodage = versToisage(encodage);
+        if (lu)
+            FEncodage = versToisage(encodage);
         throw;
     }
     // The encoding follows the file last read: a marked file is written back the same way.

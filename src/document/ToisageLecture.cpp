@@ -36,7 +36,6 @@ const std::array<char16_t, 256> &tableWindows1252()
     return table;
 }
 
-char16_t unite(char c) { return static_cast<unsigned char>(c); }
 char16_t unite(QChar c) { return c.unicode(); }
 
 // A line of a Windows-1252 file: a view of its bytes, read as characters.
@@ -163,6 +162,49 @@ public:
                 ++fin;
             debut = fin + 1;
         }
+    }
+
+    // The blocks of a Windows-1252 file in order: each line is read as soon as it is whole, the
+    // one crossing a block's end once the next block completes it.
+    void lireBloc(QByteArrayView bloc)
+    {
+        const char *p = bloc.data();
+        const qsizetype n = bloc.size();
+        qsizetype debut = 0;
+        if (m_retourEnAttente) {
+            m_retourEnAttente = false;
+            if (n > 0 && p[0] == '\n')
+                debut = 1; // the LF of a CR LF cut between two blocks
+        }
+        for (qsizetype i = debut; i < n; ++i) {
+            if (p[i] != '\n' && p[i] != '\r')
+                continue;
+            ++m_numero;
+            if (m_reste.isEmpty()) {
+                lireLigne(VueOctets(p + debut, i - debut));
+            } else {
+                m_reste.append(p + debut, i - debut);
+                lireLigne(VueOctets(m_reste.constData(), m_reste.size()));
+                m_reste.resize(0);
+            }
+            if (p[i] == '\r') {
+                if (i + 1 == n)
+                    m_retourEnAttente = true;
+                else if (p[i + 1] == '\n')
+                    ++i;
+            }
+            debut = i + 1;
+        }
+        m_reste.append(p + debut, n - debut);
+    }
+    // A last line without its end still reads.
+    void finirBlocs()
+    {
+        if (m_reste.isEmpty())
+            return;
+        ++m_numero;
+        lireLigne(VueOctets(m_reste.constData(), m_reste.size()));
+        m_reste.clear();
     }
 
     // Lines already split (a text of the program's own).
@@ -443,19 +485,37 @@ private:
     QChar m_separateur;
     int m_numero = 0;
     TextesPartages m_partages;
+    QByteArray m_reste;
+    bool m_retourEnAttente = false;
 };
 
-void LireFichierToisage(TToisage &doc, const QByteArray &octets, TEncodageTexte &encodage)
+void LireFichierToisage(TToisage &doc, const QString &chemin, const std::function<void()> &ouvert,
+                        TEncodageTexte &encodage)
 {
-    const bool marque = octets.startsWith("\xEF\xBB\xBF") || octets.startsWith("\xFF\xFE")
-        || octets.startsWith("\xFE\xFF");
     TLecteurToisage lecteur(doc);
+    bool premier = true;
+    bool marque = false;
+    QByteArray entier; // a file with a byte-order mark is decoded whole
+    // Blocks of 1 MB: a large project is never whole in memory beside its document.
+    LireFichierParBlocs(chemin, qsizetype(1) << 20, ouvert, [&](QByteArrayView bloc) {
+        if (premier) {
+            premier = false;
+            marque = bloc.startsWith("\xEF\xBB\xBF") || bloc.startsWith("\xFF\xFE") || bloc.startsWith("\xFE\xFF");
+            if (!marque)
+                encodage = TEncodageTexte::Windows1252;
+        }
+        if (marque)
+            entier.append(bloc);
+        else
+            lecteur.lireBloc(bloc);
+    });
     if (!marque) {
         encodage = TEncodageTexte::Windows1252;
-        lecteur.lire<char, VueOctets>(octets.constData(), octets.size());
+        lecteur.finirBlocs();
         return;
     }
-    const QString texte = DecoderTexte(octets, encodage);
+    const QString texte = DecoderTexte(entier, encodage);
+    entier.clear();
     lecteur.lire<QChar, VueTexte>(texte.constData(), texte.size());
 }
 

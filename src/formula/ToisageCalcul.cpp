@@ -291,17 +291,24 @@ void TToisage::CalculerToisage(QStringList &TheListError, bool Controler, QList<
     RazQuantites();
     if (Controler)
         ControlerModele(TheListError);
-    CalculerMesurees(Anomalies);
+    CalculerMesurees(Anomalies, false);
 }
 
-void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies)
+void TToisage::CalculerPuisOublierMesures(QList<AnomalieCalcul> &Anomalies)
+{
+    Anomalies.clear();
+    RazQuantites();
+    CalculerMesurees(&Anomalies, true);
+}
+
+void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies, bool Oublier)
 {
     FExpression->LireSeparateur();
     const CiblesPrestations cibles(ListRubPres);
     QString texte;     // reused from one calculation to the next
     QString inconnus;
     for (const TRubriqueMinutes *rubrique : ListRubMin) {
-        for (const TMinutes *minute : rubrique->ListMinutes) {
+        for (TMinutes *minute : rubrique->ListMinutes) {
             if (minute->Modele <= 0)
                 continue;
             for (const TCalcul *calcul : minute->ListCalcul) {
@@ -343,6 +350,10 @@ void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies)
                     throw FauteArithmetique(
                         TexteAnomalie(minute->Texte, minute->Localisation, calcul->Nom, faute.message()));
                 }
+            }
+            if (Oublier) {
+                minute->ListParam.Clear();
+                minute->ListCalcul.Clear();
             }
         }
     }

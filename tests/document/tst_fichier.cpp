@@ -565,6 +565,71 @@ private slots:
         QVERIFY(message.isEmpty());
     }
 
+    // A large file is read by blocks of 1 MiB: a line end falling on a block's edge, on either
+    // side of it or inside a CR LF cut in two, and a line crossing it read as any other.
+    void grandFichier_data()
+    {
+        QTest::addColumn<QByteArray>("fin");
+        QTest::addColumn<qsizetype>("position"); // where the line end after the first MiB falls
+        constexpr qsizetype Bloc = qsizetype(1) << 20;
+        const QByteArray crlf("\r\n");
+        QTest::newRow("CR dernier octet du bloc") << crlf << Bloc - 1;
+        QTest::newRow("CR LF à la fin du bloc") << crlf << Bloc - 2;
+        QTest::newRow("CR premier octet du bloc suivant") << crlf << Bloc;
+        QTest::newRow("ligne à cheval") << crlf << Bloc + 7;
+        QTest::newRow("LF dernier octet") << QByteArray("\n") << Bloc - 1;
+        QTest::newRow("LF premier octet suivant") << QByteArray("\n") << Bloc;
+        QTest::newRow("CR seul dernier octet") << QByteArray("\r") << Bloc - 1;
+        QTest::newRow("CR seul premier octet suivant") << QByteArray("\r") << Bloc;
+    }
+    void grandFichier()
+    {
+        QFETCH(QByteArray, fin);
+        QFETCH(qsizetype, position);
+        QTemporaryDir dir;
+        TToisage modele;
+        construireExemple(modele);
+        for (int i = 0; i < 12000; ++i) {
+            TMinutes *m = modele.ListRubMin.at(0)->ListMinutes.Emplace(QStringLiteral("Mur"), QStringLiteral("Pièce %1").arg(i), 1);
+            m->ListParam.Emplace(QStringLiteral("Longueur"), QStringLiteral("L"), QStringLiteral("m"),
+                                 QStringLiteral("%1,%2").arg(i % 17).arg(i % 10));
+            m->ListCalcul.Emplace(QStringLiteral("Surface"), QStringLiteral("L*2"), 1, false, true);
+        }
+        modele.setChemin(dir.filePath(QStringLiteral("modele.ql2")));
+        modele.Sauver();
+        QList<QByteArray> lignes = lire(modele.Chemin()).split('\n');
+        QCOMPARE(lignes.takeLast(), QByteArray());
+        for (QByteArray &l : lignes)
+            l.chop(1); // the CR
+        // A first information line padded so that a line end falls where the row says.
+        lignes.prepend(QByteArray("01"));
+        qsizetype debut = 0;
+        qsizetype finTrouvee = -1;
+        for (const QByteArray &l : lignes) {
+            const qsizetype finDeLigne = debut + l.size();
+            if (finDeLigne > position)
+                break;
+            finTrouvee = finDeLigne;
+            debut = finDeLigne + fin.size();
+        }
+        const qsizetype remplissage = position - finTrouvee;
+        QVERIFY(finTrouvee > 0 && remplissage < 200);
+        lignes[0].append(QByteArray(remplissage, 'x'));
+        const QByteArray contenu = lignes.join(fin) + fin;
+        QCOMPARE(contenu.mid(position, fin.size()), fin);
+        const QString source = dir.filePath(QStringLiteral("source.ql2"));
+        ecrire(source, contenu);
+
+        TToisage doc;
+        doc.Vider();
+        doc.setChemin(source);
+        doc.Charger();
+        QCOMPARE(doc.ListRubMin.at(0)->ListMinutes.Count(), 12001);
+        doc.setChemin(dir.filePath(QStringLiteral("copie.ql2")));
+        doc.Sauver();
+        QCOMPARE(lire(doc.Chemin()), lignes.join("\r\n") + "\r\n");
+    }
+
     // Reading does not empty what the file does not hold: callers read into an emptied document.
     void chargerSurDocumentNonVide()
     {
