@@ -177,8 +177,9 @@ public:
                 debut = 1; // the LF of a CR LF cut between two blocks
         }
         for (qsizetype i = debut; i < n; ++i) {
-            if (p[i] != '\n' && p[i] != '\r')
-                continue;
+            i = finDeLigne(p, i, n);
+            if (i == n)
+                break;
             ++m_numero;
             if (m_reste.isEmpty()) {
                 lireLigne(VueOctets(p + debut, i - debut));
@@ -197,6 +198,16 @@ public:
         }
         m_reste.append(p + debut, n - debut);
     }
+    // The first CR or LF of p[debut, n), n when none: two searches the C library does a
+    // word at a time, instead of a test per byte.
+    static qsizetype finDeLigne(const char *p, qsizetype debut, qsizetype n)
+    {
+        const auto *lf = static_cast<const char *>(std::memchr(p + debut, '\n', size_t(n - debut)));
+        const qsizetype avantLf = lf ? lf - p : n;
+        const auto *cr = static_cast<const char *>(std::memchr(p + debut, '\r', size_t(avantLf - debut)));
+        return cr ? cr - p : avantLf;
+    }
+
     // A last line without its end still reads.
     void finirBlocs()
     {
