@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/installer-dependances.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+./scripts/configurer.sh
 cmake --build build -j"$(nproc)" --target quantelio2 quantelio2-cli quantelio_runtime_files
 ./build/src/quantelio2-cli init-workspace
 exec ./build/src/quantelio2 "$@"

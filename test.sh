@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/installer-dependances.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTELIO_TESTS=ON -DQUANTELIO_BENCH=ON >/dev/null
+./scripts/configurer.sh -DQUANTELIO_TESTS=ON -DQUANTELIO_BENCH=ON
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -3,7 +3,7 @@
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-pdf-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev libbenchmark-dev libmuparser-dev
          fonts-dejavu-core xvfb xauth poppler-utils
-         clang libclang-rt-dev llvm
+         clang lld libclang-rt-dev llvm
          pkg-config libxlsxwriter-dev python3-openpyxl desktop-file-utils appstream dpkg-dev x11-utils)
 manquants=()
 for p in "${paquets[@]}"; do

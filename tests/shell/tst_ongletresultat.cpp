@@ -136,7 +136,7 @@ private slots:
         disposition->addWidget(onglet);
         remplirProjet(doc());
         messages.clear();
-        TFormDialogue::DefinirRepondeur([this](TFormDialogue &dialogue) {
+        TFormDialogue::DefinirRepondeur([](TFormDialogue &dialogue) {
             Q_UNUSED(dialogue);
             return MrOk;
         });

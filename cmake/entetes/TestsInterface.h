@@ -1,0 +1,4 @@
+// Precompiled for the tests of the windows and dialogs.
+#pragma once
+#include "Tests.h"
+#include "Interface.h"

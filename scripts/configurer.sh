@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures the build folder that run.sh and test.sh share. A new folder is built with clang:
+# with the precompiled Qt headers it builds in well under half the time g++ takes. A folder
+# configured before keeps its compiler (CMake remembers it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -f build/CMakeCache.txt ] && command -v clang++ >/dev/null; then
+    export CC=clang CXX=clang++
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
