@@ -22,7 +22,8 @@ travail=$(mktemp -d /tmp/essai-paquet.XXXXXX)
 trap 'rm -rf "$travail"' EXIT
 
 # The package, from the tree as it is built.
-(cd "$build" && cpack -G DEB -B "$travail/paquet" >"$travail/cpack.log" 2>&1) || { cat "$travail/cpack.log"; exit 1; }
+# cpack first walks every target of the build again (all built already): in parallel.
+(cd "$build" && MAKEFLAGS="-j$(nproc)" cpack -G DEB -B "$travail/paquet" >"$travail/cpack.log" 2>&1) || { cat "$travail/cpack.log"; exit 1; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 deb="$travail/paquet/quantelio2_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "paquet absent : $deb"; ls "$travail/paquet"; exit 1; }
