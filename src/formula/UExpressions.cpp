@@ -121,15 +121,6 @@ TOpType chercherFonction(const CleNom &cle)
 constexpr double PuissancesDix[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-TNiveau jeton(TTypePile typ, TOpType op = OpNull, double val = 0.0)
-{
-    TNiveau niv;
-    niv.Typ = typ;
-    niv.Op = op;
-    niv.val = val;
-    return niv;
-}
-
 bool estChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool estLettre(char16_t c) { return c >= u'a' && c <= u'z'; }
 
@@ -255,13 +246,13 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
     while (i < n) {
         const char16_t c = car(i);
         switch (c) {
-        case u'%': FExpression.Push(jeton(TypeOperator, OpMod)); ++i; continue;
-        case u'*': FExpression.Push(jeton(TypeOperator, OpMult)); ++i; continue;
-        case u'/': FExpression.Push(jeton(TypeOperator, OpDiv)); ++i; continue;
-        case u'^': FExpression.Push(jeton(TypeOperator, OpExposant)); ++i; continue;
-        case u'(': case u'[': case u'{': FExpression.Push(jeton(TypeParentG)); ++i; continue;
-        case u')': case u']': case u'}': FExpression.Push(jeton(TypeParentD)); ++i; continue;
-        case u';': FExpression.Push(jeton(TypeSeparator)); ++i; continue;
+        case u'%': FExpression.Push(TNiveau::Jeton(TypeOperator, OpMod)); ++i; continue;
+        case u'*': FExpression.Push(TNiveau::Jeton(TypeOperator, OpMult)); ++i; continue;
+        case u'/': FExpression.Push(TNiveau::Jeton(TypeOperator, OpDiv)); ++i; continue;
+        case u'^': FExpression.Push(TNiveau::Jeton(TypeOperator, OpExposant)); ++i; continue;
+        case u'(': case u'[': case u'{': FExpression.Push(TNiveau::Jeton(TypeParentG)); ++i; continue;
+        case u')': case u']': case u'}': FExpression.Push(TNiveau::Jeton(TypeParentD)); ++i; continue;
+        case u';': FExpression.Push(TNiveau::Jeton(TypeSeparator)); ++i; continue;
         case u' ': ++i; continue;
         case u'+':
         case u'-': {
@@ -272,7 +263,7 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
                 ++i;
                 continue;
             }
-            FExpression.Push(jeton(TypeOperator, moins ? OpSous : OpPlus));
+            FExpression.Push(TNiveau::Jeton(TypeOperator, moins ? OpSous : OpPlus));
             ++i;
             continue;
         }
@@ -320,7 +311,7 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
                 LastExprError = 5;
                 return true;
             }
-            FExpression.Push(jeton(TypeValue, OpNull, valeur));
+            FExpression.Push(TNiveau::Jeton(TypeValue, OpNull, valeur));
             i = j;
             continue;
         }
@@ -336,17 +327,17 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
             }
             if (c == u'e' && (j - i == 1 || estChiffre(s[i + 1]))) {
                 // The E operator: "2e3" reads "2*10^3".
-                FExpression.Push(jeton(TypeOperator, OpMult));
-                FExpression.Push(jeton(TypeValue, OpNull, 10.0));
-                FExpression.Push(jeton(TypeOperator, OpExposant));
+                FExpression.Push(TNiveau::Jeton(TypeOperator, OpMult));
+                FExpression.Push(TNiveau::Jeton(TypeValue, OpNull, 10.0));
+                FExpression.Push(TNiveau::Jeton(TypeOperator, OpExposant));
                 ++i;
                 continue;
             }
             const TOpType op = chercherFonction(cle);
             if (op != OpNull) {
-                FExpression.Push(jeton(TypeFunction, op));
+                FExpression.Push(TNiveau::Jeton(TypeFunction, op));
             } else {
-                TNiveau niv = jeton(TypeConstante);
+                TNiveau niv = TNiveau::Jeton(TypeConstante);
                 niv.DebutNom = static_cast<std::uint32_t>(FNoms.size());
                 for (int k = i; k < j; ++k)
                     FNoms.push_back(static_cast<char>(car(k)));

@@ -4,19 +4,6 @@
 
 #include <vector>
 
-namespace {
-
-TNiveau jeton(TTypePile typ, TOpType op = OpNull, double val = 0.0)
-{
-    TNiveau niv;
-    niv.Typ = typ;
-    niv.Op = op;
-    niv.val = val;
-    return niv;
-}
-
-} // namespace
-
 // One pass for the usual text, doing at once what CheckSyntax, the count of
 // "somme"'s arguments and ToPostfix do one after the other, with the same
 // rules and so the same list. It gives up, leaving the tokens as read, on
@@ -44,7 +31,7 @@ bool TExpression::PostfixeDirect()
             sortie[ns++] = pile[--np];
         return np > 0;
     };
-    const TNiveau fois = jeton(TypeOperator, OpMult);
+    const TNiveau fois = TNiveau::Jeton(TypeOperator, OpMult);
 
     // The previous token of the rewritten list; none yet at the start, where
     // a sign is read as after an opening bracket.
@@ -99,7 +86,7 @@ bool TExpression::PostfixeDirect()
             if (!jusquaParenthese())
                 return false;
             if (pile[np - 1].Op == OpSomme)
-                sortie[ns++] = jeton(TypeValue, OpNull, pile[np - 1].val + 1.0);
+                sortie[ns++] = TNiveau::Jeton(TypeValue, OpNull, pile[np - 1].val + 1.0);
             --np;
             if (np > 0 && pile[np - 1].Typ == TypeFunction)
                 sortie[ns++] = pile[--np];
@@ -186,7 +173,7 @@ bool TExpression::CheckSyntax()
     if (i < n)
         sortie.Push(std::move(entree.modifiable(i++)));
 
-    const TNiveau fois = jeton(TypeOperator, OpMult);
+    const TNiveau fois = TNiveau::Jeton(TypeOperator, OpMult);
     bool sommeSuivieDeFonction = false;
     for (; i < n; ++i) {
         TNiveau &niv = entree.modifiable(i);
@@ -298,8 +285,8 @@ void TExpression::CompterArgumentsSomme()
             if (ouvertes.empty())
                 break;
             if (ouvertes.back().somme) {
-                sortie.Push(jeton(TypeSeparator));
-                sortie.Push(jeton(TypeValue, OpNull, ouvertes.back().separateurs + 1));
+                sortie.Push(TNiveau::Jeton(TypeSeparator));
+                sortie.Push(TNiveau::Jeton(TypeValue, OpNull, ouvertes.back().separateurs + 1));
             }
             ouvertes.pop_back();
             break;
@@ -315,8 +302,8 @@ void TExpression::CompterArgumentsSomme()
         for (const Ouverte &o : ouvertes) {
             if (!o.somme)
                 continue;
-            sortie.Push(jeton(TypeSeparator));
-            sortie.Push(jeton(TypeValue, OpNull, o.separateurs + 1));
+            sortie.Push(TNiveau::Jeton(TypeSeparator));
+            sortie.Push(TNiveau::Jeton(TypeValue, OpNull, o.separateurs + 1));
         }
         sortie.Push(dernier);
     }
@@ -345,8 +332,8 @@ void TExpression::CompterArgumentsSommeImbriquee()
             }
         }
         // j is one past the closing bracket of the call.
-        liste.Insert(jeton(TypeSeparator), j - 1);
-        liste.Insert(jeton(TypeValue, OpNull, nombre), j);
+        liste.Insert(TNiveau::Jeton(TypeSeparator), j - 1);
+        liste.Insert(TNiveau::Jeton(TypeValue, OpNull, nombre), j);
     }
 }
 

@@ -16,6 +16,15 @@ struct TNiveau
     TOpType Op = OpNull;
     TTypePile Typ = TypeNull;
     std::uint32_t DebutNom = 0; // offset of the NUL-ended name in the evaluator's name buffer
+
+    static TNiveau Jeton(TTypePile typ, TOpType op = OpNull, double val = 0.0)
+    {
+        TNiveau niv;
+        niv.Typ = typ;
+        niv.Op = op;
+        niv.val = val;
+        return niv;
+    }
 };
 
 // Ordered list of tokens, used both as a token list and as a stack
