@@ -119,6 +119,10 @@ void LireFichierParBlocs(const QString &chemin, qsizetype taille, const std::fun
         throw ErreurFichier(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2.")
                                 .arg(chemin, raison(fichier)));
     ouvert();
+    // A small file gets a buffer of its size, not a whole block: the many small files read one
+    // after the other (models, tests, the fuzzer) would each allocate the full block.
+    if (!fichier.isSequential())
+        taille = qMin(taille, qMax<qsizetype>(qsizetype(fichier.size()) + 1, 4096));
     QByteArray tampon(taille, Qt::Uninitialized);
     for (;;) {
         qsizetype n = 0;
