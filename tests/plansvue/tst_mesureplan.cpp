@@ -1,7 +1,7 @@
 // A room measured on its PDF plan through the main window: the page calibrated on a known
 // wall, the walls, the floor less a duct, the plinths and the door measured into the
 // parameters of a minute, and the quantities computed from them.
-#include "../shell/AideTests.h"
+#include "../shell/FenetreTest.h"
 #include "../shell/DocumentSaisie.h"
 #include "PlanEssai.h"
 #include "document/ClassesToisage.h"
@@ -149,9 +149,10 @@ private:
     TFrameSaisie *ligne(int k) const;
     void ajouterMinutePiece();
 
-    std::unique_ptr<TEspaceTest> m_espace;
-    std::unique_ptr<TFormDM> m_dm;
-    std::unique_ptr<TFormMain2> m_w;
+    std::unique_ptr<TFenetreTest> m_fenetre;
+    TEspaceTest *m_espace = nullptr;
+    TFormDM *m_dm = nullptr;
+    TFormMain2 *m_w = nullptr;
     TPanneauPlans *m_plans = nullptr;
     TVuePlan *m_vue = nullptr;
     QString m_projet;
@@ -160,15 +161,14 @@ private:
 
 void TestMesurePlan::init()
 {
-    m_espace = std::make_unique<TEspaceTest>();
-    m_dm = std::make_unique<TFormDM>();
-    m_w = std::make_unique<TFormMain2>(m_dm.get());
-    m_dm->FormCreate(m_espace->documents(), m_espace->programme());
-    m_w->FormShow();
+    m_fenetre = std::make_unique<TFenetreTest>();
+    m_espace = &m_fenetre->espace;
+    m_dm = &m_fenetre->dm;
+    m_w = &m_fenetre->w;
     m_w->resize(1600, 1000);
     m_w->show();
-    QApplication::setActiveWindow(m_w.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QApplication::setActiveWindow(m_w);
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
     m_w->TabSaisie->MontrerPlans(true);
     m_plans = m_w->TabSaisie->PanneauPlans();
     m_vue = m_plans->Vue();
@@ -179,9 +179,7 @@ void TestMesurePlan::init()
 
 void TestMesurePlan::cleanup()
 {
-    m_w.reset();
-    m_dm.reset();
-    m_espace.reset();
+    m_fenetre.reset();
 }
 
 // The test catalogue with a minute made for plans: perimeter, floor, plinths, doors, height.
@@ -252,7 +250,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
         QTest::keyClick(liste, Qt::Key_Return);
     });
     m_w->TabSaisie->Ajouter();
-    QApplication::setActiveWindow(m_w.get());
+    QApplication::setActiveWindow(m_w);
     QVERIFY(m_w->TabSaisie->EnSaisie());
     m_w->findChild<QLineEdit *>(QStringLiteral("Ed_Localisation"))->insert(QStringLiteral("Chambre"));
 
@@ -292,7 +290,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
         QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
     QTest::keyClick(m_vue, Qt::Key_Backspace);
     QTest::mouseMove(m_vue, ecran(160, 250));
-    Capturer(m_w.get(), QStringLiteral("plan-trace"));
+    Capturer(m_w, QStringLiteral("plan-trace"));
     QTest::keyClick(m_vue, Qt::Key_Return);
     cliquerLigne(2);
     QTest::keyClick(m_vue, Qt::Key_Return);
@@ -307,7 +305,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     cliquerLigne(4);
     ligne(4)->Edit()->selectAll();
     QTest::keyClicks(ligne(4)->Edit(), QStringLiteral("2,5"));
-    Capturer(m_w.get(), QStringLiteral("plan-saisie"));
+    Capturer(m_w, QStringLiteral("plan-saisie"));
     m_w->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
     QVERIFY(!m_w->TabSaisie->EnSaisie());
 
@@ -334,7 +332,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(mesures[0].Couleur, mesures[1].Couleur);
     arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
     QCOMPARE(m_vue->Surlignees(), QSet<int>({0, 1, 3, 4}));
-    Capturer(m_w.get(), QStringLiteral("plan-minute-choisie"));
+    Capturer(m_w, QStringLiteral("plan-minute-choisie"));
 
     // The second page has nothing measured and no scale of its own.
     auto *pages = m_plans->findChild<QComboBox *>(QStringLiteral("CbPage"));
@@ -343,7 +341,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(m_vue->Page()->Mesures.size(), 0);
     QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Aucune);
     QCOMPARE(m_plans->findChild<QLineEdit *>(QStringLiteral("Ed_LongueurReelle"))->text(), QString());
-    Capturer(m_w.get(), QStringLiteral("plan-page-2"));
+    Capturer(m_w, QStringLiteral("plan-page-2"));
     pages->setCurrentIndex(0);
     QCOMPARE(m_vue->Page()->Mesures.size(), 5);
 

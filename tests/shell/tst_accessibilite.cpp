@@ -1,6 +1,6 @@
 // Every edit, list and icon-only button has a name a screen reader can say (the French
 // label beside it); the menus open from the keyboard; toolbar tooltips tell the shortcut.
-#include "AideTests.h"
+#include "FenetreTest.h"
 #include "DocumentSaisie.h"
 #include "dialogs/UBoutonsDialogue.h"
 #include "dialogs/UCartouche.h"
@@ -61,18 +61,18 @@ private slots:
     void nomsDApresLesLibelles();
 
 private:
-    std::unique_ptr<TEspaceTest> m_espace;
-    std::unique_ptr<TFormDM> m_dm;
-    std::unique_ptr<TFormMain2> m_w;
+    std::unique_ptr<TFenetreTest> m_fenetre;
+    TEspaceTest *m_espace = nullptr;
+    TFormDM *m_dm = nullptr;
+    TFormMain2 *m_w = nullptr;
 };
 
 void TestAccessibilite::init()
 {
-    m_espace = std::make_unique<TEspaceTest>();
-    m_dm = std::make_unique<TFormDM>();
-    m_w = std::make_unique<TFormMain2>(m_dm.get());
-    m_dm->FormCreate(m_espace->documents(), m_espace->programme());
-    m_w->FormShow();
+    m_fenetre = std::make_unique<TFenetreTest>();
+    m_espace = &m_fenetre->espace;
+    m_dm = &m_fenetre->dm;
+    m_w = &m_fenetre->w;
     TToisage &doc = *m_dm->MainToisage;
     RemplirDocumentSaisie(doc);
     // A measured minute of three parameters, shown in the entry tab when selected.
@@ -89,20 +89,18 @@ void TestAccessibilite::init()
 void TestAccessibilite::cleanup()
 {
     m_dm->MainToisage->setIsModified(false);
-    m_w.reset();
-    m_dm.reset();
-    m_espace.reset();
+    m_fenetre.reset();
 }
 
 // Both tabs, with the parameter lines of a minute on screen.
 void TestAccessibilite::fenetrePrincipale()
 {
     m_w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
     auto *arbre = m_w->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
     arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
     QVERIFY(m_w->findChild<TFrameSaisie *>(QStringLiteral("Obj_2")));
-    QVERIFY2(ControlesSansNom(m_w.get()).isEmpty(), qPrintable(sansNom(m_w.get())));
+    QVERIFY2(ControlesSansNom(m_w).isEmpty(), qPrintable(sansNom(m_w)));
     auto nom = [this](const char *objet) {
         return m_w->findChild<QWidget *>(QLatin1String(objet))->accessibleName();
     };
@@ -129,21 +127,21 @@ void TestAccessibilite::dialogues()
     QFETCH(QString, dialogue);
     std::unique_ptr<QDialog> d;
     if (dialogue == QLatin1String("cartouche ajout"))
-        d = std::make_unique<TFormCartouche>(m_dm.get(), TModeAjout);
+        d = std::make_unique<TFormCartouche>(m_dm, TModeAjout);
     else if (dialogue == QLatin1String("cartouche modif"))
-        d = std::make_unique<TFormCartouche>(m_dm.get(), TModeModif);
+        d = std::make_unique<TFormCartouche>(m_dm, TModeModif);
     else if (dialogue == QLatin1String("creer minute"))
-        d = std::make_unique<TFormCreerMinute>(m_dm.get(), 0);
+        d = std::make_unique<TFormCreerMinute>(m_dm, 0);
     else if (dialogue == QLatin1String("export"))
         d = std::make_unique<TFormExport>(*m_dm->MainToisage, QString());
     else if (dialogue == QLatin1String("style"))
-        d = std::make_unique<TFormStyle>(m_dm.get());
+        d = std::make_unique<TFormStyle>(m_dm);
     else if (dialogue == QLatin1String("memo"))
-        d = std::make_unique<TFormMemo>(m_dm.get(), TMemoBlocNotes);
+        d = std::make_unique<TFormMemo>(m_dm, TMemoBlocNotes);
     else if (dialogue == QLatin1String("tva"))
-        d = std::make_unique<TFormTVA>(m_dm.get());
+        d = std::make_unique<TFormTVA>(m_dm);
     else
-        d = std::make_unique<TFormSelectionMinute>(m_dm.get(), 0);
+        d = std::make_unique<TFormSelectionMinute>(m_dm, 0);
     // What every opener does before showing its dialog.
     CentrerDialogue(d.get());
     QVERIFY2(ControlesSansNom(d.get()).isEmpty(), qPrintable(sansNom(d.get())));
@@ -155,9 +153,9 @@ void TestAccessibilite::menusAuClavier()
     for (QAction *menu : m_w->menuBar()->actions())
         QVERIFY2(menu->text().contains(QLatin1Char('&')), qPrintable(menu->text()));
     m_w->show();
-    QApplication::setActiveWindow(m_w.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    QTest::keyClick(m_w.get(), Qt::Key_F, Qt::AltModifier);
+    QApplication::setActiveWindow(m_w);
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QTest::keyClick(m_w, Qt::Key_F, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);

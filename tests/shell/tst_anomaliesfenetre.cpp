@@ -2,7 +2,7 @@
 // the results tab says so before showing anything, keeps saying it, and asks before a report.
 // An arithmetic fault gives no totals and no report. With QUANTELIO_CAPTURES set to a folder,
 // screenshots of the results tab are written there.
-#include "AideTests.h"
+#include "FenetreTest.h"
 #include "DocumentSaisie.h"
 #include "dialogs/UMemo.h"
 #include "document/ClassesToisage.h"
@@ -60,24 +60,24 @@ private:
     }
     QString texte(const char *nom) const { return static_cast<QLabel *>(resultat(nom))->text(); }
 
-    std::unique_ptr<TEspaceTest> m_espace;
-    std::unique_ptr<TFormDM> m_dm;
-    std::unique_ptr<TFormMain2> m_w;
+    std::unique_ptr<TFenetreTest> m_fenetre;
+    TEspaceTest *m_espace = nullptr;
+    TFormDM *m_dm = nullptr;
+    TFormMain2 *m_w = nullptr;
     QString m_memo;
     int m_memos = 0;
 };
 
 void TestAnomaliesFenetre::init()
 {
-    m_espace = std::make_unique<TEspaceTest>();
-    m_dm = std::make_unique<TFormDM>();
-    m_w = std::make_unique<TFormMain2>(m_dm.get());
-    m_dm->FormCreate(m_espace->documents(), m_espace->programme());
-    m_w->FormShow();
+    m_fenetre = std::make_unique<TFenetreTest>();
+    m_espace = &m_fenetre->espace;
+    m_dm = &m_fenetre->dm;
+    m_w = &m_fenetre->w;
     m_w->resize(1280, 800);
     m_w->show();
-    QApplication::setActiveWindow(m_w.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+    QApplication::setActiveWindow(m_w);
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
 
     RemplirDocumentSaisie(*m_dm->MainToisage);
     m_dm->Document->contenuRemplace();
@@ -91,9 +91,7 @@ void TestAnomaliesFenetre::init()
 void TestAnomaliesFenetre::cleanup()
 {
     m_dm->MainToisage->setIsModified(false);
-    m_w.reset();
-    m_dm.reset();
-    m_espace.reset();
+    m_fenetre.reset();
 }
 
 void TestAnomaliesFenetre::saisirPlafond(const QString &localisation, const QString &longueur,
@@ -108,7 +106,7 @@ void TestAnomaliesFenetre::saisirPlafond(const QString &localisation, const QStr
         QTest::keyClick(liste, Qt::Key_Return);
     });
     QTest::keyClick(arbre, Qt::Key_Return);
-    QApplication::setActiveWindow(m_w.get());
+    QApplication::setActiveWindow(m_w);
     auto *lieu = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(lieu);
     QCOMPARE(lieu->objectName(), QStringLiteral("Ed_Localisation"));
@@ -131,10 +129,10 @@ void TestAnomaliesFenetre::montrerResultat()
         m_memo = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->toPlainText();
         Capturer(d, QStringLiteral("anomalies-dialogue"));
         d->accept();
-    }, m_w.get()); // the dialog may not come: the watcher ends with the window
+    }, m_w); // the dialog may not come: the watcher ends with the window
     m_w->TabControl->setCurrentWidget(m_w->TabResultat);
     QVERIFY(AttendreFenetreLibre(*m_w));
-    QApplication::setActiveWindow(m_w.get());
+    QApplication::setActiveWindow(m_w);
 }
 
 void TestAnomaliesFenetre::valeurIllisibleSignalee()
@@ -150,7 +148,7 @@ void TestAnomaliesFenetre::valeurIllisibleSignalee()
     QCOMPARE(texte("Lb_Anomalies"), QStringLiteral("1 anomalie(s) : ces calculs comptent pour 0"));
     QCOMPARE(texte("Lb_HT"), QLocale().toCurrencyString(4 * 3 * 22.0));
     QCOMPARE(m_w->TabResultat->findChild<QTreeWidget *>(QStringLiteral("TvPrest"))->topLevelItemCount(), 1);
-    Capturer(m_w.get(), QStringLiteral("anomalies-resultat"));
+    Capturer(m_w, QStringLiteral("anomalies-resultat"));
 
     // The preview asks first; "Non" prints nothing.
     TMessagesEnregistres messages;
@@ -194,7 +192,7 @@ void TestAnomaliesFenetre::fauteSansTotaux()
     QApplication::processEvents();
     QVERIFY(!m_w->Btn_Ajouter->isEnabled());
     QVERIFY(!m_w->Btn_Creer->isEnabled());
-    Capturer(m_w.get(), QStringLiteral("faute-resultat"));
+    Capturer(m_w, QStringLiteral("faute-resultat"));
 }
 
 QTEST_MAIN(TestAnomaliesFenetre)
