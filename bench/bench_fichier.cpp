@@ -71,14 +71,33 @@ void DecodageEnLignes(benchmark::State &state)
     compteurs(state, lignes);
 }
 
+// Reading into an emptied document, as a project is opened; emptying it is timed apart.
 void Charger(benchmark::State &state)
 {
     const QString &chemin = ProjetGenere(int(state.range(0)));
     TToisage doc;
     for (auto _ : state) {
+        state.PauseTiming();
         doc.Vider();
+        state.ResumeTiming();
         doc.setChemin(chemin);
         doc.Charger();
+        benchmark::DoNotOptimize(doc.ListRubMin.Count());
+    }
+    compteurs(state, nombreDeLignes(chemin));
+}
+
+// Emptying a document just read: what closing a project costs.
+void Vider(benchmark::State &state)
+{
+    const QString &chemin = ProjetGenere(int(state.range(0)));
+    TToisage doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.setChemin(chemin);
+        doc.Charger();
+        state.ResumeTiming();
+        doc.Vider();
         benchmark::DoNotOptimize(doc.ListRubMin.Count());
     }
     compteurs(state, nombreDeLignes(chemin));
@@ -102,6 +121,7 @@ void Sauver(benchmark::State &state)
 BENCHMARK(LectureBrute)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodageEnLignes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Charger)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Vider)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sauver)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

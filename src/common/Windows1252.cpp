@@ -4,13 +4,7 @@
 
 namespace {
 
-// 0x80-0x9F; the unassigned bytes keep their own value.
-constexpr std::array<char16_t, 32> haut = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+const auto &haut = Windows1252Haut;
 
 int octetDe(char16_t c)
 {
@@ -32,8 +26,7 @@ QString DecoderWindows1252(QByteArrayView octets)
     char16_t *sortie = reinterpret_cast<char16_t *>(texte.data());
     const auto *entree = reinterpret_cast<const unsigned char *>(octets.data());
     for (qsizetype i = 0; i < octets.size(); ++i) {
-        const unsigned char o = entree[i];
-        sortie[i] = (o >= 0x80 && o < 0xA0) ? haut[o - 0x80] : char16_t(o);
+        sortie[i] = CaractereWindows1252(entree[i]);
     }
     return texte;
 }

@@ -7,10 +7,18 @@
 #include <atomic>
 #include <set>
 
+namespace {
+std::atomic<quint64> identiteSuivante{1};
+}
+
 quint64 TMinutes::NouvelleIdentite()
 {
-    static std::atomic<quint64> suivante{1};
-    return suivante++;
+    return identiteSuivante++;
+}
+
+quint64 TMinutes::NouvellesIdentites(quint64 nombre)
+{
+    return identiteSuivante.fetch_add(nombre);
 }
 
 TToisage::TToisage() : FExpression(std::make_unique<TExpression>()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BlocsObjets.h"
 #include "common/Currency.h"
 #include "common/ListeObjets.h"
 #include "document/ArbreToisage.h"
@@ -23,7 +24,7 @@ public:
 };
 
 // One calculation formula of a minute, targeting a prestation by its id.
-class TCalcul
+class TCalcul : public TEnBloc
 {
 public:
     TCalcul(QString nom, QString formule, int idPrest, bool obligatoire, bool actif)
@@ -37,7 +38,7 @@ public:
 };
 
 // One named input of a minute. The constructor's argument order differs from the fields' order.
-class TParametre
+class TParametre : public TEnBloc
 {
 public:
     TParametre(QString nom, QString code, QString unite, QString valeur)
@@ -49,12 +50,15 @@ public:
 };
 
 // A measurement template (Modele 0) or a measured minute (Modele 1).
-class TMinutes
+class TMinutes : public TEnBloc
 {
 public:
     TMinutes(QString texte, QString localisation, int modele)
         : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele),
           Identite(NouvelleIdentite()) {}
+    // A reader making thousands of minutes gives each one of the identities it took at once.
+    TMinutes(QString texte, QString localisation, int modele, quint64 identite)
+        : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele), Identite(identite) {}
     QString Texte;
     QString Localisation;
     int Modele = 0;
@@ -65,6 +69,8 @@ public:
     // What lives outside the document (the measurements taken on plans) follows it by this.
     quint64 Identite;
     static quint64 NouvelleIdentite();
+    // The first of `nombre` identities no other minute will take.
+    static quint64 NouvellesIdentites(quint64 nombre);
 };
 
 // One quantity line of a prestation, produced by the computation.

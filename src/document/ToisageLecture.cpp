@@ -6,35 +6,26 @@
 
 #include "common/FichierTexte.h"
 #include "common/Fonctions.h"
+#include "common/TextesPermanents.h"
 #include "common/Windows1252.h"
 
 #include <QLocale>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
 constexpr int LongueurCourte = 250;
 constexpr int LongueurLongue = 2500;
-
-// Every byte of Windows-1252 as its character.
-const std::array<char16_t, 256> &tableWindows1252()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        QByteArray tous(256, Qt::Uninitialized);
-        for (int i = 0; i < 256; ++i)
-            tous[i] = char(i);
-        const QString texte = DecoderWindows1252(tous);
-        for (int i = 0; i < 256; ++i)
-            t[size_t(i)] = texte.at(i).unicode();
-        return t;
-    }();
-    return table;
-}
 
 char16_t unite(QChar c) { return c.unicode(); }
 
@@ -46,12 +37,8 @@ public:
     VueOctets(const char *p, qsizetype n) : m_p(p), m_n(n) {}
     qsizetype size() const { return m_n; }
     bool isEmpty() const { return m_n == 0; }
-    char16_t at(qsizetype i) const
-    {
-        // Plain ASCII, nearly every byte of a file, is the same character in Windows-1252.
-        const auto octet = static_cast<unsigned char>(m_p[i]);
-        return octet < 0x80 ? char16_t(octet) : tableWindows1252()[octet];
-    }
+    const char *data() const { return m_p; }
+    char16_t at(qsizetype i) const { return CaractereWindows1252(static_cast<unsigned char>(m_p[i])); }
     // As QStringView::mid: a start beyond the end gives an empty view.
     VueOctets mid(qsizetype pos, qsizetype n = -1) const
     {
@@ -76,6 +63,7 @@ public:
     VueTexte(const QChar *p, qsizetype n) : m_v(p, n) {}
     qsizetype size() const { return m_v.size(); }
     bool isEmpty() const { return m_v.isEmpty(); }
+    const char16_t *data() const { return m_v.utf16(); }
     char16_t at(qsizetype i) const { return m_v[i].unicode(); }
     VueTexte mid(qsizetype pos, qsizetype n = -1) const
     {
@@ -89,48 +77,289 @@ private:
     QStringView m_v;
 };
 
-// The same short texts come back on every minute (codes, units, names, formulas):
-// one string shared by all of them instead of one allocation each.
-class TextesPartages
+void melangerHache(quint64 &h, quint64 mot)
+{
+    h = (h ^ mot) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+}
+
+// Bytes eight at a time; `ascii` tells whether they all are (the hash then stands for
+// the text, whatever form it comes in).
+quint64 hacherOctets(const unsigned char *c, qsizetype n, bool &ascii)
+{
+    quint64 h = quint64(n) * 0x9E3779B97F4A7C15u;
+    quint64 ou = 0;
+    for (; n >= 8; n -= 8, c += 8) {
+        quint64 mot;
+        std::memcpy(&mot, c, sizeof mot);
+        ou |= mot;
+        melangerHache(h, mot);
+    }
+    if (n > 0) {
+        quint64 mot = 0;
+        qsizetype i = 0;
+        if (n & 4) {
+            quint32 q;
+            std::memcpy(&q, c, 4);
+            mot = q;
+            i = 4;
+        }
+        if (n & 2) {
+            quint16 d;
+            std::memcpy(&d, c + i, 2);
+            mot |= quint64(d) << (8 * i);
+            i += 2;
+        }
+        if (n & 1)
+            mot |= quint64(c[i]) << (8 * i);
+        ou |= mot;
+        melangerHache(h, mot);
+    }
+    ascii = (ou & 0x8080808080808080u) == 0;
+    return h ^ (h >> 29);
+}
+
+// A record whose line, or the start of it before a field of its own, is the very one of an
+// earlier record reads as that one did: a template's calculations come back unchanged on each
+// of its minutes. Only lines read without fault are kept.
+template<typename Valeur>
+class DejaLus
 {
 public:
-    template<typename Vue>
-    QString texte(Vue v)
+    static constexpr qsizetype LongueurMax = 160;
+
+    const Valeur *trouver(const char *p, qsizetype n) const
     {
-        if (v.size() > 64)
-            return v.toString();
-        quint32 h = 2166136261u;
-        for (qsizetype i = 0; i < v.size(); ++i)
-            h = (h ^ v.at(i)) * 16777619u;
-        QString &c = m_cases[h % m_cases.size()];
-        if (c.size() == v.size() && egal(c, v))
-            return c;
-        c = v.toString();
-        return c;
+        if (n > LongueurMax)
+            return nullptr;
+        const Case &c = m_cases[place(p, n)];
+        if (c.cle.size() == size_t(n) && std::memcmp(c.cle.data(), p, size_t(n)) == 0)
+            return &c.valeur;
+        return nullptr;
+    }
+
+    void garder(const char *p, qsizetype n, Valeur valeur)
+    {
+        if (n > LongueurMax)
+            return;
+        Case &c = m_cases[place(p, n)];
+        c.cle.assign(p, size_t(n));
+        c.valeur = std::move(valeur);
     }
 
 private:
-    template<typename Vue>
-    static bool egal(const QString &cle, Vue v)
+    static size_t place(const char *p, qsizetype n)
     {
-        for (qsizetype i = 0; i < v.size(); ++i)
-            if (cle.at(i).unicode() != v.at(i))
-                return false;
-        return true;
+        bool ascii = false;
+        return size_t(hacherOctets(reinterpret_cast<const unsigned char *>(p), n, ascii) >> 40) % Places;
     }
 
-    std::array<QString, 1024> m_cases;
+    static constexpr size_t Places = 512;
+    struct Case
+    {
+        std::string cle;
+        Valeur valeur;
+    };
+    std::unique_ptr<Case[]> m_cases = std::make_unique<Case[]>(Places);
+};
+
+// A field of digits alone, as a count (no sign, no blank); -1 for anything else.
+qsizetype chiffresSeuls(const char *p, qsizetype n)
+{
+    if (n <= 0 || n > 9)
+        return -1;
+    qsizetype valeur = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned chiffre = unsigned(static_cast<unsigned char>(p[i])) - '0';
+        if (chiffre > 9)
+            return -1;
+        valeur = valeur * 10 + qsizetype(chiffre);
+    }
+    return valeur;
+}
+
+// The same short texts come back on every minute (codes, units, names, formulas, values):
+// met a second time, a text is taken from the program's permanent texts, one string for all
+// of them whose copies cost nothing to make and drop. A text met once (a localisation, often)
+// is only remembered by its hash: holding it would mean touching its count, far away in
+// memory, when it leaves the table.
+class TextesPartages
+{
+public:
+    static constexpr qsizetype Court = TTextesPermanents::LongueurMax;
+
+    QString texte(VueTexte v)
+    {
+        if (v.size() > Court)
+            return v.toString();
+        return texte(v.data(), v.size());
+    }
+
+    QString texte(VueOctets v)
+    {
+        if (v.size() > Court)
+            return v.toString();
+        const auto *octets = reinterpret_cast<const unsigned char *>(v.data());
+        bool ascii = false;
+        const quint64 h = hacher(octets, v.size(), ascii);
+        if (ascii)
+            return trouver(octets, v.size(), h);
+        char16_t caracteres[Court];
+        for (qsizetype i = 0; i < v.size(); ++i)
+            caracteres[i] = v.at(i);
+        return trouver(caracteres, v.size(), hacher(caracteres, v.size()));
+    }
+
+    // An ASCII text is looked up by its bytes, whichever form it comes in.
+    QString texte(const char16_t *c, qsizetype n)
+    {
+        unsigned char octets[Court];
+        char16_t ou = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            ou |= c[i];
+            octets[i] = static_cast<unsigned char>(c[i]);
+        }
+        if (ou < 0x80) {
+            bool ascii = false;
+            return trouver(octets, n, hacher(octets, n, ascii));
+        }
+        return trouver(c, n, hacher(c, n));
+    }
+    // The permanent text equal to t when there is room for it, else t.
+    static QString permanent(const QString &t)
+    {
+        const qsizetype n = t.size();
+        if (n == 0 || n > Court)
+            return t;
+        const auto *c = reinterpret_cast<const char16_t *>(t.constData());
+        unsigned char octets[Court];
+        char16_t ou = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            ou |= c[i];
+            octets[i] = static_cast<unsigned char>(c[i]);
+        }
+        bool ascii = false;
+        const quint64 h = ou < 0x80 ? hacherOctets(octets, n, ascii) : hacher(c, n);
+        QString p = TTextesPermanents::Commun().Texte(c, n, h);
+        return p.isNull() ? t : p;
+    }
+
+    QString texte(const unsigned char *c, qsizetype n)
+    {
+        bool ascii = false;
+        const quint64 h = hacher(c, n, ascii);
+        if (ascii)
+            return trouver(c, n, h);
+        char16_t caracteres[Court];
+        for (qsizetype i = 0; i < n; ++i)
+            caracteres[i] = CaractereWindows1252(c[i]);
+        return trouver(caracteres, n, hacher(caracteres, n));
+    }
+
+private:
+    template<typename Unite>
+    QString trouver(const Unite *c, qsizetype n, quint64 h)
+    {
+        if (n == 0)
+            return {};
+        const size_t ensemble = size_t(h >> 40) % Ensembles;
+        quint64 *haches = &m_haches[ensemble * Voies];
+        QString *textes = &m_textes[ensemble * Voies];
+        quint8 &gardes = m_gardes[ensemble];
+        for (int j = 0; j < Voies; ++j) {
+            if (haches[j] != h)
+                continue;
+            QString &t = textes[j];
+            if (t.isNull()) {
+                // Met before (or a text of the same hash: kept all the same, nothing lost).
+                t = permanent(c, n, h);
+                if (t.isNull()) // no room left: shared the ordinary way
+                    t = creer(c, n);
+                gardes |= quint8(1u << j);
+                return t;
+            }
+            if (egal(t, c, n))
+                return t;
+        }
+        // Texts met again and again keep their places; one met once takes the place of another
+        // met once, in turn.
+        quint8 &suivant = m_suivants[ensemble];
+        int j = suivant;
+        for (int essai = 0; essai < Voies && (gardes & (1u << j)); ++essai)
+            j = (j + 1) % Voies;
+        suivant = quint8((j + 1) % Voies);
+        haches[j] = h;
+        textes[j] = QString();
+        gardes &= quint8(~(1u << j));
+        return creer(c, n);
+    }
+
+    static QString creer(const char16_t *c, qsizetype n) { return QString(reinterpret_cast<const QChar *>(c), n); }
+    static QString creer(const unsigned char *c, qsizetype n)
+    {
+        return QString::fromLatin1(reinterpret_cast<const char *>(c), n);
+    }
+    template<typename Unite>
+    static bool egal(const QString &t, const Unite *c, qsizetype n)
+    {
+        if (t.size() != n)
+            return false;
+        const auto *u = reinterpret_cast<const char16_t *>(t.constData());
+        unsigned difference = 0; // no early way out: the compiler compares many at a time
+        for (qsizetype i = 0; i < n; ++i)
+            difference |= unsigned(u[i] ^ c[i]);
+        return difference == 0;
+    }
+    static QString permanent(const char16_t *c, qsizetype n, quint64 h)
+    {
+        return TTextesPermanents::Commun().Texte(c, n, h);
+    }
+    static QString permanent(const unsigned char *c, qsizetype n, quint64 h)
+    {
+        char16_t caracteres[Court];
+        for (qsizetype i = 0; i < n; ++i)
+            caracteres[i] = c[i];
+        return TTextesPermanents::Commun().Texte(caracteres, n, h);
+    }
+
+    static quint64 hacher(const unsigned char *c, qsizetype n, bool &ascii) { return hacherOctets(c, n, ascii); }
+    // Other texts four characters at a time, from another start.
+    static quint64 hacher(const char16_t *c, qsizetype n)
+    {
+        quint64 h = ~(quint64(n) * 0x9E3779B97F4A7C15u);
+        for (; n >= 4; n -= 4, c += 4)
+            melangerHache(h, quint64(c[0]) | quint64(c[1]) << 16 | quint64(c[2]) << 32 | quint64(c[3]) << 48);
+        quint64 mot = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            mot |= quint64(c[i]) << (16 * i);
+        melangerHache(h, mot);
+        return h ^ (h >> 29);
+    }
+
+    static constexpr int Voies = 4;
+    static constexpr size_t Ensembles = 2048;
+    // The hashes apart from the texts: most lookups read only them.
+    std::unique_ptr<quint64[]> m_haches = std::make_unique<quint64[]>(Ensembles * Voies);
+    std::unique_ptr<QString[]> m_textes = std::make_unique<QString[]>(Ensembles * Voies);
+    std::unique_ptr<quint8[]> m_gardes = std::make_unique<quint8[]>(Ensembles); // a bit per way holding its text
+    std::unique_ptr<quint8[]> m_suivants = std::make_unique<quint8[]>(Ensembles);
 };
 
 // Leading and trailing blanks removed, blanks being what QString::trimmed counts.
+// A printable ASCII character is settled by one comparison, the rest by QChar.
+bool blanc(char16_t c)
+{
+    return c == u' ' || ((c < u' ' || c >= 0x7F) && QChar::isSpace(c));
+}
+
 template<typename Vue>
 Vue sansBlancs(Vue v)
 {
     qsizetype debut = 0;
     qsizetype fin = v.size();
-    while (debut < fin && QChar::isSpace(v.at(debut)))
+    while (debut < fin && blanc(v.at(debut)))
         ++debut;
-    while (fin > debut && QChar::isSpace(v.at(fin - 1)))
+    while (fin > debut && blanc(v.at(fin - 1)))
         --fin;
     return v.mid(debut, fin - debut);
 }
@@ -198,14 +427,31 @@ public:
         }
         m_reste.append(p + debut, n - debut);
     }
-    // The first CR or LF of p[debut, n), n when none: two searches the C library does a
-    // word at a time, instead of a test per byte.
+    // The first CR or LF of p[debut, n), n when none: sixteen bytes at a time where the
+    // processor can, else two searches the C library does a word at a time.
     static qsizetype finDeLigne(const char *p, qsizetype debut, qsizetype n)
     {
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        qsizetype i = debut;
+        for (; i + 16 <= n; i += 16) {
+            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const unsigned masque = unsigned(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(octets, lf), _mm_cmpeq_epi8(octets, cr))));
+            if (masque)
+                return i + std::countr_zero(masque);
+        }
+        for (; i < n; ++i)
+            if (p[i] == '\n' || p[i] == '\r')
+                return i;
+        return n;
+#else
         const auto *lf = static_cast<const char *>(std::memchr(p + debut, '\n', size_t(n - debut)));
         const qsizetype avantLf = lf ? lf - p : n;
         const auto *cr = static_cast<const char *>(std::memchr(p + debut, '\r', size_t(avantLf - debut)));
         return cr ? cr - p : avantLf;
+#endif
     }
 
     // A last line without its end still reads.
@@ -241,7 +487,10 @@ private:
         case 1: d.FTexteInfo.append(ligne.mid(2, LongueurLongue).toString()); break;
         case 2: d.FTexteBlocNote.append(ligne.mid(2, LongueurLongue).toString()); break;
         case 3: lireEntete(ligne); break;
-        case 4: d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte).toString()); break;
+        case 4:
+            d.ListRubMin.Emplace(ligne.mid(2, LongueurCourte).toString());
+            m_derniereMinute = nullptr;
+            break;
         case 5: lireMinute(ligne); break;
         case 6: lireParametre(ligne); break;
         case 7: lireCalcul(ligne); break;
@@ -268,6 +517,20 @@ private:
     template<typename Vue>
     qint64 entier(Vue texte, const QString &champ) const
     {
+        // The usual field: nothing but digits, few enough to hold.
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            if (texte.size() > 0 && texte.size() <= 18) {
+                qint64 valeur = 0;
+                unsigned autre = 0;
+                for (qsizetype i = 0; i < texte.size(); ++i) {
+                    const unsigned chiffre = unsigned(static_cast<unsigned char>(texte.data()[i])) - '0';
+                    autre |= chiffre > 9 ? 1u : 0u;
+                    valeur = valeur * 10 + qint64(chiffre);
+                }
+                if (!autre)
+                    return valeur;
+            }
+        }
         qsizetype i = 0;
         const qsizetype n = texte.size();
         const bool negatif = n > 0 && texte.at(0) == u'-';
@@ -328,13 +591,24 @@ private:
     template<typename Vue>
     QString avecSeparateur(Vue vue)
     {
-        std::array<char16_t, 64> court;
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            if (vue.size() <= TextesPartages::Court && m_separateur.unicode() < 0x80) {
+                unsigned char octets[TextesPartages::Court];
+                for (qsizetype i = 0; i < vue.size(); ++i) {
+                    const char c = vue.data()[i];
+                    octets[i] = (c == '.' || c == ',') ? static_cast<unsigned char>(m_separateur.unicode())
+                                                       : static_cast<unsigned char>(c);
+                }
+                return m_partages.texte(octets, vue.size());
+            }
+        }
+        std::array<char16_t, TextesPartages::Court> court;
         if (vue.size() <= qsizetype(court.size())) {
             for (qsizetype i = 0; i < vue.size(); ++i) {
                 const char16_t c = vue.at(i);
                 court[size_t(i)] = c == u'.' || c == u',' ? m_separateur.unicode() : c;
             }
-            return m_partages.texte(VueTexte(reinterpret_cast<const QChar *>(court.data()), vue.size()));
+            return m_partages.texte(court.data(), vue.size());
         }
         QString texte = vue.toString();
         QChar *c = texte.data();
@@ -349,12 +623,15 @@ private:
         throw ErreurListe(prefixe() + QStringLiteral("Argument hors limites (%1)").arg(quoi));
     }
 
-    TMinutes *derniereMinute(const QString &quoi) const
+    TMinutes *derniereMinute(const QString &quoi)
     {
+        if (m_derniereMinute)
+            return m_derniereMinute;
         if (d.ListRubMin.isEmpty() || d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.isEmpty())
             horsLimites(quoi + QStringLiteral(" sans minute dans la dernière rubrique de minutes"));
         const auto &minutes = d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes;
-        return minutes.at(minutes.Count() - 1);
+        m_derniereMinute = minutes.at(minutes.Count() - 1);
+        return m_derniereMinute;
     }
 
     template<typename Vue>
@@ -420,6 +697,17 @@ private:
     template<typename Vue>
     void lireMinute(Vue ligne)
     {
+        qsizetype fin = -1; // the end of the fields a minute of the same template repeats
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            const qsizetype n = ligne.size() >= 19 ? chiffresSeuls(ligne.data() + 14, 5) : -1;
+            if (n >= 0 && ligne.size() >= 19 + n) {
+                fin = 19 + n;
+                if (const MinuteLue *lue = m_minutesLues.trouver(ligne.data(), fin)) {
+                    ajouterMinute(lue->texte, m_partages.texte(ligne.mid(fin, LongueurLongue)), lue->modele);
+                    return;
+                }
+            }
+        }
         exiger(ligne, 19, QStringLiteral("longueur du texte de la minute"));
         const qint64 modele = entier(ligne.mid(2, 12), QStringLiteral("type de la minute"));
         if (modele < std::numeric_limits<int>::min() || modele > std::numeric_limits<int>::max())
@@ -427,26 +715,69 @@ private:
                                                    .arg(modele).arg(std::numeric_limits<int>::min()).arg(std::numeric_limits<int>::max()));
         const int n = longueur(ligne.mid(14, 5), QStringLiteral("longueur du texte de la minute"));
         exiger(ligne, 19 + qsizetype(n), QStringLiteral("texte de la minute"));
+        const QString texte = m_partages.texte(ligne.mid(19, n));
+        ajouterMinute(texte, m_partages.texte(ligne.mid(19 + qsizetype(n), LongueurLongue)), int(modele));
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            if (fin >= 0)
+                m_minutesLues.garder(ligne.data(), fin, {TextesPartages::permanent(texte), int(modele)});
+        }
+    }
+
+    void ajouterMinute(const QString &texte, QString localisation, int modele)
+    {
         if (d.ListRubMin.isEmpty())
             horsLimites(QStringLiteral("minute sans rubrique de minutes avant elle"));
-        d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.Emplace(
-            m_partages.texte(ligne.mid(19, n)), m_partages.texte(ligne.mid(19 + qsizetype(n), LongueurLongue)), int(modele));
+        if (m_identitesLibres == 0) {
+            m_identiteSuivante = TMinutes::NouvellesIdentites(IdentitesParLot);
+            m_identitesLibres = IdentitesParLot;
+        }
+        m_derniereMinute = d.ListRubMin.at(d.ListRubMin.Count() - 1)->ListMinutes.Add(
+            m_minutes.Creer(texte, std::move(localisation), modele, m_identiteSuivante));
+        ++m_identiteSuivante;
+        --m_identitesLibres;
     }
 
     template<typename Vue>
     void lireParametre(Vue ligne)
     {
+        qsizetype fin = -1; // the end of the fields the same parameter of another minute repeats
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            const qsizetype n = ligne.size() >= 17 ? chiffresSeuls(ligne.data() + 12, 5) : -1;
+            if (n >= 0 && ligne.size() >= 17 + n) {
+                fin = 17 + n;
+                if (const ParametreLu *lu = m_parametresLus.trouver(ligne.data(), fin)) {
+                    TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
+                    minute->ListParam.Add(m_parametres.Creer(lu->nom, lu->code, lu->unite,
+                                                             avecSeparateur(ligne.mid(fin, LongueurLongue))));
+                    return;
+                }
+            }
+        }
         exiger(ligne, 17, QStringLiteral("longueur du nom du paramètre"));
         const int n = longueur(ligne.mid(12, 5), QStringLiteral("longueur du nom du paramètre"));
         exiger(ligne, 17 + qsizetype(n), QStringLiteral("nom du paramètre"));
         TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
-        minute->ListParam.Emplace(m_partages.texte(ligne.mid(17, n)), court(ligne.mid(2, 5)), court(ligne.mid(7, 5)),
-                                  avecSeparateur(ligne.mid(17 + qsizetype(n), LongueurLongue)));
+        ParametreLu lu{m_partages.texte(ligne.mid(17, n)), court(ligne.mid(2, 5)), court(ligne.mid(7, 5))};
+        minute->ListParam.Add(m_parametres.Creer(lu.nom, lu.code, lu.unite,
+                                                 avecSeparateur(ligne.mid(17 + qsizetype(n), LongueurLongue))));
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            if (fin >= 0)
+                m_parametresLus.garder(ligne.data(), fin,
+                                       {TextesPartages::permanent(lu.nom), TextesPartages::permanent(lu.code),
+                                        TextesPartages::permanent(lu.unite)});
+        }
     }
 
     template<typename Vue>
     void lireCalcul(Vue ligne)
     {
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            if (const CalculLu *lu = m_calculsLus.trouver(ligne.data(), ligne.size())) {
+                TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
+                minute->ListCalcul.Add(m_calculs.Creer(lu->nom, lu->formule, lu->id, lu->obligatoire, lu->actif));
+                return;
+            }
+        }
         exiger(ligne, 14, QStringLiteral("longueur du nom du calcul"));
         const int id = int(entier(sansBlancs(ligne.mid(2, 5)), QStringLiteral("prestation visée par le calcul")));
         const bool obligatoire = ligne.at(7) == u'O';
@@ -454,9 +785,13 @@ private:
         const int n = longueur(ligne.mid(9, 5), QStringLiteral("longueur du nom du calcul"));
         exiger(ligne, 14 + qsizetype(n), QStringLiteral("nom du calcul"));
         TMinutes *minute = derniereMinute(QStringLiteral("calcul"));
-        minute->ListCalcul.Emplace(m_partages.texte(ligne.mid(14, n)),
-                                   avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)), id,
-                                   obligatoire, actif);
+        CalculLu lu{m_partages.texte(ligne.mid(14, n)), avecSeparateur(ligne.mid(14 + qsizetype(n), LongueurLongue)),
+                    id, obligatoire, actif};
+        minute->ListCalcul.Add(m_calculs.Creer(lu.nom, lu.formule, lu.id, lu.obligatoire, lu.actif));
+        if constexpr (std::is_same_v<Vue, VueOctets>)
+            m_calculsLus.garder(ligne.data(), ligne.size(),
+                                {TextesPartages::permanent(lu.nom), TextesPartages::permanent(lu.formule), lu.id,
+                                 lu.obligatoire, lu.actif});
     }
 
     template<typename Vue>
@@ -496,6 +831,31 @@ private:
     QChar m_separateur;
     int m_numero = 0;
     TextesPartages m_partages;
+    struct MinuteLue
+    {
+        QString texte;
+        int modele = 0;
+    };
+    struct ParametreLu
+    {
+        QString nom, code, unite;
+    };
+    struct CalculLu
+    {
+        QString nom, formule;
+        int id = 0;
+        bool obligatoire = false, actif = false;
+    };
+    DejaLus<MinuteLue> m_minutesLues;
+    DejaLus<ParametreLu> m_parametresLus;
+    DejaLus<CalculLu> m_calculsLus;
+    TMinutes *m_derniereMinute = nullptr;
+    static constexpr quint64 IdentitesParLot = 1024;
+    quint64 m_identiteSuivante = 0;
+    quint64 m_identitesLibres = 0; // the last minute of the last section, once known
+    TReserveObjets<TMinutes> m_minutes;
+    TReserveObjets<TParametre> m_parametres;
+    TReserveObjets<TCalcul> m_calculs;
     QByteArray m_reste;
     bool m_retourEnAttente = false;
 };

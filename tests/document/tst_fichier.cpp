@@ -188,6 +188,17 @@ private slots:
         QTest::newRow("parametre apres une rubrique vide")
             << QByteArray("04A\r\n" + minute + "04B\r\n06    L    m00008Longueur3,5\r\n") << 4 << true << 2;
         QTest::newRow("calcul sans minute") << QByteArray("07    1OO00007SurfaceL*H\r\n") << 1 << true << 0;
+        // A line read without fault before fails the same way when it comes back where it cannot be.
+        const QByteArray parametre = "06    L    m00008Longueur3,5\r\n";
+        const QByteArray calcul = "07    1OO00007SurfaceL*H\r\n";
+        QTest::newRow("parametre deja lu, apres une rubrique vide")
+            << QByteArray("04A\r\n" + minute + parametre + "04B\r\n" + parametre) << 5 << true << 2;
+        QTest::newRow("calcul deja lu, apres une rubrique vide")
+            << QByteArray("04A\r\n" + minute + calcul + "04B\r\n" + calcul) << 5 << true << 2;
+        QTest::newRow("minute deja lue, longueur illisible")
+            << QByteArray("04A\r\n" + minute + "0500000000000100x03MurCuisine\r\n") << 3 << false << 1;
+        QTest::newRow("parametre deja lu, longueur illisible")
+            << QByteArray("04A\r\n" + minute + parametre + "06    L    m0000xLongueur3,5\r\n") << 4 << false << 1;
         QTest::newRow("prestation sans rubrique") << QByteArray("04A\r\n0900001   m200000012,50000000008,75000000007,000P\r\n") << 2 << true << 1;
         // Records that end before their fixed fields do: a file cut short.
         QTest::newRow("code coupe") << QByteArray("04A\r\n0") << 2 << false << 1;
@@ -628,6 +639,60 @@ private slots:
         doc.setChemin(dir.filePath(QStringLiteral("copie.ql2")));
         doc.Sauver();
         QCOMPARE(lire(doc.Chemin()), lignes.join("\r\n") + "\r\n");
+    }
+
+    // Records whose lines repeat an earlier one but for one detail each read that detail.
+    void lignesRepetees()
+    {
+        const QByteArray minute = "0500000000000100003MurCuisine\r\n";
+        const QByteArray contenu = "04A\r\n" + minute
+            + "06    L    m00008Longueur3,5\r\n07    1OO00007SurfaceL*H\r\n"
+            + minute
+            + "06    L    m00008Longueur4,5\r\n07    1ON00007SurfaceL*H\r\n"
+            + "0500000000000200003MurSalon\r\n"
+            + "06    L    m00009Longueurs3,5\r\n07    2OO00007SurfaceL*H\r\n"
+            + "0500000000000100004MursCuisine\r\n"
+            + "06\tL   m\xb2   00008Longueur3,5\r\n07    1OO00007SurfaceL/H\r\n";
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("f.ql2"));
+        ecrire(chemin, contenu);
+        TToisage doc;
+        doc.Vider();
+        doc.setChemin(chemin);
+        doc.Charger();
+        const auto &minutes = doc.ListRubMin.at(0)->ListMinutes;
+        QCOMPARE(minutes.Count(), 4);
+        const auto resume = [&](int i) {
+            const TMinutes *m = minutes.at(i);
+            const TParametre *p = m->ListParam.at(0);
+            const TCalcul *c = m->ListCalcul.at(0);
+            return QStringList{m->Texte, m->Localisation, QString::number(m->Modele), p->Code, p->Unite, p->Nom,
+                               p->Valeur, c->Nom, c->Formule, QString::number(c->IdPrest),
+                               QString::number(c->Obligatoire), QString::number(c->Actif)}
+                .join(QLatin1Char('|'));
+        };
+        QCOMPARE(resume(0), QStringLiteral("Mur|Cuisine|1|L|m|Longueur|3,5|Surface|L*H|1|1|1"));
+        QCOMPARE(resume(1), QStringLiteral("Mur|Cuisine|1|L|m|Longueur|4,5|Surface|L*H|1|1|0"));
+        QCOMPARE(resume(2), QStringLiteral("Mur|Salon|2|L|m|Longueurs|3,5|Surface|L*H|2|1|1"));
+        QCOMPARE(resume(3), QStringLiteral("Murs|Cuisine|1|L|m²|Longueur|3,5|Surface|L/H|1|1|1"));
+        // Every minute is someone of its own.
+        QSet<quint64> identites;
+        for (const TMinutes *m : minutes)
+            identites.insert(m->Identite);
+        QCOMPARE(identites.size(), 4);
+
+        // The next reading follows the locale of its time, for lines read before too.
+        ecrire(chemin, "04A\r\n" + minute + "06    L    m00008Longueur3.5\r\n07    1OO00007SurfaceL*1.5\r\n");
+        for (const QLocale &locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+            QLocale::setDefault(locale);
+            doc.Vider();
+            doc.setChemin(chemin);
+            doc.Charger();
+            const TMinutes *m = doc.ListRubMin.at(0)->ListMinutes.at(0);
+            const QString s = locale.decimalPoint();
+            QCOMPARE(m->ListParam.at(0)->Valeur, QStringLiteral("3") + s + QStringLiteral("5"));
+            QCOMPARE(m->ListCalcul.at(0)->Formule, QStringLiteral("L*1") + s + QStringLiteral("5"));
+        }
     }
 
     // Reading does not empty what the file does not hold: callers read into an emptied document.
