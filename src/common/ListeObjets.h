@@ -2,11 +2,13 @@
 
 #include "Erreurs.h"
 
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 // An ordered list that owns its items: removing an item destroys it.
 // Every positional access checks the position and throws ErreurListe.
+// The first few items live in the list itself: most lists are short (a minute's parameters
+// and calculations), and a large project holds hundreds of thousands of them.
 template<typename T>
 class TListeObjets
 {
@@ -14,28 +16,35 @@ public:
     TListeObjets() = default;
     TListeObjets(const TListeObjets &) = delete;
     TListeObjets &operator=(const TListeObjets &) = delete;
-    TListeObjets(TListeObjets &&) noexcept = default;
-    TListeObjets &operator=(TListeObjets &&) noexcept = default;
+    TListeObjets(TListeObjets &&autre) noexcept { prendre(autre); }
+    TListeObjets &operator=(TListeObjets &&autre) noexcept
+    {
+        if (this != &autre) {
+            Clear();
+            prendre(autre);
+        }
+        return *this;
+    }
+    ~TListeObjets() { Clear(); }
 
-    int Count() const { return static_cast<int>(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
+    int Count() const { return m_taille; }
+    bool isEmpty() const { return m_taille == 0; }
 
     T *at(int index) const
     {
         verifier(index);
-        return m_items[static_cast<size_t>(index)].get();
+        return elements()[index].get();
     }
     T *operator[](int index) const { return at(index); }
 
     // Takes ownership; returns the item for convenience.
     T *Add(std::unique_ptr<T> item)
     {
-        // Most lists are short (a minute's parameters and calculations): one allocation
-        // for the first few items instead of one per doubling.
-        if (m_items.capacity() == 0)
-            m_items.reserve(4);
-        m_items.push_back(std::move(item));
-        return m_items.back().get();
+        if (m_taille == m_capacite)
+            agrandir();
+        std::unique_ptr<T> &place = elements()[m_taille++];
+        place = std::move(item);
+        return place.get();
     }
     template<typename... Args>
     T *Emplace(Args &&...args)
@@ -48,22 +57,27 @@ public:
     {
         if (index < 0 || index > Count())
             throw ErreurListe();
-        auto it = m_items.insert(m_items.begin() + index, std::move(item));
-        return it->get();
+        if (m_taille == m_capacite)
+            agrandir();
+        std::unique_ptr<T> *e = elements();
+        std::move_backward(e + index, e + m_taille, e + m_taille + 1);
+        ++m_taille;
+        e[index] = std::move(item);
+        return e[index].get();
     }
 
     void Delete(int index)
     {
         verifier(index);
-        m_items.erase(m_items.begin() + index);
+        retirer(index);
     }
 
     // Removes the item without destroying it.
     std::unique_ptr<T> Extract(int index)
     {
         verifier(index);
-        std::unique_ptr<T> item = std::move(m_items[static_cast<size_t>(index)]);
-        m_items.erase(m_items.begin() + index);
+        std::unique_ptr<T> item = std::move(elements()[index]);
+        retirer(index);
         return item;
     }
 
@@ -71,51 +85,96 @@ public:
     {
         verifier(a);
         verifier(b);
-        std::swap(m_items[static_cast<size_t>(a)], m_items[static_cast<size_t>(b)]);
+        std::swap(elements()[a], elements()[b]);
     }
 
     void Move(int from, int to)
     {
         verifier(from);
         verifier(to);
-        auto item = std::move(m_items[static_cast<size_t>(from)]);
-        m_items.erase(m_items.begin() + from);
-        m_items.insert(m_items.begin() + to, std::move(item));
+        std::unique_ptr<T> item = Extract(from);
+        Insert(to, std::move(item));
     }
 
     int IndexOf(const T *item) const
     {
-        for (size_t i = 0; i < m_items.size(); ++i)
-            if (m_items[i].get() == item)
-                return static_cast<int>(i);
+        for (int i = 0; i < m_taille; ++i)
+            if (elements()[i].get() == item)
+                return i;
         return -1;
     }
 
-    // The items and the room they took.
-    void Clear() { std::vector<std::unique_ptr<T>>().swap(m_items); }
+    // The items, first to last, and the room they took.
+    void Clear()
+    {
+        std::unique_ptr<T> *e = elements();
+        for (int i = 0; i < m_taille; ++i)
+            e[i].reset();
+        m_taille = 0;
+        m_tas.reset();
+        m_capacite = Locales;
+    }
 
     // Range-for over raw pointers.
     class const_iterator
     {
     public:
-        using inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
-        explicit const_iterator(inner it) : m_it(it) {}
+        explicit const_iterator(const std::unique_ptr<T> *it) : m_it(it) {}
         T *operator*() const { return m_it->get(); }
         const_iterator &operator++() { ++m_it; return *this; }
         bool operator!=(const const_iterator &o) const { return m_it != o.m_it; }
         bool operator==(const const_iterator &o) const { return m_it == o.m_it; }
     private:
-        inner m_it;
+        const std::unique_ptr<T> *m_it;
     };
-    const_iterator begin() const { return const_iterator(m_items.begin()); }
-    const_iterator end() const { return const_iterator(m_items.end()); }
+    const_iterator begin() const { return const_iterator(elements()); }
+    const_iterator end() const { return const_iterator(elements() + m_taille); }
 
 private:
+    static constexpr int Locales = 4;
+
+    std::unique_ptr<T> *elements() { return m_tas ? m_tas.get() : m_locales; }
+    const std::unique_ptr<T> *elements() const { return m_tas ? m_tas.get() : m_locales; }
+
     void verifier(int index) const
     {
         if (index < 0 || index >= Count())
             throw ErreurListe();
     }
 
-    std::vector<std::unique_ptr<T>> m_items;
+    // Closes the gap at index; the item there, if any, is destroyed.
+    void retirer(int index)
+    {
+        std::unique_ptr<T> *e = elements();
+        std::move(e + index + 1, e + m_taille, e + index);
+        e[--m_taille].reset();
+    }
+
+    void agrandir()
+    {
+        const int capacite = m_capacite * 2;
+        auto tas = std::make_unique<std::unique_ptr<T>[]>(size_t(capacite));
+        std::move(elements(), elements() + m_taille, tas.get());
+        m_tas = std::move(tas);
+        m_capacite = capacite;
+    }
+
+    void prendre(TListeObjets &autre) noexcept
+    {
+        if (autre.m_tas) {
+            m_tas = std::move(autre.m_tas);
+        } else {
+            for (int i = 0; i < autre.m_taille; ++i)
+                m_locales[i] = std::move(autre.m_locales[i]);
+        }
+        m_taille = autre.m_taille;
+        m_capacite = autre.m_capacite;
+        autre.m_taille = 0;
+        autre.m_capacite = Locales;
+    }
+
+    std::unique_ptr<T> m_locales[Locales];
+    std::unique_ptr<std::unique_ptr<T>[]> m_tas; // once the list outgrows its own room
+    int m_taille = 0;
+    int m_capacite = Locales;
 };

@@ -148,13 +148,25 @@ public:
     }
 
 private:
+    // From the first and last eight bytes and the length: lines of one kind differ there
+    // (names, formulas, values), and the comparison settles the rest.
     static size_t place(const char *p, qsizetype n)
     {
-        bool ascii = false;
-        return size_t(hacherOctets(reinterpret_cast<const unsigned char *>(p), n, ascii) >> 40) % Places;
+        quint64 h = quint64(n) * 0x9E3779B97F4A7C15u;
+        if (n >= 8) {
+            quint64 debut, fin;
+            std::memcpy(&debut, p, sizeof debut);
+            std::memcpy(&fin, p + n - 8, sizeof fin);
+            melangerHache(h, debut);
+            melangerHache(h, fin);
+        } else {
+            bool ascii = false;
+            h = hacherOctets(reinterpret_cast<const unsigned char *>(p), n, ascii);
+        }
+        return size_t(h >> 40) % Places;
     }
 
-    static constexpr size_t Places = 512;
+    static constexpr size_t Places = 128;
     struct Case
     {
         std::string cle;
@@ -337,7 +349,7 @@ private:
     }
 
     static constexpr int Voies = 4;
-    static constexpr size_t Ensembles = 2048;
+    static constexpr size_t Ensembles = 512;
     // The hashes apart from the texts: most lookups read only them.
     std::unique_ptr<quint64[]> m_haches = std::make_unique<quint64[]>(Ensembles * Voies);
     std::unique_ptr<QString[]> m_textes = std::make_unique<QString[]>(Ensembles * Voies);

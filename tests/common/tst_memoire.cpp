@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <atomic>
@@ -63,6 +64,82 @@ private slots:
         QCOMPARE(garde->Texte, QStringLiteral("500"));
         garde.reset();
         QCOMPARE(vivants.load(), 0);
+    }
+
+    // Every operation of the owning list, across the room it keeps in itself and beyond it,
+    // against a plain vector doing the same; items are destroyed when, and only when, removed.
+    void listeContreModele_data()
+    {
+        QTest::addColumn<uint>("graine");
+        QTest::addColumn<int>("taille"); // around which the list's length wanders
+        QTest::newRow("courte") << 1u << 3;
+        QTest::newRow("au bord de sa place") << 2u << 5;
+        QTest::newRow("longue") << 3u << 40;
+    }
+    void listeContreModele()
+    {
+        QFETCH(uint, graine);
+        QFETCH(int, taille);
+        QRandomGenerator hasard(graine);
+        TListeObjets<TEssai> liste;
+        std::vector<QString> modele;
+        int compteur = 0;
+        const auto verifier = [&](const TListeObjets<TEssai> &l, const std::vector<QString> &m) {
+            QCOMPARE(l.Count(), int(m.size()));
+            int i = 0;
+            for (const TEssai *e : l)
+                QCOMPARE(e->Texte, m[size_t(i++)]);
+        };
+        for (int tour = 0; tour < 3000; ++tour) {
+            const int n = int(modele.size());
+            const int choix = int(hasard.bounded(n < taille ? 10 : 14));
+            const QString texte = QString::number(++compteur);
+            if (choix < 4) {
+                liste.Add(std::make_unique<TEssai>(texte));
+                modele.push_back(texte);
+            } else if (choix < 7) {
+                const int i = int(hasard.bounded(n + 1));
+                QCOMPARE(liste.Insert(i, std::make_unique<TEssai>(texte))->Texte, texte);
+                modele.insert(modele.begin() + i, texte);
+            } else if (n == 0) {
+                QVERIFY_THROWS_EXCEPTION(ErreurListe, liste.Delete(0));
+            } else if (choix == 7) {
+                const int a = int(hasard.bounded(n)), b = int(hasard.bounded(n));
+                liste.Exchange(a, b);
+                std::swap(modele[size_t(a)], modele[size_t(b)]);
+            } else if (choix == 8) {
+                const int de = int(hasard.bounded(n)), vers = int(hasard.bounded(n));
+                liste.Move(de, vers);
+                const QString t = modele[size_t(de)];
+                modele.erase(modele.begin() + de);
+                modele.insert(modele.begin() + vers, t);
+            } else if (choix == 9) {
+                const int i = int(hasard.bounded(n));
+                QCOMPARE(liste.IndexOf(liste.at(i)), i);
+                std::unique_ptr<TEssai> sorti = liste.Extract(i);
+                QCOMPARE(sorti->Texte, modele[size_t(i)]);
+                modele.erase(modele.begin() + i);
+            } else if (choix == 10) {
+                // Handed over whole, as a document read elsewhere is.
+                TListeObjets<TEssai> autre(std::move(liste));
+                verifier(liste, {});
+                verifier(autre, modele);
+                liste = std::move(autre);
+            } else if (choix == 11 && hasard.bounded(20) == 0) {
+                liste.Clear();
+                modele.clear();
+            } else {
+                const int i = int(hasard.bounded(n));
+                liste.Delete(i);
+                modele.erase(modele.begin() + i);
+            }
+            verifier(liste, modele);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(vivants.load(), int(modele.size()));
+        }
+        QVERIFY_THROWS_EXCEPTION(ErreurListe, liste.at(liste.Count()));
+        QVERIFY_THROWS_EXCEPTION(ErreurListe, liste.Insert(liste.Count() + 1, std::make_unique<TEssai>(QString())));
     }
 
     // A constructor that throws leaves nothing behind and its place to the next record.
