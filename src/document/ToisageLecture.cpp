@@ -16,8 +16,8 @@
 #endif
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -222,21 +222,14 @@ public:
         return trouver(caracteres, v.size(), hacher(caracteres, v.size()));
     }
 
-    // An ASCII text is looked up by its bytes, whichever form it comes in.
     QString texte(const char16_t *c, qsizetype n)
     {
         unsigned char octets[Court];
-        char16_t ou = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            ou |= c[i];
-            octets[i] = static_cast<unsigned char>(c[i]);
-        }
-        if (ou < 0x80) {
-            bool ascii = false;
-            return trouver(octets, n, hacher(octets, n, ascii));
-        }
-        return trouver(c, n, hacher(c, n));
+        bool ascii = false;
+        const quint64 h = hacher(c, n, octets, ascii);
+        return ascii ? trouver(octets, n, h) : trouver(c, n, h);
     }
+
     // The permanent text equal to t when there is room for it, else t.
     static QString permanent(const QString &t)
     {
@@ -245,14 +238,8 @@ public:
             return t;
         const auto *c = reinterpret_cast<const char16_t *>(t.constData());
         unsigned char octets[Court];
-        char16_t ou = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            ou |= c[i];
-            octets[i] = static_cast<unsigned char>(c[i]);
-        }
         bool ascii = false;
-        const quint64 h = ou < 0x80 ? hacherOctets(octets, n, ascii) : hacher(c, n);
-        QString p = TTextesPermanents::Commun().Texte(c, n, h);
+        QString p = TTextesPermanents::Commun().Texte(c, n, hacher(c, n, octets, ascii));
         return p.isNull() ? t : p;
     }
 
@@ -335,6 +322,17 @@ private:
     }
 
     static quint64 hacher(const unsigned char *c, qsizetype n, bool &ascii) { return hacherOctets(c, n, ascii); }
+    // An ASCII text hashes as its bytes (given in `octets`), whichever form it comes in.
+    static quint64 hacher(const char16_t *c, qsizetype n, unsigned char *octets, bool &ascii)
+    {
+        char16_t ou = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            ou |= c[i];
+            octets[i] = static_cast<unsigned char>(c[i]);
+        }
+        ascii = ou < 0x80;
+        return ascii ? hacherOctets(octets, n, ascii) : hacher(c, n);
+    }
     // Other texts four characters at a time, from another start.
     static quint64 hacher(const char16_t *c, qsizetype n)
     {
@@ -357,13 +355,14 @@ private:
     std::unique_ptr<quint8[]> m_suivants = std::make_unique<quint8[]>(Ensembles);
 };
 
-// Leading and trailing blanks removed, blanks being what QString::trimmed counts.
-// A printable ASCII character is settled by one comparison, the rest by QChar.
+// What QString::trimmed counts as blank. A printable ASCII character is settled by one
+// comparison, the rest by QChar.
 bool blanc(char16_t c)
 {
     return c == u' ' || ((c < u' ' || c >= 0x7F) && QChar::isSpace(c));
 }
 
+// Leading and trailing blanks removed.
 template<typename Vue>
 Vue sansBlancs(Vue v)
 {
@@ -532,15 +531,15 @@ private:
         // The usual field: nothing but digits, few enough to hold.
         if constexpr (std::is_same_v<Vue, VueOctets>) {
             if (texte.size() > 0 && texte.size() <= 18) {
-                qint64 valeur = 0;
+                quint64 valeur = 0; // unsigned: a field that is not all digits wraps harmlessly
                 unsigned autre = 0;
                 for (qsizetype i = 0; i < texte.size(); ++i) {
                     const unsigned chiffre = unsigned(static_cast<unsigned char>(texte.data()[i])) - '0';
                     autre |= chiffre > 9 ? 1u : 0u;
-                    valeur = valeur * 10 + qint64(chiffre);
+                    valeur = valeur * 10 + chiffre;
                 }
                 if (!autre)
-                    return valeur;
+                    return qint64(valeur);
             }
         }
         qsizetype i = 0;
@@ -861,10 +860,10 @@ private:
     DejaLus<MinuteLue> m_minutesLues;
     DejaLus<ParametreLu> m_parametresLus;
     DejaLus<CalculLu> m_calculsLus;
-    TMinutes *m_derniereMinute = nullptr;
+    TMinutes *m_derniereMinute = nullptr; // the last minute of the last section, once known
     static constexpr quint64 IdentitesParLot = 1024;
     quint64 m_identiteSuivante = 0;
-    quint64 m_identitesLibres = 0; // the last minute of the last section, once known
+    quint64 m_identitesLibres = 0;
     TReserveObjets<TMinutes> m_minutes;
     TReserveObjets<TParametre> m_parametres;
     TReserveObjets<TCalcul> m_calculs;
