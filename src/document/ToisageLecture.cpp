@@ -119,6 +119,27 @@ quint64 hacherOctets(const unsigned char *c, qsizetype n, bool &ascii)
     return h ^ (h >> 29);
 }
 
+// Two runs of n bytes alike: eight at a time, the last eight taken whole (a line is short, and
+// a call to the library's comparison cost more than comparing it here).
+bool memesOctets(const char *a, const char *b, qsizetype n)
+{
+    if (n < 8) {
+        unsigned difference = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            difference |= unsigned(static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
+        return difference == 0;
+    }
+    quint64 x, y, difference = 0;
+    for (qsizetype i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        difference |= x ^ y;
+    }
+    std::memcpy(&x, a + n - 8, 8);
+    std::memcpy(&y, b + n - 8, 8);
+    return (difference | (x ^ y)) == 0;
+}
+
 // A record whose line, or the start of it before a field of its own, is the very one of an
 // earlier record reads as that one did: a template's calculations come back unchanged on each
 // of its minutes. Only lines read without fault are kept.
@@ -133,7 +154,7 @@ public:
         if (n > LongueurMax)
             return nullptr;
         const Case &c = m_cases[place(p, n)];
-        if (c.cle.size() == size_t(n) && std::memcmp(c.cle.data(), p, size_t(n)) == 0)
+        if (c.cle.size() == size_t(n) && memesOctets(c.cle.data(), p, n))
             return &c.valeur;
         return nullptr;
     }
@@ -211,15 +232,7 @@ public:
     {
         if (v.size() > Court)
             return v.toString();
-        const auto *octets = reinterpret_cast<const unsigned char *>(v.data());
-        bool ascii = false;
-        const quint64 h = hacher(octets, v.size(), ascii);
-        if (ascii)
-            return trouver(octets, v.size(), h);
-        char16_t caracteres[Court];
-        for (qsizetype i = 0; i < v.size(); ++i)
-            caracteres[i] = v.at(i);
-        return trouver(caracteres, v.size(), hacher(caracteres, v.size()));
+        return texte(reinterpret_cast<const unsigned char *>(v.data()), v.size());
     }
 
     QString texte(const char16_t *c, qsizetype n)
@@ -227,7 +240,16 @@ public:
         unsigned char octets[Court];
         bool ascii = false;
         const quint64 h = hacher(c, n, octets, ascii);
-        return ascii ? trouver(octets, n, h) : trouver(c, n, h);
+        return ascii ? trouver(Ascii{octets}, n, h) : trouver(Utf16{c}, n, h);
+    }
+
+    // Windows-1252 bytes.
+    QString texte(const unsigned char *c, qsizetype n)
+    {
+        bool ascii = false;
+        const quint64 h = hacherOctets(c, n, ascii);
+        // Beyond ASCII the bytes' hash is not the characters': told apart from it.
+        return ascii ? trouver(Ascii{c}, n, h) : trouver(Windows1252{c}, n, ~h);
     }
 
     // The permanent text equal to t when there is room for it, else t.
@@ -243,21 +265,29 @@ public:
         return p.isNull() ? t : p;
     }
 
-    QString texte(const unsigned char *c, qsizetype n)
-    {
-        bool ascii = false;
-        const quint64 h = hacher(c, n, ascii);
-        if (ascii)
-            return trouver(c, n, h);
-        char16_t caracteres[Court];
-        for (qsizetype i = 0; i < n; ++i)
-            caracteres[i] = CaractereWindows1252(c[i]);
-        return trouver(caracteres, n, hacher(caracteres, n));
-    }
-
 private:
-    template<typename Unite>
-    QString trouver(const Unite *c, qsizetype n, quint64 h)
+    // The three forms a text comes in: each gives its characters and makes its string.
+    struct Utf16
+    {
+        const char16_t *c;
+        char16_t operator[](qsizetype i) const { return c[i]; }
+        QString creer(qsizetype n) const { return QString(reinterpret_cast<const QChar *>(c), n); }
+    };
+    struct Ascii
+    {
+        const unsigned char *c;
+        char16_t operator[](qsizetype i) const { return c[i]; }
+        QString creer(qsizetype n) const { return QString::fromLatin1(reinterpret_cast<const char *>(c), n); }
+    };
+    struct Windows1252
+    {
+        const unsigned char *c;
+        char16_t operator[](qsizetype i) const { return CaractereWindows1252(c[i]); }
+        QString creer(qsizetype n) const { return DecoderWindows1252(QByteArrayView(c, n)); }
+    };
+
+    template<typename Source>
+    QString trouver(Source c, qsizetype n, quint64 h)
     {
         if (n == 0)
             return {};
@@ -273,7 +303,7 @@ private:
                 // Met before (or a text of the same hash: kept all the same, nothing lost).
                 t = permanent(c, n, h);
                 if (t.isNull()) // no room left: shared the ordinary way
-                    t = creer(c, n);
+                    t = c.creer(n);
                 gardes |= quint8(1u << j);
                 return t;
             }
@@ -290,16 +320,11 @@ private:
         haches[j] = h;
         textes[j] = QString();
         gardes &= quint8(~(1u << j));
-        return creer(c, n);
+        return c.creer(n);
     }
 
-    static QString creer(const char16_t *c, qsizetype n) { return QString(reinterpret_cast<const QChar *>(c), n); }
-    static QString creer(const unsigned char *c, qsizetype n)
-    {
-        return QString::fromLatin1(reinterpret_cast<const char *>(c), n);
-    }
-    template<typename Unite>
-    static bool egal(const QString &t, const Unite *c, qsizetype n)
+    template<typename Source>
+    static bool egal(const QString &t, Source c, qsizetype n)
     {
         if (t.size() != n)
             return false;
@@ -309,11 +334,9 @@ private:
             difference |= unsigned(u[i] ^ c[i]);
         return difference == 0;
     }
-    static QString permanent(const char16_t *c, qsizetype n, quint64 h)
-    {
-        return TTextesPermanents::Commun().Texte(c, n, h);
-    }
-    static QString permanent(const unsigned char *c, qsizetype n, quint64 h)
+    static QString permanent(Utf16 c, qsizetype n, quint64 h) { return TTextesPermanents::Commun().Texte(c.c, n, h); }
+    template<typename Source>
+    static QString permanent(Source c, qsizetype n, quint64 h)
     {
         char16_t caracteres[Court];
         for (qsizetype i = 0; i < n; ++i)
@@ -321,7 +344,6 @@ private:
         return TTextesPermanents::Commun().Texte(caracteres, n, h);
     }
 
-    static quint64 hacher(const unsigned char *c, qsizetype n, bool &ascii) { return hacherOctets(c, n, ascii); }
     // An ASCII text hashes as its bytes (given in `octets`), whichever form it comes in.
     static quint64 hacher(const char16_t *c, qsizetype n, unsigned char *octets, bool &ascii)
     {
