@@ -727,18 +727,28 @@ private:
         }
     }
 
+    // Where the part of a line that other records repeat ends: after the text whose length is
+    // the five digits at `champ`. -1 when those are not plain digits, or the line is not bytes.
+    template<typename Vue>
+    static qsizetype finRepetee(Vue ligne, qsizetype champ)
+    {
+        if constexpr (std::is_same_v<Vue, VueOctets>) {
+            const qsizetype n = ligne.size() >= champ + 5 ? chiffresSeuls(ligne.data() + champ, 5) : -1;
+            if (n >= 0 && ligne.size() >= champ + 5 + n)
+                return champ + 5 + n;
+        }
+        return -1;
+    }
+
     template<typename Vue>
     void lireMinute(Vue ligne)
     {
-        qsizetype fin = -1; // the end of the fields a minute of the same template repeats
+        // A minute of the same template repeats all but its localisation.
+        const qsizetype fin = finRepetee(ligne, 14);
         if constexpr (std::is_same_v<Vue, VueOctets>) {
-            const qsizetype n = ligne.size() >= 19 ? chiffresSeuls(ligne.data() + 14, 5) : -1;
-            if (n >= 0 && ligne.size() >= 19 + n) {
-                fin = 19 + n;
-                if (const MinuteLue *lue = m_minutesLues.trouver(ligne.data(), fin)) {
-                    ajouterMinute(lue->texte, m_partages.texte(ligne.mid(fin, LongueurLongue)), lue->modele);
-                    return;
-                }
+            if (const MinuteLue *lue = fin >= 0 ? m_minutesLues.trouver(ligne.data(), fin) : nullptr) {
+                ajouterMinute(lue->texte, m_partages.texte(ligne.mid(fin, LongueurLongue)), lue->modele);
+                return;
             }
         }
         exiger(ligne, 19, QStringLiteral("longueur du texte de la minute"));
@@ -773,17 +783,14 @@ private:
     template<typename Vue>
     void lireParametre(Vue ligne)
     {
-        qsizetype fin = -1; // the end of the fields the same parameter of another minute repeats
+        // The same parameter of another minute repeats all but its value.
+        const qsizetype fin = finRepetee(ligne, 12);
         if constexpr (std::is_same_v<Vue, VueOctets>) {
-            const qsizetype n = ligne.size() >= 17 ? chiffresSeuls(ligne.data() + 12, 5) : -1;
-            if (n >= 0 && ligne.size() >= 17 + n) {
-                fin = 17 + n;
-                if (const ParametreLu *lu = m_parametresLus.trouver(ligne.data(), fin)) {
-                    TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
-                    minute->ListParam.Add(m_parametres.Creer(lu->nom, lu->code, lu->unite,
-                                                             avecSeparateur(ligne.mid(fin, LongueurLongue))));
-                    return;
-                }
+            if (const ParametreLu *lu = fin >= 0 ? m_parametresLus.trouver(ligne.data(), fin) : nullptr) {
+                TMinutes *minute = derniereMinute(QStringLiteral("paramètre"));
+                minute->ListParam.Add(
+                    m_parametres.Creer(lu->nom, lu->code, lu->unite, avecSeparateur(ligne.mid(fin, LongueurLongue))));
+                return;
             }
         }
         exiger(ligne, 17, QStringLiteral("longueur du nom du paramètre"));
