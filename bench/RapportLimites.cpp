@@ -1,6 +1,18 @@
 #include "RapportLimites.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+} // namespace
 
 void RapportLimites::ReportRuns(const std::vector<Run> &runs)
 {
@@ -11,9 +23,9 @@ void RapportLimites::ReportRuns(const std::vector<Run> &runs)
         // benchmarks that time a child process themselves.
         const bool manuel = r.benchmark_name().find("/manual_time") != std::string::npos;
         const double total = manuel ? r.real_accumulated_time : r.cpu_accumulated_time;
-        m_temps[r.benchmark_name()] = total / double(r.iterations) * 1e9;
+        m_temps[r.benchmark_name()].push_back(total / double(r.iterations) * 1e9);
         for (const auto &[nom, compteur] : r.counters)
-            m_compteurs[r.benchmark_name()][nom] = compteur.value;
+            m_compteurs[r.benchmark_name()][nom].push_back(compteur.value);
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -24,7 +36,7 @@ bool RapportLimites::valeur(const MesureBanc &m, double &v) const
         const auto it = m_temps.find(m.banc);
         if (it == m_temps.end())
             return false;
-        v = it->second;
+        v = mediane(it->second);
         return true;
     }
     const auto it = m_compteurs.find(m.banc);
@@ -33,7 +45,7 @@ bool RapportLimites::valeur(const MesureBanc &m, double &v) const
     const auto c = it->second.find(m.compteur);
     if (c == it->second.end())
         return false;
-    v = c->second;
+    v = mediane(c->second);
     return true;
 }
 

@@ -24,7 +24,9 @@ struct LimiteRatio
     bool auMoins = false; // the ratio must reach the limit instead of staying under it
 };
 
-// The console report, followed by the table of ratios against their limits.
+// The console report, followed by the table of ratios against their limits. With repetitions
+// (--benchmark_repetitions, best with --benchmark_enable_random_interleaving) each figure is
+// the median of its runs: one moment of a busy machine no longer decides a ratio.
 class RapportLimites : public benchmark::ConsoleReporter
 {
 public:
@@ -36,8 +38,8 @@ private:
     bool valeur(const MesureBanc &m, double &v) const;
 
     std::vector<LimiteRatio> m_limites;
-    std::map<std::string, double> m_temps; // nanoseconds
-    std::map<std::string, std::map<std::string, double>> m_compteurs;
+    std::map<std::string, std::vector<double>> m_temps; // nanoseconds, one per run
+    std::map<std::string, std::map<std::string, std::vector<double>>> m_compteurs;
 };
 
 // benchmark's usual main with that report.
