@@ -54,8 +54,7 @@ class TMinutes : public TEnBloc
 {
 public:
     TMinutes(QString texte, QString localisation, int modele)
-        : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele),
-          Identite(NouvelleIdentite()) {}
+        : TMinutes(std::move(texte), std::move(localisation), modele, NouvelleIdentite()) {}
     // A reader making thousands of minutes gives each one of the identities it took at once.
     TMinutes(QString texte, QString localisation, int modele, quint64 identite)
         : Texte(std::move(texte)), Localisation(std::move(localisation)), Modele(modele), Identite(identite) {}

@@ -196,17 +196,17 @@ private:
     std::unique_ptr<Case[]> m_cases = std::make_unique<Case[]>(Places);
 };
 
-// A field of digits alone, as a count (no sign, no blank); -1 for anything else.
-qsizetype chiffresSeuls(const char *p, qsizetype n)
+// A field of up to 18 digits alone (no sign, no blank), as its value; -1 for anything else.
+qint64 chiffresSeuls(const char *p, qsizetype n)
 {
-    if (n <= 0 || n > 9)
+    if (n <= 0 || n > 18)
         return -1;
-    qsizetype valeur = 0;
+    qint64 valeur = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned chiffre = unsigned(static_cast<unsigned char>(p[i])) - '0';
         if (chiffre > 9)
             return -1;
-        valeur = valeur * 10 + qsizetype(chiffre);
+        valeur = valeur * 10 + qint64(chiffre);
     }
     return valeur;
 }
@@ -552,17 +552,9 @@ private:
     {
         // The usual field: nothing but digits, few enough to hold.
         if constexpr (std::is_same_v<Vue, VueOctets>) {
-            if (texte.size() > 0 && texte.size() <= 18) {
-                quint64 valeur = 0; // unsigned: a field that is not all digits wraps harmlessly
-                unsigned autre = 0;
-                for (qsizetype i = 0; i < texte.size(); ++i) {
-                    const unsigned chiffre = unsigned(static_cast<unsigned char>(texte.data()[i])) - '0';
-                    autre |= chiffre > 9 ? 1u : 0u;
-                    valeur = valeur * 10 + chiffre;
-                }
-                if (!autre)
-                    return qint64(valeur);
-            }
+            const qint64 valeur = chiffresSeuls(texte.data(), texte.size());
+            if (valeur >= 0)
+                return valeur;
         }
         qsizetype i = 0;
         const qsizetype n = texte.size();
@@ -733,7 +725,7 @@ private:
     static qsizetype finRepetee(Vue ligne, qsizetype champ)
     {
         if constexpr (std::is_same_v<Vue, VueOctets>) {
-            const qsizetype n = ligne.size() >= champ + 5 ? chiffresSeuls(ligne.data() + champ, 5) : -1;
+            const qint64 n = ligne.size() >= champ + 5 ? chiffresSeuls(ligne.data() + champ, 5) : -1;
             if (n >= 0 && ligne.size() >= champ + 5 + n)
                 return champ + 5 + n;
         }
