@@ -17,7 +17,7 @@ const QString Usage = QStringLiteral(
 int executerExport(const QStringList &arguments)
 {
     QStringList positionnels;
-    bool options = false;
+    bool separateurs = false;
     int champs = ChampsExportParDefaut;
     QString sepChamp = QStringLiteral(";");
     QString sepDecimal = QStringLiteral(",");
@@ -33,7 +33,7 @@ int executerExport(const QStringList &arguments)
         if (i + 1 >= arguments.size())
             return ErreurUsage(Usage);
         const QString v = arguments.at(++i);
-        options = true;
+        separateurs = separateurs || a != QLatin1String("--champs");
         if (a == QLatin1String("--champs")) {
             bool ok = false;
             champs = v.toInt(&ok);
@@ -54,15 +54,15 @@ int executerExport(const QStringList &arguments)
         return ErreurUsage(Usage);
 
     const bool classeur = EstCheminClasseur(positionnels.at(1));
-    if (classeur && options)
-        return ErreurUsage(QStringLiteral("--champs, --sep et --decimal ne s'appliquent pas à un classeur .xlsx"));
+    if (classeur && separateurs)
+        return ErreurUsage(QStringLiteral("--sep et --decimal ne s'appliquent pas à un classeur .xlsx"));
 
     TToisage doc(positionnels.at(0));
     QList<AnomalieCalcul> anomalies;
     if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
         return statut;
     if (classeur) {
-        EcrireClasseur(doc, positionnels.at(1));
+        EcrireClasseur(doc, positionnels.at(1), champs);
         SignalerAnomalies(anomalies);
         return SortieSucces;
     }

@@ -26,39 +26,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
 
-QLocale localeSansGroupes()
+Currency TFormCreerMinute::LirePrix(const QString &texte)
 {
-    // Thousands separators are left out so that the lenient reading gets the same value back.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-} // namespace
-
-int TFormCreerMinute::DecimalesMonnaie()
-{
-    const QLocale locale;
-    const QString exemple = locale.toCurrencyString(1.0);
-    const int point = exemple.indexOf(locale.decimalPoint());
-    if (point < 0)
-        return 0;
-    int n = 0;
-    for (int i = point + locale.decimalPoint().length(); i < exemple.length() && exemple.at(i).isDigit(); ++i)
-        ++n;
-    return n;
-}
-
-double TFormCreerMinute::LirePrix(const QString &texte)
-{
-    return qBound(-PrixMaximum, TexteEnNombre(texte), PrixMaximum);
+    return PrixSaisi(texte);
 }
 
 QLineEdit *TFormCreerMinute::creerPrix(const QString &nom)
 {
-    auto *edit = new QLineEdit(localeSansGroupes().toString(0.0, 'f', DecimalesMonnaie()), this);
+    auto *edit = new QLineEdit(TexteNombreMontant(Currency(), DecimalesMonnaie(), false), this);
     edit->setObjectName(nom);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setMaxLength(20);
@@ -215,7 +191,7 @@ bool TFormCreerMinute::eventFilter(QObject *objet, QEvent *event)
 
 void TFormCreerMinute::reformaterPrix(QLineEdit *edit)
 {
-    edit->setText(localeSansGroupes().toString(LirePrix(edit->text()), 'f', DecimalesMonnaie()));
+    edit->setText(TexteNombreMontant(LirePrix(edit->text()), DecimalesMonnaie(), false));
 }
 
 void TFormCreerMinute::Cb_UnitePrestClosePopup()
@@ -265,13 +241,13 @@ void TFormCreerMinute::Btn_OkClick()
         FFrame->Edit()->setFocus();
         return;
     }
-    const double prixV = LirePrix(Ed_PrixVPrest->text());
-    if (prixV == 0 && question(QStringLiteral("Prix de vente à zéro. Souhaitez-vous corriger"))) {
+    const Currency prixV = LirePrix(Ed_PrixVPrest->text());
+    if (prixV == Currency() && question(QStringLiteral("Prix de vente à zéro. Souhaitez-vous corriger"))) {
         Ed_PrixVPrest->setFocus();
         return;
     }
-    const double prixR = LirePrix(Ed_PrixRPrest->text());
-    if (prixR == 0 && question(QStringLiteral("Prix de revient à zéro. Souhaitez-vous corriger"))) {
+    const Currency prixR = LirePrix(Ed_PrixRPrest->text());
+    if (prixR == Currency() && question(QStringLiteral("Prix de revient à zéro. Souhaitez-vous corriger"))) {
         Ed_PrixRPrest->setFocus();
         return;
     }
@@ -282,8 +258,8 @@ void TFormCreerMinute::Btn_OkClick()
     minute.texte = texte;
     minute.localisation = Ed_Localisation->text();
     minute.unite = Cb_UnitePrest->currentText();
-    minute.prixV = Currency::fromDouble(prixV);
-    minute.prixR = Currency::fromDouble(prixR);
+    minute.prixV = prixV;
+    minute.prixR = prixR;
     minute.quantite = FFrame->Texte();
     try {
         // One change of the document: on failure nothing of it stays.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Argent.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -18,18 +20,13 @@ class TFormCreerMinute : public QDialog
 {
     Q_OBJECT
 public:
-    // The highest price the project file can hold.
-    static constexpr double PrixMaximum = 99999999.99;
-
     TFormCreerMinute(TFormDM *dm, int idxRubMinute, QWidget *parent = nullptr);
 
     // Index of the new minute in its section, -1 while none was created.
     int Retour() const { return FRetour; }
 
-    // A typed price read leniently and kept within what the file can hold.
-    static double LirePrix(const QString &texte);
-    // Decimals of the user's currency format.
-    static int DecimalesMonnaie();
+    // A typed price read leniently and kept within what the file can hold (PrixSaisi).
+    static Currency LirePrix(const QString &texte);
 
 private:
     void Btn_OkClick();

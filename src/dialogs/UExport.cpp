@@ -101,8 +101,9 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
     SD_Export = nomme(new QFileDialog(this), "SD_Export");
     SD_Export->setAcceptMode(QFileDialog::AcceptSave);
     SD_Export->setFileMode(QFileDialog::AnyFile);
-    SD_Export->setNameFilters({FiltreCsv, FiltreExcel, FiltreClasseur, FiltreTous});
-    SD_Export->setDefaultSuffix(QStringLiteral("csv"));
+    // The workbook first: live formulas and the figures of the quote, to the cent.
+    SD_Export->setNameFilters({FiltreClasseur, FiltreCsv, FiltreExcel, FiltreTous});
+    SD_Export->setDefaultSuffix(QStringLiteral("xlsx"));
     if (QDir(CheminExportations).exists())
         SD_Export->setDirectory(CheminExportations);
     // A name typed without extension takes the one of the chosen filter.
@@ -161,10 +162,10 @@ void TFormExport::Btn_OkClick()
     const QString chemin = DemanderFichier();
     if (chemin.isEmpty())
         return;  // cancelled: nothing written, the dialog stays open
-    // A .xlsx name gets the workbook, with every field; any other name the delimited text.
+    // A .xlsx name gets the workbook, any other name the delimited text; both of the ticked fields.
     try {
         if (EstCheminClasseur(chemin)) {
-            EcrireClasseur(m_document, chemin);
+            EcrireClasseur(m_document, chemin, champs);
         } else {
             QStringList lignes;
             ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);

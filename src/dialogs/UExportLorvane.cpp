@@ -2,11 +2,9 @@
 
 #include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
+#include "formula/TotalLigne.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 QString champ(const QString &texte)
@@ -22,7 +20,7 @@ QString champ(const QString &texte)
 // At least two decimals, up to the four a price may hold.
 QString montant(Currency valeur)
 {
-    QString texte = QString::number(valeur.toDouble(), 'f', 4);
+    QString texte = TexteMontantPoint(valeur, 4);
     while (texte.endsWith(QLatin1Char('0')) && texte.indexOf(QLatin1Char('.')) < texte.size() - 3)
         texte.chop(1);
     return texte;
@@ -32,27 +30,22 @@ QString montant(Currency valeur)
 QStringList LignesLorvane(const TToisage &document)
 {
     QStringList lignes{QStringLiteral("rubrique;id;texte;unite;quantite;prix_vente;prix_revient;total_ligne")};
-    const double coefficient = 1.0 + document.PourcentProjet().toDouble() / 100.0;
     for (int i = 0; i < document.ListRubPres.Count(); ++i) {
         const TRubriquePrestation &rubrique = *document.ListRubPres[i];
         for (int j = 0; j < rubrique.ListPrestation.Count(); ++j) {
             const TPrestation &prest = *rubrique.ListPrestation[j];
             if (!prest.ACompter)
                 continue;
-            const int decimales = std::clamp(document.RenvoiNbDecimaleUnite(prest.Unite), 0, 10);
-            const double echelle = std::pow(10.0, decimales);
-            const double quantite = static_cast<double>(ArrondiBanquier(static_cast<double>(prest.Qte) * echelle)) / echelle;
-            const Currency prixVente = Currency::fromDouble(prest.PrixV.toDouble() * coefficient);
-            const Currency total =
-                Currency::fromCentimes(ArrondiBanquier(quantite * static_cast<double>(prixVente.raw()) / 100.0));
+            // The figures of the quote, by the money rule: the same as every report prints.
+            const LigneChiffree ligne = ChiffrerPrestation(document, prest);
             lignes << QStringList{champ(rubrique.Texte),
                                   QString::number(prest.Id),
                                   champ(prest.Texte),
                                   champ(prest.Unite),
-                                  QString::number(quantite, 'f', decimales),
-                                  montant(prixVente),
+                                  ligne.quantite.enTexte(),
+                                  montant(ligne.prixUnitaire),
                                   montant(prest.PrixR),
-                                  QString::number(total.toDouble(), 'f', 2)}
+                                  TexteMontantPoint(ligne.total)}
                           .join(QLatin1Char(';'));
         }
     }

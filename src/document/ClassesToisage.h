@@ -87,16 +87,16 @@ public:
 class TPrestation
 {
 public:
-    // Qte arrives as a Currency and is kept in single precision.
+    // Qte arrives as a Currency; the computation accumulates it in double precision.
     TPrestation(quint16 id, QString texte, QString unite, Currency prixV, Currency prixR, Currency qte)
         : Id(id), Texte(std::move(texte)), Unite(std::move(unite)), PrixV(prixV), PrixR(prixR),
-          Qte(static_cast<float>(qte.raw()) / 10000.0f) {}
+          Qte(static_cast<double>(qte.raw()) / 10000.0) {}
     quint16 Id = 0;
     QString Texte;
     QString Unite;
     Currency PrixV;
     Currency PrixR;
-    float Qte = 0.0f;
+    double Qte = 0.0;
     bool ACompter = false;
     TListeObjets<TDecompte> ListDecompte;
 };
@@ -230,11 +230,11 @@ public:
 
     // Throws Erreur when every id from 1 to 65535 is taken.
     void AjouterPrestations(int Idx_Rub, const QString &TheTexte, const QString &TheUnite,
-                            Currency ThePrixV, Currency ThePrixR, float TheQte, bool Modifiant);
+                            Currency ThePrixV, Currency ThePrixR, double TheQte, bool Modifiant);
     void SupprimerPrestations(int Idx_Rub, int idx_Prest, bool Modifiant);
     void ModifierPrestations(int Idx_Init, int Idx_Rub, int Idx_Prest, const QString &TheTexte,
                              const QString &TheUnite, Currency ThePrixV, Currency ThePrixR,
-                             float TheQTE, bool Modifiant);
+                             double TheQTE, bool Modifiant);
     void MonterPrestation(int Idx_Rub, int TheIndex, bool Modifiant, int Step = PasSimple);
     void DescendrePrestation(int Idx_Rub, int TheIndex, bool Modifiant, int Step = PasSimple);
     // An unknown section leaves the list holding only Titre (when not empty).

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr qint64 PrixMaxBrut = 999999999900;  // 99 999 999,99 in ten-thousandths
-// The model file holds an amount in 12 characters, its sign included: below -9 999 999,99 a
-// price would be cut when the model is written, so it is refused here.
-constexpr qint64 PrixMinBrut = -99999999900;
 constexpr int LongueurMaxUnite = 5;
 
 // UTF-8 with its mark, UTF-16 with its mark, UTF-8 that decodes cleanly, else Windows-1252.
@@ -191,63 +187,6 @@ TColonnePrix ReconnaitreColonnePrix(const QString &entete)
     if (cle == u"prixderevient" || cle == u"pr")
         return TColonnePrix::PrixRevient;
     return TColonnePrix::Aucune;
-}
-
-TLecturePrix LirePrix(const QString &texte, Currency &valeur)
-{
-    QString s = texte.trimmed();
-    if (s.endsWith(QChar(0x20AC)))
-        s.chop(1);
-    QString chiffres;
-    chiffres.reserve(s.size());
-    for (QChar c : s)
-        if (!c.isSpace())
-            chiffres += c;
-    qsizetype i = 0;
-    bool negatif = false;
-    if (i < chiffres.size() && (chiffres.at(i) == QLatin1Char('-') || chiffres.at(i) == QLatin1Char('+'))) {
-        negatif = chiffres.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    QString entier, decimales;
-    bool marque = false;
-    for (; i < chiffres.size(); ++i) {
-        const QChar c = chiffres.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            (marque ? decimales : entier) += c;
-        } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !marque) {
-            marque = true;
-        } else {
-            return TLecturePrix::Illisible;
-        }
-    }
-    if (entier.isEmpty() && decimales.isEmpty())
-        return TLecturePrix::Illisible;
-    while (entier.size() > 1 && entier.startsWith(QLatin1Char('0')))
-        entier.remove(0, 1);
-    if (entier.size() > 12)
-        return TLecturePrix::HorsLimites;
-    qint64 brut = entier.isEmpty() ? 0 : entier.toLongLong() * Currency::Echelle;
-    // Four decimals kept; the rest rounds to nearest, ties to even.
-    qint64 fraction = 0;
-    for (int k = 0; k < 4; ++k)
-        fraction = fraction * 10 + (k < decimales.size() ? decimales.at(k).unicode() - '0' : 0);
-    if (decimales.size() > 4) {
-        const QStringView reste = QStringView(decimales).mid(4);
-        const int premier = reste.at(0).unicode() - '0';
-        bool auDela = false;
-        for (qsizetype k = 1; k < reste.size(); ++k)
-            auDela = auDela || reste.at(k) != QLatin1Char('0');
-        if (premier > 5 || (premier == 5 && (auDela || (fraction % 2) == 1)))
-            ++fraction;
-    }
-    brut += fraction;
-    if (negatif)
-        brut = -brut;
-    if (brut > PrixMaxBrut || brut < PrixMinBrut)
-        return TLecturePrix::HorsLimites;
-    valeur = Currency::fromRaw(brut);
-    return TLecturePrix::Lu;
 }
 
 TListePrix LireListePrix(const QByteArray &octets)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Currency.h"
+#include "common/Argent.h"
 #include "common/FichierTexte.h"
 
 #include <QByteArray>
@@ -43,12 +43,8 @@ struct TListePrix
 enum class TColonnePrix { Aucune, Rubrique, Texte, Unite, PrixVente, PrixRevient };
 TColonnePrix ReconnaitreColonnePrix(const QString &entete);
 
-// A price as written in a price list: "1 234,50 €", "12.5", "-3"; blanks (also no-break and
-// narrow no-break spaces) group thousands; one decimal mark, comma or point. Not read when the
-// text is not such a number or lies outside -9 999 999,99 .. 99 999 999,99 (what a model file
-// holds).
-enum class TLecturePrix { Lu, Illisible, HorsLimites };
-TLecturePrix LirePrix(const QString &texte, Currency &valeur);
+// A price cell is read by LirePrix (common/Argent.h): "1 234,50 €", "12.5", "-3"; refused
+// outside -9 999 999,99 .. 99 999 999,99 (what a model file holds).
 
 // Reads the whole file's bytes: encoding (UTF-8 with or without its mark, else Windows-1252)
 // and separator (";", "," or tab) detected. Throws ErreurConversion when the file has no header

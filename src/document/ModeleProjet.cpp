@@ -27,7 +27,7 @@ void PreparerModele(TToisage &doc)
     // Quantities and the total belong to the job that was measured.
     for (TRubriquePrestation *rubrique : doc.ListRubPres)
         for (TPrestation *p : rubrique->ListPrestation) {
-            p->Qte = 0.0f;
+            p->Qte = 0.0;
             p->ACompter = false;
             p->ListDecompte.Clear();
         }

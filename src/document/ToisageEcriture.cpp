@@ -40,9 +40,9 @@ QString montantBorne(Currency valeur)
     return FormatMontant(valeur.raw() < 0 ? Currency::fromRaw(-99999999990) : Currency::fromRaw(999999999990));
 }
 
-Currency quantite(float qte)
+Currency quantite(double qte)
 {
-    const double v = double(qte);
+    const double v = qte;
     if (std::isnan(v))
         return Currency();
     return Currency::fromRaw(ArrondiBanquier(std::clamp(v, -9.0e10, 9.0e10) * 10000.0));

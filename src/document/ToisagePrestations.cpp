@@ -176,12 +176,12 @@ void TToisage::DescendreRubriquePrestations(int TheIndex, bool Modifiant, int St
 // --- Prestations ---------------------------------------------------------------------
 
 void TToisage::AjouterPrestations(int Idx_Rub, const QString &TheTexte, const QString &TheUnite,
-                                  Currency ThePrixV, Currency ThePrixR, float TheQte, bool Modifiant)
+                                  Currency ThePrixV, Currency ThePrixR, double TheQte, bool Modifiant)
 {
     TRubriquePrestation *rubrique = ListRubPres.at(Idx_Rub);
     const int id = RenvoiNouvelID();
     rubrique->ListPrestation.Emplace(quint16(id), TheTexte, TheUnite, ThePrixV, ThePrixR,
-                                     Currency::fromDouble(double(TheQte)));
+                                     Currency::fromDouble(TheQte));
     if (Modifiant)
         FIsModified = true;
 }
@@ -195,7 +195,7 @@ void TToisage::SupprimerPrestations(int Idx_Rub, int idx_Prest, bool Modifiant)
 
 void TToisage::ModifierPrestations(int Idx_Init, int Idx_Rub, int Idx_Prest, const QString &TheTexte,
                                    const QString &TheUnite, Currency ThePrixV, Currency ThePrixR,
-                                   float TheQTE, bool Modifiant)
+                                   double TheQTE, bool Modifiant)
 {
     if (Idx_Init == Idx_Rub) {
         TPrestation *prestation = ListRubPres.at(Idx_Rub)->ListPrestation.at(Idx_Prest);
@@ -210,7 +210,7 @@ void TToisage::ModifierPrestations(int Idx_Init, int Idx_Rub, int Idx_Prest, con
         TRubriquePrestation *cible = ListRubPres.at(Idx_Rub);
         const int id = RenvoiNouvelID();
         cible->ListPrestation.Emplace(quint16(id), TheTexte, TheUnite, ThePrixV, ThePrixR,
-                                      Currency::fromDouble(double(TheQTE)));
+                                      Currency::fromDouble(TheQTE));
     }
     if (Modifiant)
         FIsModified = true;

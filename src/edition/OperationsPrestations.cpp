@@ -4,7 +4,7 @@
 
 std::unique_ptr<TCommandeDocument> CommandeModifierPrestation(const TToisage &doc, int idxRub, int idxPrest,
                                                               const QString &texte, const QString &unite,
-                                                              Currency prixV, Currency prixR, float qte)
+                                                              Currency prixV, Currency prixR, double qte)
 {
     const TPrestation *ancienne = doc.ListRubPres.at(idxRub)->ListPrestation.at(idxPrest);
     auto prestation = ClonerPrestation(*ancienne);

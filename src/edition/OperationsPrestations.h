@@ -14,7 +14,7 @@ class TToisage;
 // Text, unit, prices and quantity of prestation idxPrest; it keeps its id and its place.
 std::unique_ptr<TCommandeDocument> CommandeModifierPrestation(const TToisage &doc, int idxRub, int idxPrest,
                                                               const QString &texte, const QString &unite,
-                                                              Currency prixV, Currency prixR, float qte);
+                                                              Currency prixV, Currency prixR, double qte);
 std::unique_ptr<TCommandeDocument> CommandeRenommerRubriquePrestations(const TToisage &doc, int idxRub,
                                                                        const QString &texte);
 std::unique_ptr<TCommandeDocument> CommandeDeplacerPrestation(const TToisage &doc, int idxRub, int de, int vers);

@@ -36,7 +36,7 @@ std::size_t EmpreinteCalcul(const TToisage &doc)
             e.ajouter(std::size_t(prestation->Id));
             e.ajouter(std::size_t(prestation->ACompter));
             e.ajouter(std::size_t(prestation->ListDecompte.Count()));
-            e.ajouter(std::size_t(std::bit_cast<quint32>(prestation->Qte)));
+            e.ajouter(std::size_t(std::bit_cast<quint64>(prestation->Qte)));
         }
     }
     for (const TRubriqueMinutes *rubrique : doc.ListRubMin) {

@@ -2,69 +2,31 @@
 
 #include "EcritureNombre.h"
 #include "TamponUtf8.h"
+#include "TotalLigne.h"
 #include "document/ClassesToisage.h"
 
 #include <cmath>
 
 namespace {
 
-// Two decimals, rounded as the results tab shows amounts.
-QString deuxDecimales(Currency montant)
-{
-    return QString::number(montant.toDouble(), 'f', 2);
-}
-
-struct Totaux
-{
-    Currency tva;
-    Currency ttc;
-};
-
-Totaux totaux(const TToisage &doc)
-{
-    const Currency tva = TvaDuTotal(doc.HtProjet(), doc.TvaProjet());
-    return {tva, doc.HtProjet() + tva};
-}
-
-} // namespace
-
-Currency TvaDuTotal(Currency ht, Currency taux)
-{
-    // In raw units (value × 10^4) the VAT in cents is ht × rate / 10^8.
-    constexpr qint64 diviseur = 100000000;
-    qint64 produit = 0;
-    if (qMulOverflow(ht.raw(), taux.raw(), &produit)) {
-        // Far beyond any real amount: an approximate answer rather than a wrapped one.
-        const double centimes = static_cast<double>(ht.raw()) * static_cast<double>(taux.raw()) / 1e8;
-        return Currency::fromCentimes(ArrondiBanquier(centimes));
-    }
-    const bool negatif = produit < 0;
-    const quint64 absolu = negatif ? 0 - static_cast<quint64>(produit) : static_cast<quint64>(produit);
-    quint64 centimes = absolu / diviseur;
-    const quint64 reste = absolu % diviseur;
-    if (reste * 2 > diviseur || (reste * 2 == diviseur && (centimes & 1u) != 0))
-        ++centimes;
-    return Currency::fromRaw((negatif ? -1 : 1) * static_cast<qint64>(centimes) * 100);
-}
-
-namespace {
-
 void ecrireJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies, TamponUtf8 &j)
 {
-    const Totaux t = totaux(doc);
-    j << "{\n  \"ht\": ";
-    j.montantBrut(doc.HtProjet().raw()) << ",\n  \"tva_taux\": ";
+    const TotauxDevis t = TotauxDuHt(doc.HtProjet(), doc.TvaProjet());
+    j << "{\n  \"ht\": " << TexteMontantPoint(t.ht) << ",\n  \"tva_taux\": ";
     j.montantBrut(doc.TvaProjet().raw()) << ",\n  \"pourcent\": ";
-    j.montantBrut(doc.PourcentProjet().raw()) << ",\n  \"tva\": " << deuxDecimales(t.tva)
-        << ",\n  \"ttc\": " << deuxDecimales(t.ttc) << ",\n  \"rubriques\": [";
+    j.montantBrut(doc.PourcentProjet().raw()) << ",\n  \"tva\": " << TexteMontantPoint(t.tva)
+        << ",\n  \"ttc\": " << TexteMontantPoint(t.ttc) << ",\n  \"rubriques\": [";
     bool premiereRubrique = true;
     for (int r = 0; r < doc.ListRubPres.Count(); ++r) {
         const TRubriquePrestation *rubrique = doc.ListRubPres.at(r);
         bool premiere = true;
+        Currency sousTotal;
         for (int p = 0; p < rubrique->ListPrestation.Count(); ++p) {
             const TPrestation *prest = rubrique->ListPrestation.at(p);
             if (!prest->ACompter)
                 continue;
+            const LigneChiffree ligne = ChiffrerPrestation(doc, *prest);
+            sousTotal += ligne.total;
             if (premiere) {
                 j << (premiereRubrique ? "\n" : ",\n") << "    {\"index\": ";
                 j.entier(r) << ", \"texte\": ";
@@ -80,9 +42,13 @@ void ecrireJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies, Tam
             j.json(prest->Texte) << ", \"unite\": ";
             j.json(prest->Unite) << ", \"decimales\": ";
             j.entier(doc.RenvoiNbDecimaleUnite(prest->Unite)) << ", \"qte\": "
-                << TexteNombreCourt(static_cast<double>(prest->Qte)) << ", \"prixV\": ";
+                << TexteNombreCourt(prest->Qte) << ", \"prixV\": ";
             j.montantBrut(prest->PrixV.raw()) << ", \"prixR\": ";
-            j.montantBrut(prest->PrixR.raw()) << ",\n         \"decomptes\": [";
+            j.montantBrut(prest->PrixR.raw()) << ", \"qte_comptee\": " << ligne.quantite.enTexte()
+                << ", \"prix_unitaire\": " << TexteMontantPoint(ligne.prixUnitaire)
+                << ", \"total\": " << TexteMontantPoint(ligne.total)
+                << ", \"total_revient\": " << TexteMontantPoint(ligne.totalRevient)
+                << ",\n         \"decomptes\": [";
             for (int d = 0; d < prest->ListDecompte.Count(); ++d) {
                 const TDecompte *dec = prest->ListDecompte.at(d);
                 j << (d == 0 ? "\n" : ",\n") << "           {\"localisation\": ";
@@ -94,7 +60,7 @@ void ecrireJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies, Tam
             j << "]}";
         }
         if (!premiere)
-            j << "]}";
+            j << "],\n     \"sous_total\": " << TexteMontantPoint(sousTotal) << '}';
     }
     j << (premiereRubrique ? "]" : "\n  ]") << ",\n  \"anomalies\": [";
     for (qsizetype n = 0; n < anomalies.size(); ++n) {
@@ -113,9 +79,9 @@ void ecrireJson(const TToisage &doc, const QList<AnomalieCalcul> &anomalies, Tam
 
 void ecrireTableau(const TToisage &doc, TamponUtf8 &texte)
 {
-
     for (const TRubriquePrestation *rubrique : doc.ListRubPres) {
         bool titre = false;
+        Currency sousTotal;
         for (const TPrestation *prest : rubrique->ListPrestation) {
             if (!prest->ACompter)
                 continue;
@@ -123,25 +89,26 @@ void ecrireTableau(const TToisage &doc, TamponUtf8 &texte)
                 texte << rubrique->Texte << '\n';
                 titre = true;
             }
-            const int decimales = doc.RenvoiNbDecimaleUnite(prest->Unite);
+            const LigneChiffree ligne = ChiffrerPrestation(doc, *prest);
+            sousTotal += ligne.total;
             texte << "  [";
-            texte.entier(prest->Id) << "] " << prest->Texte << " : "
-                << QString::number(static_cast<double>(prest->Qte), 'f', qBound(0, decimales, 10)) << ' '
-                << prest->Unite << " x ";
-            texte.montantBrut(prest->PrixV.raw()) << '\n';
+            texte.entier(prest->Id) << "] " << prest->Texte << " : " << ligne.quantite.enTexte() << ' '
+                << prest->Unite << " x " << TexteMontantPoint(ligne.prixUnitaire) << " = "
+                << TexteMontantPoint(ligne.total) << '\n';
             for (const TDecompte *dec : prest->ListDecompte) {
                 texte << "      " << dec->Localisation << " | " << dec->Decompte << " | ";
                 texte.montantBrut(dec->Qte.raw()) << '\n';
                 texte.verser();
             }
         }
+        if (titre)
+            texte << "  Sous-total : " << TexteMontantPoint(sousTotal) << '\n';
     }
-    const Totaux t = totaux(doc);
-    texte << "Total HT : ";
-    texte.montantBrut(doc.HtProjet().raw()) << "\nPourcentage appliqué : ";
+    const TotauxDevis t = TotauxDuHt(doc.HtProjet(), doc.TvaProjet());
+    texte << "Total HT : " << TexteMontantPoint(t.ht) << "\nPourcentage appliqué : ";
     texte.montantBrut(doc.PourcentProjet().raw()) << "\nTVA (";
-    texte.montantBrut(doc.TvaProjet().raw()) << " %) : " << deuxDecimales(t.tva) << "\nTotal TTC : "
-        << deuxDecimales(t.ttc) << '\n';
+    texte.montantBrut(doc.TvaProjet().raw()) << " %) : " << TexteMontantPoint(t.tva) << "\nTotal TTC : "
+        << TexteMontantPoint(t.ttc) << '\n';
     texte.terminer();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AnomaliesCalcul.h"
-#include "common/Currency.h"
+#include "common/Argent.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -9,9 +9,6 @@
 #include <functional>
 
 class TToisage;
-
-// VAT of a total before tax: ht × rate / 100 rounded to two decimals, half to even.
-Currency TvaDuTotal(Currency ht, Currency taux);
 
 // What a computed document holds, for the command line: the totals and the
 // counted prestations with their quantity lines. The JSON field names and

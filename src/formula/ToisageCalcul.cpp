@@ -78,7 +78,7 @@ constexpr double LimiteBrute = 9223372036854775807.0;
 
 void ajouterLigne(TPrestation *prestation, double valeur, const QString &localisation, const QString &texte)
 {
-    prestation->Qte = static_cast<float>(static_cast<double>(prestation->Qte) + valeur);
+    prestation->Qte += valeur;
     prestation->ACompter = true;
     prestation->ListDecompte.Emplace(localisation, texte, Currency::fromDouble(valeur));
 }
@@ -214,7 +214,7 @@ void TToisage::RazQuantites()
 {
     for (TRubriquePrestation *rubrique : ListRubPres) {
         for (TPrestation *prestation : rubrique->ListPrestation) {
-            prestation->Qte = 0.0f;
+            prestation->Qte = 0.0;
             prestation->ACompter = false;
             prestation->ListDecompte.Clear();
         }
@@ -370,19 +370,13 @@ void TToisage::CalculerMinute(const TMinutes *TheMinute)
 void TToisage::CalculerTotalGeneral()
 {
     FHtProjet = Currency();
-    // The sum of the line totals that every screen and report shows (TotalLigne.h).
-    qint64 brut = 0;
-    for (const TRubriquePrestation *rubrique : ListRubPres) {
-        for (const TPrestation *prestation : rubrique->ListPrestation) {
-            if (!prestation->ACompter)
-                continue;
-            const Currency ligne = TotalLigneVente(prestation->Qte, RenvoiNbDecimaleUnite(prestation->Unite),
-                                                   prestation->PrixV, FPourcentProjet);
-            if (qAddOverflow(brut, ligne.raw(), &brut))
-                montantHorsLimites();
-            FHtProjet = Currency::fromRaw(brut);
-        }
-    }
+    // The sum of the line totals that every screen and report prints (TotalLigne.h).
+    Currency ht;
+    for (const TRubriquePrestation *rubrique : ListRubPres)
+        for (const TPrestation *prestation : rubrique->ListPrestation)
+            if (prestation->ACompter)
+                ht += ChiffrerPrestation(*this, *prestation).total;
+    FHtProjet = ht;
 }
 
 void TToisage::ViderCalculsUtilisateur(bool Modifiant)

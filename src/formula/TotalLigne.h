@@ -1,25 +1,28 @@
 #pragma once
 
-#include "common/Currency.h"
+#include "common/Argent.h"
 
-// One line, one total: what a counted prestation adds to the total before tax. The results tab,
-// both reports and the command line all show this amount, so a line never has two totals.
+#include <vector>
 
-// The project's markup factor, kept in single precision as the general total has always kept it.
-float FacteurPourcent(Currency pourcent);
+class TPrestation;
+class TToisage;
 
-// The quantity as it is counted: rounded to its unit's decimals, ties to even.
-double QuantiteComptee(float qte, int decimales);
+// One counted prestation of a computed document through the money rule (common/Argent.h):
+// its unit's decimals and the project's percentage taken from the document. The results tab,
+// both reports, the workbook and the command line all show these figures, so a line never has
+// two totals.
+LigneChiffree ChiffrerPrestation(const TToisage &document, const TPrestation &prestation);
 
-// Counted quantity × sale price × markup factor, to the ten-thousandth (ties to even).
-// Throws FauteArithmetique when the amount leaves the range of a Currency.
-Currency TotalLigneVente(float qte, int decimales, Currency prixV, Currency pourcent);
-// Counted quantity × cost price (no markup), to the ten-thousandth.
-Currency TotalLigneRevient(float qte, int decimales, Currency prixR);
-
-// The sale unit price raised by the percentage as the reports print it (double precision, to
-// the ten-thousandth). Line totals do not come from it: they use TotalLigneVente.
-Currency PrixVenteMajore(Currency prixV, Currency pourcent);
-
-// An amount in whole cents, ties to even, as every screen and report prints it.
-qint64 CentimesArrondis(Currency montant);
+// The figures of a whole computed document: each section's subtotal is the sum of its printed
+// line totals, Total HT the sum of all of them.
+struct RubriqueChiffree
+{
+    int index = 0;  // position of the section in the document
+    Currency sousTotal;
+};
+struct DevisChiffre
+{
+    std::vector<RubriqueChiffree> rubriques;  // sections holding a counted prestation
+    TotauxDevis totaux;
+};
+DevisChiffre ChiffrerDevis(const TToisage &document);

@@ -25,6 +25,7 @@ struct ValeurEtat
     static ValeurEtat deTexte(const QString &t) { ValeurEtat v; v.type = Texte; v.texte = t; return v; }
     static ValeurEtat deNombre(double n) { ValeurEtat v; v.type = Nombre; v.nombre = n; return v; }
     static ValeurEtat deSingle(float f, int decimalesUnite = -1);
+    static ValeurEtat deQuantite(double q, int decimalesUnite) { ValeurEtat v = deNombre(q); v.decimales = decimalesUnite; return v; }
     static ValeurEtat deMonnaie(Currency c) { ValeurEtat v; v.type = Monnaie; v.monnaie = c; return v; }
     static ValeurEtat deDate(const QDate &d) { ValeurEtat v; v.type = Date; v.date = d; return v; }
 

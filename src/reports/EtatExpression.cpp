@@ -284,13 +284,8 @@ QString FormaterValeur(const ValeurEtat &v, const QString &format)
         return v.enTexte();
     const QLocale loc;
     if (format == QLatin1String("monnaie")) {
-        // Rounded on the exact amount, then shown with the locale's currency form; a negative
-        // amount keeps its minus sign in front, never brackets.
-        const qint64 centimes = v.type == ValeurEtat::Monnaie ? CentimesArrondis(v.monnaie)
-                                                              : ArrondiBanquier(v.enDouble() * 100.0);
-        const QString texte = loc.toCurrencyString(static_cast<double>(centimes < 0 ? -centimes : centimes) / 100.0,
-                                                   loc.currencySymbol(), 2);
-        return centimes < 0 ? loc.negativeSign() + texte : texte;
+        // The money rule's text (common/Argent.h): exact, to the cent, the minus sign in front.
+        return TexteMontant(v.type == ValeurEtat::Monnaie ? v.monnaie : Currency::fromDouble(v.enDouble()), 2);
     }
     if (format.startsWith(QLatin1String("nombre:"))) {
         const int d = qBound(0, format.mid(7).toInt(), 6);

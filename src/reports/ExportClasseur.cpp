@@ -1,13 +1,13 @@
 #include "ExportClasseur.h"
 
+#include "ClasseurNombres.h"
+#include "ExportDonnees.h"
 #include "PreparationEtat.h"
 #include "common/EcritureFichier.h"
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
 #include "document/ClassesToisage.h"
-#include "formula/SortieCalcul.h"
 #include "formula/TotalLigne.h"
-#include "formula/UExpressions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,48 +22,55 @@
 namespace {
 
 const char *const FormatEuro = "#,##0.00\\ [$\xE2\x82\xAC-40C]";
-
-// What one line of the sheet shows for a counted prestation.
-struct LignePrestation
-{
-    const TPrestation *prestation;
-    int decimales;
-    double quantite;  // rounded to the unit's decimals, as the total counts it
-    Currency prixV;   // with the project's percentage, as the reports print it
-    Currency total;
-};
-
-// One line as the general total counts it (the shared line rule), with the unit price the
-// reports print.
-LignePrestation lignePrestation(const TToisage &doc, const TPrestation &p)
-{
-    const int d = doc.RenvoiNbDecimaleUnite(p.Unite);
-    return {&p, d, QuantiteComptee(p.Qte, d), PrixVenteMajore(p.PrixV, doc.PourcentProjet()),
-            TotalLigneVente(p.Qte, d, p.PrixV, doc.PourcentProjet())};
-}
+const char *const FormatTaux = "0.00\\ \"%\"";
 
 QByteArray utf8(const QString &texte)
 {
     return texte.toUtf8();
 }
 
-QString cellule(lxw_row_t ligne, lxw_col_t colonne)
+QString lettre(lxw_col_t colonne)
 {
-    return QString(QLatin1Char(char('A' + colonne))) + QString::number(ligne + 1);
+    return QString(QLatin1Char(char('A' + colonne)));
 }
 
-// VAT of the total in `celluleHt`, rounded to the cent with ties to even as the program does
-// (ROUND alone would take ties away from zero): the exact product of the raw amounts is split
-// into whole cents and the rest.
-QString formuleTva(const QString &celluleHt, Currency taux)
+QString cellule(lxw_row_t ligne, lxw_col_t colonne)
 {
-    const QString produit =
-        QStringLiteral("ROUND(ABS(%1)*10000,0)*%2").arg(celluleHt, QString::number(taux.raw()));
-    const QString cents = QStringLiteral("QUOTIENT(%1,100000000)").arg(produit);
-    const QString reste = QStringLiteral("MOD(%1,100000000)").arg(produit);
-    return QStringLiteral("=SIGN(%1)*(%2+IF(OR(%3>50000000,AND(%3=50000000,ISODD(%2))),1,0))/100")
-        .arg(celluleHt, cents, reste);
+    return lettre(colonne) + QString::number(ligne + 1);
 }
+
+// An amount to the cent as the cell's number.
+double nombreMontant(Currency montant)
+{
+    return static_cast<double>(ArrondiCentime(montant).raw() / 100) / 100.0;
+}
+
+// The ticked columns of the « Métré » sheet, in their order; -1 for a column left out.
+struct Colonnes
+{
+    int libelle = -1, quantite = -1, unite = -1, prixV = -1, prixR = -1, total = -1;
+    QStringList titres;
+
+    explicit Colonnes(int champs)
+    {
+        const std::pair<int, std::pair<int *, QString>> ordre[] = {
+            {CeLibelle, {&libelle, QStringLiteral("Désignation")}},
+            {CeQuantite, {&quantite, QStringLiteral("Quantité")}},
+            {CeUnite, {&unite, QStringLiteral("Unité")}},
+            {CePrixVente, {&prixV, QStringLiteral("Prix unitaire HT")}},
+            {CePrixRevient, {&prixR, QStringLiteral("Prix de revient")}},
+            {CeTotal, {&total, QStringLiteral("Total HT")}},
+        };
+        for (const auto &[bit, colonne] : ordre) {
+            if (!(champs & bit))
+                continue;
+            *colonne.first = int(titres.size());
+            titres << colonne.second;
+        }
+    }
+    // Where the labels of the totals go: the column before the totals.
+    lxw_col_t libelles() const { return lxw_col_t(std::max(total - 1, 0)); }
+};
 
 // Widths of the columns, in characters, from what they hold.
 class Largeurs
@@ -96,7 +103,8 @@ private:
 class Redacteur
 {
 public:
-    Redacteur(const TToisage &doc, lxw_workbook *classeur) : m_doc(doc), m_classeur(classeur)
+    Redacteur(const TToisage &doc, lxw_workbook *classeur, int champs)
+        : m_doc(doc), m_classeur(classeur), m_champs(champs), m_colonnes(champs)
     {
         m_gras = workbook_add_format(classeur);
         format_set_bold(m_gras);
@@ -105,52 +113,47 @@ public:
         m_euroGras = workbook_add_format(classeur);
         format_set_num_format(m_euroGras, FormatEuro);
         format_set_bold(m_euroGras);
+        m_taux = workbook_add_format(classeur);
+        format_set_num_format(m_taux, FormatTaux);
     }
 
     void metre()
     {
         lxw_worksheet *f = workbook_add_worksheet(m_classeur, "Métré");
         Largeurs largeurs;
-        entete(f, largeurs,
-               {QStringLiteral("Section"), QStringLiteral("Id"), QStringLiteral("Texte"), QStringLiteral("Unité"),
-                QStringLiteral("Quantité"), QStringLiteral("Prix de vente"), QStringLiteral("Prix de revient"),
-                QStringLiteral("Total HT")});
+        entete(f, largeurs, m_colonnes.titres);
+        const Colonnes &c = m_colonnes;
         lxw_row_t ligne = 1;
         Currency ht;
         for (const TRubriquePrestation *rubrique : m_doc.ListRubPres) {
-            std::vector<LignePrestation> lignes;
+            std::vector<std::pair<const TPrestation *, LigneChiffree>> lignes;
             for (const TPrestation *p : rubrique->ListPrestation)
                 if (p->ACompter)
-                    lignes.push_back(lignePrestation(m_doc, *p));
+                    lignes.emplace_back(p, ChiffrerPrestation(m_doc, *p));
             if (lignes.empty())
                 continue;
-            const lxw_row_t ligneRubrique = ligne++;
+            const bool titre = m_champs & CeRubriques;
+            const lxw_row_t ligneRubrique = titre ? ligne++ : ligne;
             Currency sousTotal;
-            for (const LignePrestation &l : lignes) {
-                prestation(f, largeurs, ligne++, l);
+            for (const auto &[p, l] : lignes) {
+                prestation(f, largeurs, ligne++, *p, l);
                 sousTotal += l.total;
             }
+            ht += sousTotal;
+            if (!titre)
+                continue;
             worksheet_set_row(f, ligneRubrique, LXW_DEF_ROW_HEIGHT, m_gras);
             texte(f, largeurs, ligneRubrique, 0, rubrique->Texte, m_gras);
             // SUBTOTAL leaves out the other SUBTOTAL cells of its range: the general total
             // below sums the prestation lines only, whatever the number of sections.
-            formule(f, largeurs, ligneRubrique, 7,
-                    QStringLiteral("=SUBTOTAL(9,%1:%2)").arg(cellule(ligneRubrique + 1, 7), cellule(ligne - 1, 7)),
-                    sousTotal, m_euroGras);
-            ht += sousTotal;
+            if (c.total >= 0)
+                formule(f, largeurs, ligneRubrique, c.total,
+                        QStringLiteral("=SUBTOTAL(9,%1:%2)")
+                            .arg(cellule(ligneRubrique + 1, c.total), cellule(ligne - 1, c.total)),
+                        sousTotal, m_euroGras);
         }
-
-        // One empty row keeps the totals' range valid when nothing is counted.
-        const lxw_row_t ligneHt = ligne + 1;
-        const Currency tva = TvaDuTotal(ht, m_doc.TvaProjet());
-        texte(f, largeurs, ligneHt, 2, QStringLiteral("Total HT"), m_gras);
-        formule(f, largeurs, ligneHt, 7, QStringLiteral("=SUBTOTAL(9,%1:%2)").arg(cellule(1, 7), cellule(ligne, 7)), ht,
-                m_euroGras);
-        texte(f, largeurs, ligneHt + 1, 2, QStringLiteral("TVA (%1 %)").arg(TexteTauxTVA(m_doc.TvaProjet())), m_gras);
-        formule(f, largeurs, ligneHt + 1, 7, formuleTva(cellule(ligneHt, 7), m_doc.TvaProjet()), tva, m_euroGras);
-        texte(f, largeurs, ligneHt + 2, 2, QStringLiteral("Total TTC"), m_gras);
-        formule(f, largeurs, ligneHt + 2, 7,
-                QStringLiteral("=%1+%2").arg(cellule(ligneHt, 7), cellule(ligneHt + 1, 7)), ht + tva, m_euroGras);
+        if (c.total >= 0)
+            totaux(f, largeurs, ligne, ht);
         worksheet_freeze_panes(f, 1, 0);
         largeurs.appliquer(f);
     }
@@ -173,7 +176,8 @@ public:
                     texte(f, largeurs, ligne, 1, p->Texte, nullptr);
                     texte(f, largeurs, ligne, 2, dec->Localisation, nullptr);
                     texte(f, largeurs, ligne, 3, dec->Decompte, nullptr);
-                    nombre(f, largeurs, ligne, 4, dec->Qte.toDouble(), d, formatQuantite(d));
+                    nombre(f, largeurs, ligne, 4, QuantiteComptee::depuis(dec->Qte.toDouble(), d).enDouble(), d,
+                           formatQuantite(d));
                     texte(f, largeurs, ligne, 5, p->Unite, nullptr);
                     ++ligne;
                 }
@@ -187,16 +191,54 @@ public:
     lxw_error erreur() const { return m_erreur; }
 
 private:
-    void prestation(lxw_worksheet *f, Largeurs &largeurs, lxw_row_t ligne, const LignePrestation &l)
+    void prestation(lxw_worksheet *f, Largeurs &largeurs, lxw_row_t ligne, const TPrestation &p,
+                    const LigneChiffree &l)
     {
-        const TPrestation &p = *l.prestation;
-        nombre(f, largeurs, ligne, 1, p.Id, 0, nullptr);
-        texte(f, largeurs, ligne, 2, p.Texte, nullptr);
-        texte(f, largeurs, ligne, 3, p.Unite, nullptr);
-        nombre(f, largeurs, ligne, 4, l.quantite, l.decimales, formatQuantite(l.decimales));
-        nombre(f, largeurs, ligne, 5, l.prixV.toDouble(), 2, m_euro, 2);
-        nombre(f, largeurs, ligne, 6, p.PrixR.toDouble(), 2, m_euro, 2);
-        nombre(f, largeurs, ligne, 7, l.total.toDouble(), 2, m_euro, 2);
+        const Colonnes &c = m_colonnes;
+        if (c.libelle >= 0)
+            texte(f, largeurs, ligne, c.libelle, p.Texte, nullptr);
+        if (c.quantite >= 0)
+            nombre(f, largeurs, ligne, c.quantite, l.quantite.enDouble(), l.quantite.decimales,
+                   formatQuantite(l.quantite.decimales));
+        if (c.unite >= 0)
+            texte(f, largeurs, ligne, c.unite, p.Unite, nullptr);
+        if (c.prixV >= 0)
+            nombre(f, largeurs, ligne, c.prixV, nombreMontant(l.prixUnitaire), 2, m_euro, 2);
+        if (c.prixR >= 0)
+            nombre(f, largeurs, ligne, c.prixR, nombreMontant(l.prixRevient), 2, m_euro, 2);
+        if (c.total < 0)
+            return;
+        // The line rule as a live formula when its two factors are in the sheet.
+        if (c.quantite >= 0 && c.prixV >= 0)
+            formule(f, largeurs, ligne, c.total,
+                    QStringLiteral("=ROUND(%1*%2,2)").arg(cellule(ligne, c.quantite), cellule(ligne, c.prixV)),
+                    l.total, m_euro);
+        else
+            nombre(f, largeurs, ligne, c.total, nombreMontant(l.total), 2, m_euro, 2);
+    }
+
+    // Total HT, the VAT rate in its own cell, the VAT rounded to the cent, Total TTC.
+    void totaux(lxw_worksheet *f, Largeurs &largeurs, lxw_row_t derniere, Currency ht)
+    {
+        const lxw_col_t colonne = lxw_col_t(m_colonnes.total);
+        const lxw_col_t libelles = m_colonnes.libelles();
+        const TotauxDevis t = TotauxDuHt(ht, m_doc.TvaProjet());
+        // One empty row keeps the totals' range valid when nothing is counted.
+        const lxw_row_t ligneHt = derniere + 1;
+        texte(f, largeurs, ligneHt, libelles, QStringLiteral("Total HT"), m_gras);
+        formule(f, largeurs, ligneHt, colonne,
+                QStringLiteral("=SUBTOTAL(9,%1:%2)").arg(cellule(1, colonne), cellule(derniere, colonne)), t.ht,
+                m_euroGras);
+        texte(f, largeurs, ligneHt + 1, libelles, QStringLiteral("Taux de TVA"), m_gras);
+        nombre(f, largeurs, ligneHt + 1, colonne, m_doc.TvaProjet().toDouble(), 2, m_taux, 2);
+        texte(f, largeurs, ligneHt + 2, libelles, QStringLiteral("TVA"), m_gras);
+        formule(f, largeurs, ligneHt + 2, colonne,
+                QStringLiteral("=ROUND(%1*%2/100,2)").arg(cellule(ligneHt, colonne), cellule(ligneHt + 1, colonne)),
+                t.tva, m_euroGras);
+        texte(f, largeurs, ligneHt + 3, libelles, QStringLiteral("Total TTC"), m_gras);
+        formule(f, largeurs, ligneHt + 3, colonne,
+                QStringLiteral("=%1+%2").arg(cellule(ligneHt, colonne), cellule(ligneHt + 2, colonne)), t.ttc,
+                m_euroGras);
     }
 
     void entete(lxw_worksheet *f, Largeurs &largeurs, const QStringList &titres)
@@ -225,8 +267,8 @@ private:
                  Currency valeur, lxw_format *format)
     {
         noter(worksheet_write_formula_num(f, ligne, colonne, utf8(texteFormule).constData(), format,
-                                          valeur.toDouble()));
-        largeurs.noterNombre(colonne, valeur.toDouble(), 2, 2);
+                                          nombreMontant(valeur)));
+        largeurs.noterNombre(colonne, nombreMontant(valeur), 2, 2);
     }
 
     lxw_format *formatQuantite(int decimales)
@@ -251,9 +293,12 @@ private:
 
     const TToisage &m_doc;
     lxw_workbook *m_classeur;
+    int m_champs;
+    Colonnes m_colonnes;
     lxw_format *m_gras;
     lxw_format *m_euro;
     lxw_format *m_euroGras;
+    lxw_format *m_taux;
     std::map<int, lxw_format *> m_quantites;
     lxw_error m_erreur = LXW_NO_ERROR;
 };
@@ -271,7 +316,7 @@ bool EstCheminClasseur(const QString &chemin)
     return QFileInfo(chemin).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
 }
 
-void EcrireClasseur(const TToisage &document, const QString &chemin)
+void EcrireClasseur(const TToisage &document, const QString &chemin, int champs)
 {
     // The library writes to a path of its own: a private folder, whose result is then
     // published through the program's one checked write.
@@ -295,11 +340,13 @@ void EcrireClasseur(const TToisage &document, const QString &chemin)
     proprietes.author = auteur.data();
     workbook_set_properties(classeur, &proprietes);
 
-    Redacteur redacteur(document, classeur);
+    Redacteur redacteur(document, classeur, champs);
     redacteur.metre();
     redacteur.decomptes();
     const lxw_error fermeture = workbook_close(classeur);
     if (redacteur.erreur() != LXW_NO_ERROR || fermeture != LXW_NO_ERROR)
         echec(chemin);
-    EcrireFichier(chemin, LireFichier(QString::fromUtf8(temporaire)));
+    const QByteArray octets = LireFichier(QString::fromUtf8(temporaire));
+    const QByteArray propre = NombresCourtsClasseur(octets);
+    EcrireFichier(chemin, propre.isEmpty() ? octets : propre);
 }

@@ -54,11 +54,13 @@ void ChargerExport(const TToisage &doc, QStringList &TheListe, const QString &Th
             if (!p.ACompter)
                 continue;
             const double prixV = p.PrixV.toDouble() * static_cast<double>(k);
+            // This file keeps its own older rule: the quantity in single precision.
+            const double qte = static_cast<double>(static_cast<float>(p.Qte));
             QString ligne;
             if (TheChamps & CeLibelle)
                 ligne += sansSeparateur(p.Texte) + TheSepChamp;
             if (TheChamps & CeQuantite)
-                ligne += nombre(static_cast<double>(p.Qte), 10, 3, TheSepDecimal) + TheSepChamp;
+                ligne += nombre(qte, 10, 3, TheSepDecimal) + TheSepChamp;
             if (TheChamps & CeUnite)
                 ligne += p.Unite + TheSepChamp;
             if (TheChamps & CePrixVente)
@@ -66,7 +68,7 @@ void ChargerExport(const TToisage &doc, QStringList &TheListe, const QString &Th
             if (TheChamps & CePrixRevient)
                 ligne += nombre(p.PrixR.toDouble(), 10, dm, TheSepDecimal) + TheSepChamp;
             if (TheChamps & CeTotal)
-                ligne += nombre(prixV * static_cast<double>(p.Qte), 12, dm, TheSepDecimal) + TheSepChamp;
+                ligne += nombre(prixV * qte, 12, dm, TheSepDecimal) + TheSepChamp;
             TheListe << ligne;
         }
     }

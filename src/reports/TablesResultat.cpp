@@ -3,7 +3,6 @@
 #include "document/ClassesToisage.h"
 #include "formula/TotalLigne.h"
 
-#include <cmath>
 
 void TablesResultat::vider()
 {
@@ -32,17 +31,19 @@ void TablesResultat::charger(const TToisage &doc)
             l.Key_F = i;
             l.Texte = p.Texte.left(250);
             l.Unite = p.Unite.left(10);
-            l.PrixV = PrixVenteMajore(p.PrixV, doc.PourcentProjet());
-            l.PrixR = p.PrixR;
+            const LigneChiffree chiffres = ChiffrerPrestation(doc, p);
+            l.PrixV = chiffres.prixUnitaire;
+            l.PrixR = chiffres.prixRevient;
             l.Decimales = doc.RenvoiNbDecimaleUnite(p.Unite);
-            l.Qte = static_cast<float>(QuantiteComptee(p.Qte, l.Decimales));
-            l.TotalVente = TotalLigneVente(p.Qte, l.Decimales, p.PrixV, doc.PourcentProjet());
-            l.TotalRevient = TotalLigneRevient(p.Qte, l.Decimales, p.PrixR);
+            l.Qte = chiffres.quantite.enDouble();
+            l.TotalVente = chiffres.total;
+            l.TotalRevient = chiffres.totalRevient;
             CdsPrest.push_back(l);
             for (int k = 0; k < p.ListDecompte.Count(); ++k) {
                 const TDecompte &d = *p.ListDecompte[k];
                 CdsDecompte.push_back({p.Id, QStringLiteral("Localisation : ") + d.Localisation,
-                                       QStringLiteral("Calcul : ") + d.Decompte, static_cast<float>(d.Qte.toDouble()),
+                                       QStringLiteral("Calcul : ") + d.Decompte,
+                                       QuantiteComptee::depuis(d.Qte.toDouble(), l.Decimales).enDouble(),
                                        l.Decimales});
             }
         }
@@ -64,13 +65,13 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
     for (const LignePrest &l : CdsPrest)
         p.lignes.push_back({ValeurEtat::deNombre(l.Id), ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Texte),
                             ValeurEtat::deTexte(l.Unite), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
-                            ValeurEtat::deSingle(l.Qte, l.Decimales), ValeurEtat::deMonnaie(l.TotalVente),
+                            ValeurEtat::deQuantite(l.Qte, l.Decimales), ValeurEtat::deMonnaie(l.TotalVente),
                             ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient)});
     TableEtat d{QStringLiteral("Decomptes"),
                 {QStringLiteral("Key_F"), QStringLiteral("Localisation"), QStringLiteral("Calcul"), QStringLiteral("Qte")},
                 {}};
     for (const LigneDecompte &l : CdsDecompte)
         d.lignes.push_back({ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Localisation),
-                            ValeurEtat::deTexte(l.Calcul), ValeurEtat::deSingle(l.Qte, l.Decimales)});
+                            ValeurEtat::deTexte(l.Calcul), ValeurEtat::deQuantite(l.Qte, l.Decimales)});
     return {r, p, d};
 }

@@ -21,11 +21,12 @@ struct LignePrest
     int Key_F = 0;
     QString Texte;        // at most 250 characters
     QString Unite;        // at most 10 characters
-    Currency PrixV;       // sale price times the project coefficient
+    // The line's figures by the money rule (formula/TotalLigne.h): unit prices and totals to
+    // the cent, the quantity as it is counted.
+    Currency PrixV;       // sale price raised by the project percentage
     Currency PrixR;
-    float Qte = 0.0f;     // rounded to the unit's decimals
+    double Qte = 0.0;     // counted: rounded to the unit's decimals
     int Decimales = 0;    // the unit's decimals
-    // The line's totals as the general total counts them (TotalLigne.h).
     Currency TotalVente;
     Currency TotalRevient;
 };
@@ -35,7 +36,7 @@ struct LigneDecompte
     int Key_F = 0;
     QString Localisation;  // "Localisation : ...", whole: a long one wraps in the report
     QString Calcul;        // "Calcul : ...", whole
-    float Qte = 0.0f;
+    double Qte = 0.0;      // rounded to the unit's decimals as a line's quantity is
     int Decimales = 0;     // those of the prestation's unit
 };
 

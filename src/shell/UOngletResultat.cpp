@@ -15,6 +15,7 @@
 #include "edition/CommandeEntete.h"
 #include "edition/Document.h"
 #include "edition/OperationsPrestations.h"
+#include "formula/TotalLigne.h"
 #include "reports/PreparationEtat.h"
 
 #include <QCheckBox>
@@ -248,8 +249,7 @@ void TOngletResultat::TvPrestChange()
         UniteCourante = prest.Unite;
         Lb_QteCalculee->setText(
             TexteQuantiteCalculee(prest.Qte, doc.RenvoiNbDecimaleUnite(prest.Unite), prest.Unite));
-        Lb_TotalHT->setText(TexteMontant(
-            TotalLigne(prest.Qte, doc.RenvoiNbDecimaleUnite(prest.Unite), prest.PrixV, doc.PourcentProjet())));
+        Lb_TotalHT->setText(TexteMontant(ChiffrerPrestation(doc, prest).total));
         AfficherProprietes(true);
     }
     Btn_EditePrest->setEnabled(true);
@@ -273,8 +273,10 @@ void TOngletResultat::Ed_PrixVPrestChangeTracking(const QString &texte)
     Lb_TotalHT->clear();
     Currency prix;
     if (LirePrixLocale(texte, prix))
-        Lb_TotalHT->setText(TexteMontant(TotalLigne(QuantiteCourante, m_dm->MainToisage->RenvoiNbDecimaleUnite(UniteCourante),
-                                                    prix, m_dm->MainToisage->PourcentProjet())));
+        Lb_TotalHT->setText(TexteMontant(ChiffrerLigne(QuantiteCourante,
+                                                       m_dm->MainToisage->RenvoiNbDecimaleUnite(UniteCourante), prix,
+                                                       Currency(), m_dm->MainToisage->PourcentProjet())
+                                             .total));
 }
 
 void TOngletResultat::Btn_EditePrestClick()
@@ -439,12 +441,11 @@ void TOngletResultat::AfficherTotaux()
         MontrerFaute(faute.message());
         return;
     }
-    const Currency ht = doc.HtProjet();
-    const Currency tva = TvaArrondie(ht, doc.TvaProjet());
-    Lb_HT->setText(TexteMontantTotal(ht));
-    Lb_TVA->setText(TexteMontantTotal(tva));
+    const TotauxDevis totaux = TotauxDuHt(doc.HtProjet(), doc.TvaProjet());
+    Lb_HT->setText(TexteMontantTotal(totaux.ht));
+    Lb_TVA->setText(TexteMontantTotal(totaux.tva));
     LbTVA->setText(TexteTauxTva(doc.TvaProjet()));
-    Lb_TTC->setText(TexteMontantTotal(ht + tva));
+    Lb_TTC->setText(TexteMontantTotal(totaux.ttc));
 }
 
 void TOngletResultat::Btn_TVAClick()

@@ -132,7 +132,7 @@ private:
     TTypeAction FActionCourante = TaNone;
     int TheLevelPrest = 0;
     QString UniteCourante;
-    float QuantiteCourante = 0.0f;
+    double QuantiteCourante = 0.0;
     bool FEdition = false;
     bool FRemplissage = false;
     bool FAffiche = false; // the computed project is shown

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Séjour] : Cible absente : Prestation cible non defini. -\n"));
         QCOMPARE(r.sortie, QStringLiteral(
             "{\n"
-            "  \"ht\": 41.2500,\n"
+            "  \"ht\": 41.25,\n"
             "  \"tva_taux\": 20.0000,\n"
             "  \"pourcent\": 10.0000,\n"
             "  \"tva\": 8.25,\n"
@@ -56,9 +56,11 @@ private slots:
             "    {\"index\": 0, \"texte\": \"Peinture\",\n"
             "     \"prestations\": [\n"
             "        {\"index\": 0, \"id\": 7, \"texte\": \"Peinture des murs\", \"unite\": \"m2\", \"decimales\": 2, "
-            "\"qte\": 3.75, \"prixV\": 10.0000, \"prixR\": 6.0000,\n"
+            "\"qte\": 3.75, \"prixV\": 10.0000, \"prixR\": 6.0000, \"qte_comptee\": 3.75, "
+            "\"prix_unitaire\": 11.00, \"total\": 41.25, \"total_revient\": 22.50,\n"
             "         \"decomptes\": [\n"
-            "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500}]}]}\n"
+            "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500}]}],\n"
+            "     \"sous_total\": 41.25}\n"
             "  ],\n"
             "  \"anomalies\": [\n"
             "    {\"rubrique\": \"Murs\", \"minute\": \"Mur\", \"localisation\": \"Séjour\", "
@@ -76,7 +78,10 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Séjour] : Cible absente : Prestation cible non defini. -\n"));
         QVERIFY(r.sortie.contains(QStringLiteral("Séjour | 2,5*(1+0,5) | 3.7500\n")));
-        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 41.2500\n")));
+        // Each line with its raised unit price and total, each section with its subtotal.
+        QVERIFY(r.sortie.contains(QStringLiteral("  [7] Peinture des murs : 3.75 m2 x 11.00 = 41.25\n")));
+        QVERIFY(r.sortie.contains(QStringLiteral("  Sous-total : 41.25\n")));
+        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 41.25\n")));
         QVERIFY(r.sortie.contains(QStringLiteral("Total TTC : 49.50\n")));
     }
 
@@ -127,7 +132,7 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.erreur, QStringLiteral("anomalie : Mur [Cuisine] : C : Division par zéro\n"
                                           "anomalie : Mur [Cuisine] : C : Nombre différent de parenthèses ouvrantes et fermantes\n"));
-        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 20000.0000\n")));
+        QVERIFY(r.sortie.contains(QStringLiteral("Total HT : 20000.00\n")));
 
         const Resultat j = lancer({QStringLiteral("compute"), chemin, QStringLiteral("--json")});
         QCOMPARE(j.code, 1);

@@ -237,7 +237,7 @@ void TestCreerMinute::lecturePrix()
     QFETCH(QString, saisie);
     QFETCH(double, prix);
     QFETCH(QString, affiche);
-    QCOMPARE(TFormCreerMinute::LirePrix(saisie), prix);
+    QCOMPARE(TFormCreerMinute::LirePrix(saisie).toDouble(), prix);
     ouvrir();
     auto *edit = enfant<QLineEdit>("Ed_PrixVPrest");
     edit->setFocus();

@@ -88,9 +88,10 @@ private slots:
         QCOMPARE(dialogue.SepDecimal(), QStringLiteral(","));
         QCOMPARE(w<QCheckBox>(dialogue, "Chk_PR")->text(), QStringLiteral("Prix U.  de revient"));
         QFileDialog *sd = w<QFileDialog>(dialogue, "SD_Export");
-        QCOMPARE(sd->defaultSuffix(), QStringLiteral("csv"));
-        QCOMPARE(sd->nameFilters(), (QStringList{QStringLiteral("Fichiers CSV(*.csv)"), QStringLiteral("Fichiers Excel (*.xls)"),
-                                                 QStringLiteral("Classeur Excel (*.xlsx)"),
+        // The workbook is the first choice.
+        QCOMPARE(sd->defaultSuffix(), QStringLiteral("xlsx"));
+        QCOMPARE(sd->nameFilters(), (QStringList{QStringLiteral("Classeur Excel (*.xlsx)"), QStringLiteral("Fichiers CSV(*.csv)"),
+                                                 QStringLiteral("Fichiers Excel (*.xls)"),
                                                  QStringLiteral("Tous les fichiers(*.*)")}));
         QCOMPARE(QDir(sd->directory()).canonicalPath(), QDir(temporaire->path()).canonicalPath());
     }
@@ -227,7 +228,8 @@ private slots:
         QByteArray attendu("\xEF\xBB\xBF");
         attendu += "rubrique;id;texte;unite;quantite;prix_vente;prix_revient;total_ligne\r\n";
         attendu += "Murs;1;Peinture;m2;12.50;19.80;11.00;247.50\r\n";
-        attendu += QStringLiteral("Murs;2;\"Enduit; lissé\";m2;2.35;4.675;2.00;10.99\r\n").toUtf8();
+        // 4,25 raised by 10 % is priced 4,68: 2,35 × 4,68 = 10,998, so 11,00.
+        attendu += QStringLiteral("Murs;2;\"Enduit; lissé\";m2;2.35;4.68;2.00;11.00\r\n").toUtf8();
         QCOMPARE(lire(chemin), attendu);
         QVERIFY(dialogue.isVisible());
     }

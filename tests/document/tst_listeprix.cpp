@@ -26,8 +26,9 @@ private slots:
         QTest::newRow("négatif") << QStringLiteral("-3,5") << lu << qint64(-35000);
         QTest::newRow("plus") << QStringLiteral("+4") << lu << qint64(40000);
         QTest::newRow("sans entier") << QStringLiteral(",5") << lu << qint64(5000);
-        QTest::newRow("cinquième décimale, pair") << QStringLiteral("0,00005") << lu << qint64(0);
-        QTest::newRow("cinquième décimale, impair") << QStringLiteral("0,00015") << lu << qint64(2);
+        QTest::newRow("cinquième décimale, demi") << QStringLiteral("0,00005") << lu << qint64(1);
+        QTest::newRow("cinquième décimale, demi après impair") << QStringLiteral("0,00015") << lu << qint64(2);
+        QTest::newRow("cinquième décimale, négatif") << QStringLiteral("-0,00005") << lu << qint64(-1);
         QTest::newRow("au-delà de la moitié") << QStringLiteral("0,000051") << lu << qint64(1);
         QTest::newRow("maximum") << QStringLiteral("99 999 999,99") << lu << qint64(999999999900);
         QTest::newRow("minimum") << QStringLiteral("-9 999 999,99") << lu << qint64(-99999999900);

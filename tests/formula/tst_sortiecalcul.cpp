@@ -48,7 +48,7 @@ private slots:
         const QString texte = TexteCalculJson(doc);
         QCOMPARE(texte, QStringLiteral(
             "{\n"
-            "  \"ht\": 68.7500,\n"
+            "  \"ht\": 68.75,\n"
             "  \"tva_taux\": 20.0000,\n"
             "  \"pourcent\": 10.0000,\n"
             "  \"tva\": 13.75,\n"
@@ -57,10 +57,12 @@ private slots:
             "    {\"index\": 1, \"texte\": \"Peinture \\\"mate\\\"\",\n"
             "     \"prestations\": [\n"
             "        {\"index\": 1, \"id\": 7, \"texte\": \"Murs\\\\plafonds\", \"unite\": \"m2\", \"decimales\": 2, "
-            "\"qte\": 6.250050067901611, \"prixV\": 10.0000, \"prixR\": 6.1234,\n"
+            "\"qte\": 6.25005, \"prixV\": 10.0000, \"prixR\": 6.1234, \"qte_comptee\": 6.25, "
+            "\"prix_unitaire\": 11.00, \"total\": 68.75, \"total_revient\": 38.25,\n"
             "         \"decomptes\": [\n"
             "           {\"localisation\": \"Séjour\", \"decompte\": \"2,5*(1+0,5)\", \"qte\": 3.7500},\n"
-            "           {\"localisation\": \"Séjour\", \"decompte\": \"0,00005+2,5\", \"qte\": 2.5000}]}]}\n"
+            "           {\"localisation\": \"Séjour\", \"decompte\": \"0,00005+2,5\", \"qte\": 2.5000}]}],\n"
+            "     \"sous_total\": 68.75}\n"
             "  ],\n"
             "  \"anomalies\": []\n"
             "}\n"));
@@ -112,10 +114,10 @@ private slots:
         QTest::addColumn<qint64>("taux");
         QTest::addColumn<qint64>("tva");
         QTest::newRow("cent") << qint64(1000000) << qint64(200000) << qint64(200000);
-        QTest::newRow("demi vers pair") << qint64(1250) << qint64(200000) << qint64(200);
-        QTest::newRow("demi vers pair haut") << qint64(1750) << qint64(200000) << qint64(400);
-        QTest::newRow("negatif") << qint64(-1250) << qint64(200000) << qint64(-200);
-        QTest::newRow("taux reduit") << qint64(123456789) << qint64(55000) << qint64(6790100);
+        QTest::newRow("demi loin de zéro") << qint64(2500) << qint64(100000) << qint64(300);
+        QTest::newRow("demi loin de zéro, impair") << qint64(3500) << qint64(100000) << qint64(400);
+        QTest::newRow("negatif") << qint64(-2500) << qint64(100000) << qint64(-300);
+        QTest::newRow("taux reduit") << qint64(123456800) << qint64(55000) << qint64(6790100);
     }
     void tva()
     {

@@ -97,12 +97,12 @@ private slots:
         QCOMPARE(prest->ListDecompte.at(0)->Decompte, texte);
         QCOMPARE(prest->ListDecompte.at(0)->Localisation, QStringLiteral("Séjour"));
         QCOMPARE(prest->ListDecompte.at(0)->Qte, Currency::fromDouble(quantite));
-        QCOMPARE(prest->Qte, static_cast<float>(quantite));
+        QCOMPARE(prest->Qte, quantite);
         QVERIFY(prest->ACompter);
     }
 
     // Only measured minutes and active calculations; lines in section, minute and
-    // calculation order; quantities accumulated in single precision.
+    // calculation order; quantities accumulated in double precision.
     void calculerToisage()
     {
         Projet p;
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(peinture->ListDecompte.at(0)->Localisation, QStringLiteral("Cuisine"));
         QCOMPARE(peinture->ListDecompte.at(1)->Localisation, QStringLiteral("Salon"));
         QCOMPARE(peinture->ListDecompte.at(1)->Qte.raw(), qint64(2000));
-        QCOMPARE(peinture->Qte, static_cast<float>(static_cast<double>(0.1f) + 0.2));
+        QCOMPARE(peinture->Qte, 0.0 + 0.1 + 0.2);
         TPrestation *enduit = p.prestation(1);
         QCOMPARE(enduit->ListDecompte.Count(), 1);
         QCOMPARE(enduit->ListDecompte.at(0)->Decompte, QStringLiteral("0,2/0"));
@@ -265,26 +265,29 @@ private slots:
 
     void totalGeneral_data()
     {
-        QTest::addColumn<float>("qte");
+        QTest::addColumn<double>("qte");
         QTest::addColumn<QString>("unite");
         QTest::addColumn<qint64>("prixBrut");
         QTest::addColumn<qint64>("pourcentBrut");
         QTest::addColumn<qint64>("htBrut");
-        QTest::newRow("arrondi et majoration") << 2.345f << QStringLiteral("m2") << qint64(100000) << qint64(100000)
+        // 2,345 held as 2.3449999999999998 counts as 2,35 (15 significant digits, then half up).
+        QTest::newRow("arrondi et majoration") << 2.345 << QStringLiteral("m2") << qint64(100000) << qint64(100000)
                                                << qint64(258500);
-        QTest::newRow("un virgule zero zero cinq") << 1.005f << QStringLiteral("m2") << qint64(100000) << qint64(0)
-                                                   << qint64(100000);
-        QTest::newRow("trois decimales") << 1.0005f << QStringLiteral("u3") << qint64(100000) << qint64(0)
-                                         << qint64(100000);
-        QTest::newRow("unite inconnue") << 1.006f << QStringLiteral("xx") << qint64(100000) << qint64(0)
+        QTest::newRow("un virgule zero zero cinq") << 1.005 << QStringLiteral("m2") << qint64(100000) << qint64(0)
+                                                   << qint64(101000);
+        QTest::newRow("trois decimales") << 1.0005 << QStringLiteral("u3") << qint64(100000) << qint64(0)
+                                         << qint64(100100);
+        QTest::newRow("unite inconnue") << 1.006 << QStringLiteral("xx") << qint64(100000) << qint64(0)
                                         << qint64(101000);
-        QTest::newRow("minoration") << 3.0f << QStringLiteral("m2") << qint64(12345) << qint64(-150000)
-                                    << qint64(31480);
-        QTest::newRow("negatif") << -2.5f << QStringLiteral("m2") << qint64(33333) << qint64(0) << qint64(-83332);
+        // 1,2345 less 15 % is 1,049325, priced 1,05: 3 × 1,05.
+        QTest::newRow("minoration") << 3.0 << QStringLiteral("m2") << qint64(12345) << qint64(-150000)
+                                    << qint64(31500);
+        // -8,325 to the cent, away from zero.
+        QTest::newRow("negatif") << -2.5 << QStringLiteral("m2") << qint64(33333) << qint64(0) << qint64(-83300);
     }
     void totalGeneral()
     {
-        QFETCH(float, qte);
+        QFETCH(double, qte);
         QFETCH(QString, unite);
         QFETCH(qint64, prixBrut);
         QFETCH(qint64, pourcentBrut);
@@ -295,7 +298,7 @@ private slots:
         prest->Unite = unite;
         prest->PrixV = Currency::fromRaw(prixBrut);
         prest->ACompter = true;
-        p.prestation(1)->Qte = 100.0f; // not counted
+        p.prestation(1)->Qte = 100.0; // not counted
         p.doc.setPourcentProjet(Currency::fromRaw(pourcentBrut));
         p.doc.setHtProjet(Currency::fromInt(999));
         p.doc.CalculerTotalGeneral();

@@ -10,6 +10,7 @@ import json
 import math
 import re
 import sys
+import zipfile
 from decimal import ROUND_HALF_UP, Decimal
 
 import openpyxl
@@ -75,6 +76,26 @@ class Evaluateur:
         return float(eval(e, {"__builtins__": {}}, fonctions))
 
 
+def bruit(chemin):
+    """The stored number texts longer than the shortest form of their value (9.800000000000001)."""
+    trouves = []
+    with zipfile.ZipFile(chemin) as z:
+        for nom in z.namelist():
+            if not (nom.startswith("xl/worksheets/") and nom.endswith(".xml")):
+                continue
+            xml = z.read(nom).decode("utf-8")
+            for attributs, valeur in re.findall(r"<c ([^>]*?)>(?:<f>[^<]*</f>)?<v>([^<]*)</v>", xml):
+                t = re.search(r' t="([^"]*)"', " " + attributs)
+                if t and t.group(1) != "n":
+                    continue
+                court = repr(float(valeur))
+                if court.endswith(".0"):
+                    court = court[:-2]
+                if len(valeur) > len(court):
+                    trouves.append(valeur)
+    return trouves
+
+
 def main():
     chemin = sys.argv[1]
     formules = openpyxl.load_workbook(chemin)
@@ -83,6 +104,7 @@ def main():
     sortie = {
         "proprietes": {"titre": p.title, "auteur": p.creator, "sujet": p.subject},
         "feuilles": [],
+        "bruit": bruit(chemin),
     }
     for feuille in formules.worksheets:
         cache = valeurs[feuille.title]

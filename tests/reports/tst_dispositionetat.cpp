@@ -227,8 +227,9 @@ private slots:
         QTest::addColumn<QString>("texte");
         QTest::newRow("négatif") << qint64(-1727800) << QStringLiteral("-172,78\u00A0€");
         QTest::newRow("grand négatif") << qint64(-12345678900) << QStringLiteral("-1\u202F234\u202F567,89\u00A0€");
-        QTest::newRow("arrondi pair") << qint64(-50) << QStringLiteral("0,00\u00A0€");
-        QTest::newRow("positif") << qint64(1727850) << QStringLiteral("172,78\u00A0€");
+        QTest::newRow("demi-centime négatif") << qint64(-50) << QStringLiteral("-0,01\u00A0€");
+        QTest::newRow("moins d'un demi-centime") << qint64(-49) << QStringLiteral("0,00\u00A0€");
+        QTest::newRow("positif, demi-centime") << qint64(1727850) << QStringLiteral("172,79\u00A0€");
     }
     void montantNegatif()
     {

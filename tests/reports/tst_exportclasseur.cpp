@@ -4,9 +4,9 @@
 #include "DocumentEssai.h"
 #include "common/Erreurs.h"
 #include "document/ClassesToisage.h"
-#include "formula/SortieCalcul.h"
-#include "formula/UExpressions.h"
+#include "formula/TotalLigne.h"
 #include "reports/ExportClasseur.h"
+#include "reports/ExportDonnees.h"
 #include "reports/TablesResultat.h"
 
 #include <QFileInfo>
@@ -42,6 +42,7 @@ struct Feuille
 
 struct Classeur
 {
+    QJsonArray bruit;  // number texts with binary noise
     QJsonObject proprietes;
     QList<Feuille> feuilles;
 };
@@ -64,6 +65,7 @@ bool Relire(const QString &chemin, Classeur &classeur)
     }
     const QJsonObject racine = QJsonDocument::fromJson(lecteur.readAllStandardOutput()).object();
     classeur.proprietes = racine.value(QStringLiteral("proprietes")).toObject();
+    classeur.bruit = racine.value(QStringLiteral("bruit")).toArray();
     for (const QJsonValue &v : racine.value(QStringLiteral("feuilles")).toArray()) {
         const QJsonObject o = v.toObject();
         Feuille f;
@@ -102,7 +104,7 @@ QString FormatQuantite(int decimales)
 
 // A formula cell: its text, and both its cached value and the reader's own computation
 // equal the program's amount to the cent.
-void VerifierFormule(const QJsonObject &cellule, const QString &formule, Currency attendu)
+void VerifierFormule(const QJsonObject &cellule, const QString &formule, Currency attendu, bool gras = true)
 {
     QCOMPARE(cellule.value(QStringLiteral("formule")).toString(), formule);
     const double cache = cellule.value(QStringLiteral("cache")).toDouble();
@@ -112,7 +114,7 @@ void VerifierFormule(const QJsonObject &cellule, const QString &formule, Currenc
     QVERIFY2(std::fabs(calcul - attendu.toDouble()) < 0.005,
              qPrintable(QStringLiteral("%1 : calcul %2, attendu %3").arg(formule).arg(calcul).arg(attendu.toDouble())));
     QVERIFY(cellule.value(QStringLiteral("format")).toString().contains(QStringLiteral("€")));
-    QVERIFY(Gras(cellule));
+    QCOMPARE(Gras(cellule), gras);
 }
 
 void VerifierLargeur(const Feuille &f, char colonne)
@@ -130,10 +132,26 @@ void VerifierLargeur(const Feuille &f, char colonne)
                             .arg(plusLong)));
 }
 
-// The whole workbook against the computed document.
-void VerifierClasseur(const TToisage &doc, const Classeur &c)
+// The « Métré » columns for a set of ticked fields, as letters by title.
+QHash<QString, char> Colonnes(int champs)
+{
+    const std::pair<int, const char *> ordre[] = {{CeLibelle, "Désignation"},      {CeQuantite, "Quantité"},
+                                                  {CeUnite, "Unité"},              {CePrixVente, "Prix unitaire HT"},
+                                                  {CePrixRevient, "Prix de revient"}, {CeTotal, "Total HT"}};
+    QHash<QString, char> colonnes;
+    char lettre = 'A';
+    for (const auto &[bit, titre] : ordre)
+        if (champs & bit)
+            colonnes.insert(QString::fromUtf8(titre), lettre++);
+    return colonnes;
+}
+
+// The whole workbook against the computed document and the ticked fields.
+void VerifierClasseur(const TToisage &doc, const Classeur &c, int champs = ChampsExportParDefaut | CePrixRevient)
 {
     QCOMPARE(c.proprietes.value(QStringLiteral("auteur")).toString(), QStringLiteral("Quantelio 2"));
+    // Every stored number in its shortest form: 9.8, never 9.800000000000001.
+    QVERIFY2(c.bruit.isEmpty(), QJsonDocument(c.bruit).toJson().constData());
     const QString titre = doc.Chemin().isEmpty() ? QStringLiteral("Sans Nom") : QFileInfo(doc.Chemin()).completeBaseName();
     QCOMPARE(c.proprietes.value(QStringLiteral("titre")).toString(), titre);
     QCOMPARE(c.proprietes.value(QStringLiteral("sujet")).toString(), doc.TitreImpression());
@@ -145,13 +163,14 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
     QCOMPARE(metre.gel, QStringLiteral("A2"));
     QCOMPARE(decomptes.gel, QStringLiteral("A2"));
 
-    const QStringList entete = {QStringLiteral("Section"),  QStringLiteral("Id"),           QStringLiteral("Texte"),
-                                QStringLiteral("Unité"),    QStringLiteral("Quantité"),     QStringLiteral("Prix de vente"),
-                                QStringLiteral("Prix de revient"), QStringLiteral("Total HT")};
-    for (int i = 0; i < entete.size(); ++i) {
-        QCOMPARE(Texte(metre(char('A' + i), 1)), entete[i]);
-        QVERIFY(Gras(metre(char('A' + i), 1)));
+    // The header holds the ticked columns and nothing else.
+    const QHash<QString, char> col = Colonnes(champs);
+    for (auto it = col.cbegin(); it != col.cend(); ++it) {
+        QCOMPARE(Texte(metre(it.value(), 1)), it.key());
+        QVERIFY(Gras(metre(it.value(), 1)));
     }
+    QVERIFY(!metre.cellules.contains(QString(QLatin1Char(char('A' + col.size()))) + QStringLiteral("1")));
+    const char cTotal = col.value(QStringLiteral("Total HT"), 0);
 
     int ligne = 2;
     int ligneDecompte = 2;
@@ -162,6 +181,7 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
     QHash<int, LignePrest> etat;
     for (const LignePrest &l : tables.CdsPrest)
         etat.insert(l.Id, l);
+    const QString euro = QStringLiteral("#,##0.00\\ [$€-40C]");
     for (const TRubriquePrestation *rubrique : doc.ListRubPres) {
         QList<const TPrestation *> comptees;
         for (const TPrestation *p : rubrique->ListPrestation)
@@ -169,30 +189,48 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
                 comptees << p;
         if (comptees.isEmpty())
             continue;
-        const int ligneRubrique = ligne++;
-        QCOMPARE(Texte(metre('A', ligneRubrique)), rubrique->Texte);
-        QVERIFY(Gras(metre('A', ligneRubrique)));
+        const int ligneRubrique = (champs & CeRubriques) ? ligne++ : 0;
+        if (ligneRubrique) {
+            QCOMPARE(Texte(metre('A', ligneRubrique)), rubrique->Texte);
+            QVERIFY(Gras(metre('A', ligneRubrique)));
+        }
         Currency sousTotal;
         for (const TPrestation *p : comptees) {
             const int d = doc.RenvoiNbDecimaleUnite(p->Unite);
-            const double q = ArrondirPosition(static_cast<double>(p->Qte), -qint64(d));
-            QVERIFY(!metre.cellules.contains(QStringLiteral("A%1").arg(ligne)));
-            QCOMPARE(Nombre(metre('B', ligne)), double(p->Id));
-            QCOMPARE(Texte(metre('C', ligne)), p->Texte);
-            QCOMPARE(Texte(metre('D', ligne)), p->Unite);
-            QCOMPARE(Nombre(metre('E', ligne)), q);
-            QCOMPARE(metre('E', ligne).value(QStringLiteral("format")).toString(), FormatQuantite(d));
             QVERIFY(etat.contains(p->Id));
             const LignePrest &l = etat[p->Id];
-            QCOMPARE(Currency::fromDouble(Nombre(metre('F', ligne))).raw(), l.PrixV.raw());
-            QCOMPARE(Nombre(metre('G', ligne)), p->PrixR.toDouble());
-            const Currency total = Currency::fromDouble(Nombre(metre('H', ligne)));
-            QCOMPARE(total.raw(), l.TotalVente.raw());
-            for (char col : {'F', 'G', 'H'}) {
-                QCOMPARE(metre(col, ligne).value(QStringLiteral("format")).toString(), QStringLiteral("#,##0.00\\ [$€-40C]"));
-                QVERIFY(!metre(col, ligne).contains(QStringLiteral("formule")));
+            if (col.contains(QStringLiteral("Désignation")))
+                QCOMPARE(Texte(metre(col[QStringLiteral("Désignation")], ligne)), p->Texte);
+            if (col.contains(QStringLiteral("Unité")))
+                QCOMPARE(Texte(metre(col[QStringLiteral("Unité")], ligne)), p->Unite);
+            if (col.contains(QStringLiteral("Quantité"))) {
+                const QJsonObject q = metre(col[QStringLiteral("Quantité")], ligne);
+                QCOMPARE(Nombre(q), l.Qte);
+                QCOMPARE(q.value(QStringLiteral("format")).toString(), FormatQuantite(d));
             }
-            sousTotal = sousTotal + total;
+            if (col.contains(QStringLiteral("Prix unitaire HT"))) {
+                const QJsonObject pu = metre(col[QStringLiteral("Prix unitaire HT")], ligne);
+                QCOMPARE(Currency::fromDouble(Nombre(pu)).raw(), l.PrixV.raw());
+                QCOMPARE(pu.value(QStringLiteral("format")).toString(), euro);
+            }
+            if (col.contains(QStringLiteral("Prix de revient")))
+                QCOMPARE(Currency::fromDouble(Nombre(metre(col[QStringLiteral("Prix de revient")], ligne))).raw(),
+                         l.PrixR.raw());
+            if (cTotal) {
+                const QJsonObject t = metre(cTotal, ligne);
+                if (col.contains(QStringLiteral("Quantité")) && col.contains(QStringLiteral("Prix unitaire HT"))) {
+                    // The line rule as a live formula, worked out again by the reader.
+                    VerifierFormule(t, QStringLiteral("=ROUND(%1%3*%2%3,2)")
+                                           .arg(QLatin1Char(col[QStringLiteral("Quantité")]))
+                                           .arg(QLatin1Char(col[QStringLiteral("Prix unitaire HT")]))
+                                           .arg(ligne),
+                                    l.TotalVente, false);
+                } else {
+                    QCOMPARE(Currency::fromDouble(Nombre(t)).raw(), l.TotalVente.raw());
+                }
+                QCOMPARE(t.value(QStringLiteral("format")).toString(), euro);
+            }
+            sousTotal = sousTotal + l.TotalVente;
             ++ligne;
 
             for (const TDecompte *dec : p->ListDecompte) {
@@ -200,38 +238,50 @@ void VerifierClasseur(const TToisage &doc, const Classeur &c)
                 QCOMPARE(Texte(decomptes('B', ligneDecompte)), p->Texte);
                 QCOMPARE(Texte(decomptes('C', ligneDecompte)), dec->Localisation);
                 QCOMPARE(Texte(decomptes('D', ligneDecompte)), dec->Decompte);
-                QCOMPARE(Nombre(decomptes('E', ligneDecompte)), dec->Qte.toDouble());
+                QCOMPARE(Nombre(decomptes('E', ligneDecompte)),
+                         QuantiteComptee::depuis(dec->Qte.toDouble(), d).enDouble());
                 QCOMPARE(decomptes('E', ligneDecompte).value(QStringLiteral("format")).toString(), FormatQuantite(d));
                 QCOMPARE(Texte(decomptes('F', ligneDecompte)), p->Unite);
                 ++ligneDecompte;
             }
         }
-        VerifierFormule(metre('H', ligneRubrique), QStringLiteral("=SUBTOTAL(9,H%1:H%2)").arg(ligneRubrique + 1).arg(ligne - 1),
-                        sousTotal);
+        if (ligneRubrique && cTotal)
+            VerifierFormule(metre(cTotal, ligneRubrique),
+                            QStringLiteral("=SUBTOTAL(9,%1%2:%1%3)").arg(QLatin1Char(cTotal)).arg(ligneRubrique + 1).arg(ligne - 1),
+                            sousTotal);
         sommeLignes = sommeLignes + sousTotal;
     }
     QCOMPARE(decomptes.derniereLigne, ligneDecompte - 1);
 
     // The line totals add up to the program's total before tax, exactly.
     QCOMPARE(sommeLignes.raw(), doc.HtProjet().raw());
+    if (!cTotal) {
+        QCOMPARE(metre.derniereLigne, ligne - 1);
+        return;
+    }
     const int ht = ligne + 1;
-    QVERIFY(!metre.cellules.contains(QStringLiteral("H%1").arg(ligne)));
-    QCOMPARE(Texte(metre('C', ht)), QStringLiteral("Total HT"));
-    QCOMPARE(Texte(metre('C', ht + 1)), QStringLiteral("TVA (%1 %)").arg(QLocale().toString(doc.TvaProjet().toDouble(), 'g', QLocale::FloatingPointShortest)));
-    QCOMPARE(Texte(metre('C', ht + 2)), QStringLiteral("Total TTC"));
-    const Currency tva = TvaDuTotal(doc.HtProjet(), doc.TvaProjet());
-    VerifierFormule(metre('H', ht), QStringLiteral("=SUBTOTAL(9,H2:H%1)").arg(ligne), doc.HtProjet());
-    QVERIFY(metre('H', ht + 1).value(QStringLiteral("formule")).toString().startsWith(QStringLiteral("=SIGN(H%1)").arg(ht)));
-    VerifierFormule(metre('H', ht + 1), metre('H', ht + 1).value(QStringLiteral("formule")).toString(), tva);
-    VerifierFormule(metre('H', ht + 2), QStringLiteral("=H%1+H%2").arg(ht).arg(ht + 1), doc.HtProjet() + tva);
-    QCOMPARE(metre.derniereLigne, ht + 2);
+    const char libelles = cTotal == 'A' ? 'A' : char(cTotal - 1);
+    const QString t = QString(QLatin1Char(cTotal));
+    QVERIFY(!metre.cellules.contains(t + QString::number(ligne)));
+    QCOMPARE(Texte(metre(libelles, ht)), QStringLiteral("Total HT"));
+    QCOMPARE(Texte(metre(libelles, ht + 1)), QStringLiteral("Taux de TVA"));
+    QCOMPARE(Texte(metre(libelles, ht + 2)), QStringLiteral("TVA"));
+    QCOMPARE(Texte(metre(libelles, ht + 3)), QStringLiteral("Total TTC"));
+    const TotauxDevis totaux = TotauxDuHt(doc.HtProjet(), doc.TvaProjet());
+    VerifierFormule(metre(cTotal, ht), QStringLiteral("=SUBTOTAL(9,%1%2:%1%3)").arg(t).arg(2).arg(ligne), totaux.ht);
+    // The rate in its own cell, as a number the VAT formula reads.
+    QCOMPARE(Nombre(metre(cTotal, ht + 1)), doc.TvaProjet().toDouble());
+    QCOMPARE(metre(cTotal, ht + 1).value(QStringLiteral("format")).toString(), QStringLiteral("0.00\\ \"%\""));
+    VerifierFormule(metre(cTotal, ht + 2), QStringLiteral("=ROUND(%1%2*%1%3/100,2)").arg(t).arg(ht).arg(ht + 1),
+                    totaux.tva);
+    VerifierFormule(metre(cTotal, ht + 3), QStringLiteral("=%1%2+%1%3").arg(t).arg(ht).arg(ht + 2), totaux.ttc);
+    QCOMPARE(metre.derniereLigne, ht + 3);
 
-    for (char col : {'A', 'C', 'D'})
-        VerifierLargeur(metre, col);
-    for (char col : {'B', 'C', 'D'})
-        VerifierLargeur(decomptes, col);
-    for (char col : {'E', 'F', 'G', 'H'})
-        QVERIFY(metre.largeurs.value(QString(QLatin1Char(col))).toDouble() >= 10);
+    if (col.contains(QStringLiteral("Désignation")))
+        VerifierLargeur(metre, col[QStringLiteral("Désignation")]);
+    for (char colonne : {'B', 'C', 'D'})
+        VerifierLargeur(decomptes, colonne);
+    QVERIFY(metre.largeurs.value(t).toDouble() >= 10);
 }
 
 // A project of many sections and prestations with varied units, quantities and prices.
@@ -263,7 +313,7 @@ void RemplirProjetGenere(TToisage &doc)
                 p->ListDecompte.Emplace(QStringLiteral("Pièce %1").arg(d + 1), QStringLiteral("L*H"), q);
                 qte += q.toDouble();
             }
-            p->Qte = static_cast<float>(qte);
+            p->Qte = qte;
         }
     }
     doc.CalculerTotalGeneral();
@@ -276,10 +326,10 @@ class TestExportClasseur : public QObject
     Q_OBJECT
     QTemporaryDir m_dossier;
 
-    Classeur ecrireEtRelire(const TToisage &doc, const QString &nom)
+    Classeur ecrireEtRelire(const TToisage &doc, const QString &nom, int champs = ChampsExportParDefaut | CePrixRevient)
     {
         const QString chemin = m_dossier.filePath(nom);
-        EcrireClasseur(doc, chemin);
+        EcrireClasseur(doc, chemin, champs);
         Classeur c;
         if (!Relire(chemin, c))
             qFatal("classeur illisible : %s", qPrintable(chemin));
@@ -312,30 +362,33 @@ private slots:
     void cas_data()
     {
         QTest::addColumn<QString>("prix");      // sale price of the one counted line
-        QTest::addColumn<float>("quantite");
+        QTest::addColumn<double>("quantite");
         QTest::addColumn<QString>("tva");
         QTest::addColumn<QString>("pourcent");
         QTest::addColumn<QString>("texte");
-        // 100,125 € before tax at 20 %: 20,025 of VAT is a tie, kept even (20,02), not 20,03.
-        QTest::newRow("TVA à égalité, au pair") << "100.125" << 1.0f << "20" << "0" << "Pose";
-        QTest::newRow("TVA à égalité, vers le haut") << "100.175" << 1.0f << "20" << "0" << "Pose";
-        QTest::newRow("TVA réduite, pourcentage") << "33.3333" << 3.0f << "5.5" << "12.5" << "Dépose";
-        QTest::newRow("prix négatif (remise)") << "-250" << 1.0f << "20" << "0" << "Remise commerciale";
-        QTest::newRow("texte qui commence par =") << "10" << 2.0f << "10" << "0" << "=1+1 (texte, pas une formule)";
-        QTest::newRow("quantité arrondie à l'unité") << "12.5" << 2.5f << "20" << "0" << "Forfait";
-        // A large price raised by 7,5 %: the unit price is the reports' (double precision), the
-        // line total the general total's (single-precision factor); they differ here.
-        QTest::newRow("grand prix et pourcentage") << "99999.99" << 1.0f << "20" << "7.5" << "Charpente complète";
+        QTest::addColumn<int>("decimales");  // of the unit
+        // 100,125 € is priced 100,13 €; its VAT at 20 %, 20,026, is 20,03.
+        QTest::newRow("prix à trois décimales") << "100.125" << 1.0 << "20" << "0" << "Pose" << 0;
+        // 0,25 € before tax at 10 %: a VAT of 0,025 exactly, rounded away from zero.
+        QTest::newRow("TVA au demi-centime") << "0.25" << 1.0 << "10" << "0" << "Pose" << 0;
+        QTest::newRow("TVA réduite, pourcentage") << "33.3333" << 3.0 << "5.5" << "12.5" << "Dépose" << 0;
+        QTest::newRow("prix négatif (remise)") << "-250" << 1.0 << "20" << "0" << "Remise commerciale" << 0;
+        QTest::newRow("texte qui commence par =") << "10" << 2.0 << "10" << "0" << "=1+1 (texte, pas une formule)" << 0;
+        QTest::newRow("quantité arrondie à l'unité") << "12.5" << 2.5 << "20" << "0" << "Forfait" << 0;
+        QTest::newRow("grand prix et pourcentage") << "99999.99" << 1.0 << "20" << "7.5" << "Charpente complète" << 0;
+        QTest::newRow("quantité 9,8 sans bruit") << "17.5" << 9.8 << "20" << "0" << "Plinthes" << 2;
+        QTest::newRow("demi-centime de ligne, 47,43 × 3,50") << "3.5" << 47.43 << "20" << "0" << "Peinture" << 2;
     }
     void cas()
     {
         QFETCH(QString, prix);
-        QFETCH(float, quantite);
+        QFETCH(double, quantite);
         QFETCH(QString, tva);
         QFETCH(QString, pourcent);
         QFETCH(QString, texte);
+        QFETCH(int, decimales);
         TToisage doc;
-        doc.ListUnite.Emplace(QStringLiteral("U"), 0);
+        doc.ListUnite.Emplace(QStringLiteral("U"), decimales);
         doc.setTvaProjet(Currency::fromDouble(tva.toDouble()));
         doc.setPourcentProjet(Currency::fromDouble(pourcent.toDouble()));
         doc.setTitreImpression(QStringLiteral("Devis n° 12"));
@@ -348,6 +401,26 @@ private slots:
         doc.CalculerTotalGeneral();
         const Classeur c = ecrireEtRelire(doc, QStringLiteral("cas.xlsx"));
         VerifierClasseur(doc, c);
+    }
+
+    // Only the ticked columns are written: never the cost price unless it is ticked.
+    void colonnesCochees_data()
+    {
+        QTest::addColumn<int>("champs");
+        QTest::newRow("choix initial, sans prix de revient") << int(ChampsExportParDefaut);
+        QTest::newRow("libellé et total") << int(CeLibelle | CeTotal);
+        QTest::newRow("sans rubriques") << int(CeLibelle | CeQuantite | CePrixVente | CeTotal);
+        QTest::newRow("sans total") << int(CeRubriques | CeLibelle | CeQuantite | CePrixRevient);
+        QTest::newRow("total sans ses facteurs") << int(CeRubriques | CeQuantite | CeTotal);
+    }
+    void colonnesCochees()
+    {
+        QFETCH(int, champs);
+        TToisage doc;
+        RemplirDocumentEssai(doc, 2);
+        doc.CalculerTotalGeneral();
+        const Classeur c = ecrireEtRelire(doc, QStringLiteral("colonnes.xlsx"), champs);
+        VerifierClasseur(doc, c, champs);
     }
 
     void documentEssai()
@@ -370,7 +443,7 @@ private slots:
         doc.CalculerTotalGeneral();
         const Classeur c = ecrireEtRelire(doc, QStringLiteral("vide.xlsx"));
         VerifierClasseur(doc, c);
-        QCOMPARE(c.feuilles[0].derniereLigne, 5);
+        QCOMPARE(c.feuilles[0].derniereLigne, 6);
         QCOMPARE(c.feuilles[1].derniereLigne, 1);
     }
 
@@ -379,7 +452,7 @@ private slots:
     {
         TToisage doc;
         const QString chemin = m_dossier.filePath(QStringLiteral("absent/classeur.xlsx"));
-        QVERIFY_THROWS_EXCEPTION(ErreurFichier, EcrireClasseur(doc, chemin));
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, EcrireClasseur(doc, chemin, ChampsExportParDefaut));
         QVERIFY(!QFileInfo::exists(chemin));
     }
 

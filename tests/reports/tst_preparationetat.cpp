@@ -55,15 +55,15 @@ private slots:
         QCOMPARE(t.CdsPrest[0].PrixV, Montant(19.8));   // 18 raised by 10 %
         QCOMPARE(t.CdsPrest[0].PrixR, Montant(9.5));    // cost unchanged
         QCOMPARE(t.CdsPrest[2].PrixV, Montant(13.75));
-        QCOMPARE(t.CdsPrest[1].Qte, 0.12f);  // 0,125 -> 0,12 (ties to even)
-        QCOMPARE(t.CdsPrest[2].Qte, 0.38f);  // 0,375 -> 0,38
+        QCOMPARE(t.CdsPrest[1].Qte, 0.13);  // 0,125 -> 0,13 (halves away from zero)
+        QCOMPARE(t.CdsPrest[2].Qte, 0.38);  // 0,375 -> 0,38
         QCOMPARE(t.CdsPrest[2].Key_F, 2);
         QCOMPARE(t.CdsDecompte.size(), size_t(4));
         // A long location is kept whole: the report wraps it instead of cutting it.
         QCOMPARE(t.CdsDecompte[0].Localisation.size(), 15 + 190);
         QVERIFY(t.CdsDecompte[0].Localisation.startsWith(QStringLiteral("Localisation : xxx")));
         QCOMPARE(t.CdsDecompte[1].Calcul, QStringLiteral("Calcul : -4"));
-        QCOMPARE(t.CdsDecompte[1].Qte, -4.0f);
+        QCOMPARE(t.CdsDecompte[1].Qte, -4.0);
         QCOMPARE(t.CdsDecompte[3].Key_F, 5);
 
         TToisage vide;
@@ -236,16 +236,16 @@ private slots:
             QVERIFY2(x.bande == QLatin1String("ReportTitle1") || x.bande == QLatin1String("PageFooter1"), qPrintable(x.bande));
         QCOMPARE(texte(e, QStringLiteral("NumeroPage"), 0), QStringLiteral("Page 1/2"));
         QCOMPARE(texte(e, QStringLiteral("TxtSiteVRN"), 0), QUrl(SiteEditeur()).host());
-        // 42,5 x 18 = 765; 0,12 x 6,40 = 0,77 (0,768); section: 765,77; plinths 0,38 x 12,50 = 4,75.
+        // 42,5 x 18 = 765; 0,13 x 6,40 = 0,83 (0,832); section: 765,83; plinths 0,38 x 12,50 = 4,75.
         QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 0), QStringLiteral("765,00 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 1), QStringLiteral("0,77 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotalRubrique"), 0), QStringLiteral("765,77 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 1), QStringLiteral("0,83 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotalRubrique"), 0), QStringLiteral("765,83 €"));
         QCOMPARE(texte(e, QStringLiteral("TotalRubrique"), 1), QStringLiteral("4,75 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotGenHT")), QStringLiteral("770,52 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotGenHT")), QStringLiteral("770,58 €"));
         QCOMPARE(texte(e, QStringLiteral("TxtTotalTVA")), QStringLiteral("TVA à 10 % :"));
-        QCOMPARE(texte(e, QStringLiteral("TotTVA")), QStringLiteral("77,05 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotGenTTC")), QStringLiteral("847,57 €"));
-        QCOMPARE(texte(e, QStringLiteral("PrestationsQte"), 1), QStringLiteral("0,12"));
+        QCOMPARE(texte(e, QStringLiteral("TotTVA")), QStringLiteral("77,06 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotGenTTC")), QStringLiteral("847,64 €"));
+        QCOMPARE(texte(e, QStringLiteral("PrestationsQte"), 1), QStringLiteral("0,13"));
         QCOMPARE(texte(e, QStringLiteral("DecomptesLocalisation"), 0), QStringLiteral("Localisation : Séjour"));
         QCOMPARE(texte(e, QStringLiteral("DecomptesCalcul"), 1), QStringLiteral("Calcul : -4"));
         QCOMPARE(static_cast<int>(e.elementsNommes(QStringLiteral("DecomptesQte")).size()), 4);
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(e.elementsNommes(QStringLiteral("DecomptesQte")).empty());
         QCOMPARE(e.pages.size(), size_t(1));
         QCOMPARE(texte(e, QStringLiteral("MemoCGV")), QString());
-        QCOMPARE(texte(e, QStringLiteral("TotGenHT")), QStringLiteral("770,52 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotGenHT")), QStringLiteral("770,58 €"));
     }
 
     void etatCorrompu_data()
@@ -346,10 +346,10 @@ private slots:
         const EtatPrepare e = ExecuterEtatMarge(doc, m_etats.path());
         QCOMPARE(e.pages.size(), size_t(1));
         QCOMPARE(texte(e, QStringLiteral("TitreMarge")), QStringLiteral("Marge"));
-        // (18 - 9,5) x 42,5 = 361,25; (6,4 - 2,1) x 0,12 = 0,52 (0,516).
+        // (18 - 9,5) x 42,5 = 361,25; 0,13 x 6,40 - 0,13 x 2,10 = 0,83 - 0,27 = 0,56.
         QCOMPARE(texte(e, QStringLiteral("TotalLigne"), 0), QStringLiteral("361,25 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotalRubrique"), 0), QStringLiteral("361,77 €"));
-        QCOMPARE(texte(e, QStringLiteral("TotalRevient_G")), QStringLiteral("406,66 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotalRubrique"), 0), QStringLiteral("361,81 €"));
+        QCOMPARE(texte(e, QStringLiteral("TotalRevient_G")), QStringLiteral("406,68 €"));
         QCOMPARE(texte(e, QStringLiteral("NumeroPage")), QStringLiteral("1/1"));
         const QString pdf = qEnvironmentVariable("QUANTELIO_APERCU_ETATS");
         if (!pdf.isEmpty()) {

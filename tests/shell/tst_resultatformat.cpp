@@ -1,4 +1,5 @@
 #include "shell/UResultatFormat.h"
+#include "formula/TotalLigne.h"
 
 #include <QLocale>
 #include <QTest>
@@ -10,26 +11,26 @@ class TstResultatFormat : public QObject
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
 
-    void tvaArrondie_data()
+    void tva_data()
     {
         QTest::addColumn<qint64>("ht");
         QTest::addColumn<qint64>("taux");
         QTest::addColumn<qint64>("tva");
         QTest::newRow("100 à 20 %") << qint64(1000000) << qint64(200000) << qint64(200000);
-        QTest::newRow("0,125 à 20 % : 0,025 vers le pair") << qint64(1250) << qint64(200000) << qint64(200);
-        QTest::newRow("0,375 à 20 % : 0,075 vers le pair") << qint64(3750) << qint64(200000) << qint64(800);
+        QTest::newRow("0,25 à 10 % : 0,025 loin de zéro") << qint64(2500) << qint64(100000) << qint64(300);
+        QTest::newRow("0,75 à 10 % : 0,075 loin de zéro") << qint64(7500) << qint64(100000) << qint64(800);
         QTest::newRow("0,0251 à 100 % : au-dessus de la moitié") << qint64(251) << qint64(1000000) << qint64(300);
-        QTest::newRow("-0,125 à 20 %") << qint64(-1250) << qint64(200000) << qint64(-200);
+        QTest::newRow("-0,25 à 10 %") << qint64(-2500) << qint64(100000) << qint64(-300);
         QTest::newRow("taux 5,5 % sur 33,33") << qint64(333300) << qint64(55000) << qint64(18300);
         QTest::newRow("grand montant exact") << qint64(99999999990000) << qint64(200000) << qint64(19999999998000);
         QTest::newRow("rien") << qint64(0) << qint64(200000) << qint64(0);
     }
-    void tvaArrondie()
+    void tva()
     {
         QFETCH(qint64, ht);
         QFETCH(qint64, taux);
         QFETCH(qint64, tva);
-        QCOMPARE(TvaArrondie(Currency::fromRaw(ht), Currency::fromRaw(taux)).raw(), tva);
+        QCOMPARE(TvaDuTotal(Currency::fromRaw(ht), Currency::fromRaw(taux)).raw(), tva);
     }
 
     void textes()
@@ -47,17 +48,17 @@ private slots:
 
     void quantite_data()
     {
-        QTest::addColumn<float>("qte");
+        QTest::addColumn<double>("qte");
         QTest::addColumn<int>("decimales");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("2,5 en m2") << 2.5f << 2 << QStringLiteral("2,50 m2");
-        QTest::newRow("sans décimale") << 3.0f << 0 << QStringLiteral("3 m2");
-        QTest::newRow("single 1,005 vers 1,00") << 1.005f << 2 << QStringLiteral("1,00 m2");
-        QTest::newRow("single 2,345 vers 2,35") << 2.345f << 2 << QStringLiteral("2,35 m2");
+        QTest::newRow("2,5 en m2") << 2.5 << 2 << QStringLiteral("2,50 m2");
+        QTest::newRow("sans décimale") << 3.0 << 0 << QStringLiteral("3 m2");
+        QTest::newRow("1,005 vers 1,01") << 1.005 << 2 << QStringLiteral("1,01 m2");
+        QTest::newRow("2,345 vers 2,35") << 2.345 << 2 << QStringLiteral("2,35 m2");
     }
     void quantite()
     {
-        QFETCH(float, qte);
+        QFETCH(double, qte);
         QFETCH(int, decimales);
         QFETCH(QString, attendu);
         QCOMPARE(TexteQuantiteCalculee(qte, decimales, QStringLiteral("m2")), attendu);
@@ -65,36 +66,37 @@ private slots:
 
     void quantiteGroupee()
     {
-        const QString texte = TexteQuantiteCalculee(12345.5f, 1, QStringLiteral("ml"));
+        const QString texte = TexteQuantiteCalculee(12345.5, 1, QStringLiteral("ml"));
         QCOMPARE(texte.size(), QStringLiteral("12 345,5 ml").size());
         QVERIFY(texte.startsWith(QStringLiteral("12")) && texte.endsWith(QStringLiteral("345,5 ml")));
     }
 
     void totalLigne_data()
     {
-        QTest::addColumn<float>("qte");
+        QTest::addColumn<double>("qte");
         QTest::addColumn<int>("decimales");
         QTest::addColumn<qint64>("prix");
         QTest::addColumn<qint64>("pourcent");
         QTest::addColumn<qint64>("brut");
-        QTest::newRow("simple") << 2.5f << 2 << qint64(100000) << qint64(0) << qint64(250000);
-        // 0.1f is 0.100000001490116...: counted as 0,1, the product is exact.
-        QTest::newRow("quantite du float") << 0.1f << 2 << qint64(33333) << qint64(0) << qint64(3333);
+        QTest::newRow("simple") << 2.5 << 2 << qint64(100000) << qint64(0) << qint64(250000);
+        // The price is taken to the cent before it is multiplied: 0,1 × 3,33.
+        QTest::newRow("prix au centime") << 0.1 << 2 << qint64(33333) << qint64(0) << qint64(3300);
         // The quantity is counted at its unit's decimals: 49,899 m2 counts as 49,90.
-        QTest::newRow("quantite arrondie") << 49.899f << 2 << qint64(100000) << qint64(0) << qint64(4990000);
-        QTest::newRow("unite sans decimale") << 2.5f << 0 << qint64(100000) << qint64(0) << qint64(200000);
+        QTest::newRow("quantite arrondie") << 49.899 << 2 << qint64(100000) << qint64(0) << qint64(4990000);
+        QTest::newRow("unite sans decimale") << 2.5 << 0 << qint64(100000) << qint64(0) << qint64(300000);
         // The markup applies: 10 % on 12,50 × 2.
-        QTest::newRow("pourcentage") << 2.0f << 2 << qint64(125000) << qint64(100000) << qint64(275000);
+        QTest::newRow("pourcentage") << 2.0 << 2 << qint64(125000) << qint64(100000) << qint64(275000);
     }
 
     void totalLigne()
     {
-        QFETCH(float, qte);
+        QFETCH(double, qte);
         QFETCH(int, decimales);
         QFETCH(qint64, prix);
         QFETCH(qint64, pourcent);
         QFETCH(qint64, brut);
-        QCOMPARE(TotalLigne(qte, decimales, Currency::fromRaw(prix), Currency::fromRaw(pourcent)).raw(), brut);
+        QCOMPARE(ChiffrerLigne(qte, decimales, Currency::fromRaw(prix), Currency(), Currency::fromRaw(pourcent)).total.raw(),
+                 brut);
     }
 
     void prixSaisi_data()
@@ -125,6 +127,7 @@ private slots:
         QTest::newRow("virgule") << QStringLiteral("12,5") << true << qint64(125000);
         QTest::newRow("blanc des milliers") << QStringLiteral("1 234,5") << true << qint64(12345000);
         QTest::newRow("point en France") << QStringLiteral("12.5") << false << qint64(0);
+        QTest::newRow("trois décimales gardées") << QStringLiteral("12,345") << true << qint64(123450);
         QTest::newRow("lettres") << QStringLiteral("12a") << false << qint64(0);
         QTest::newRow("vide") << QString() << false << qint64(0);
         QTest::newRow("plafond") << QStringLiteral("1000000000") << true << qint64(999999999900);

@@ -3,7 +3,6 @@
 #include "../reports/ProjetGenere.h"
 
 #include "formula/SortieCalcul.h"
-#include "formula/TotalLigne.h"
 #include "reports/PreparationEtat.h"
 #include "shell/UFormDm.h"
 #include "shell/UMessageDialogue.h"
@@ -88,20 +87,18 @@ private slots:
             }
         QVERIFY(onglet_lignes.size() > 10);
 
-        // The command line's JSON: its totals, and each line worked out from its fields.
+        // The command line's JSON: its totals, its line totals and subtotals, and the lines
+        // adding up to each subtotal.
         const QJsonObject json = QJsonDocument::fromJson(TexteCalculJson(doc).toUtf8()).object();
         QStringList json_lignes, json_rubriques;
-        const Currency pourcentJson = depuisJson(json.value(QStringLiteral("pourcent")));
         for (const QJsonValue &r : json.value(QStringLiteral("rubriques")).toArray()) {
             Currency somme;
             for (const QJsonValue &pv : r.toObject().value(QStringLiteral("prestations")).toArray()) {
-                const QJsonObject p = pv.toObject();
-                const Currency ligne = TotalLigneVente(float(p.value(QStringLiteral("qte")).toDouble()),
-                                                       p.value(QStringLiteral("decimales")).toInt(),
-                                                       depuisJson(p.value(QStringLiteral("prixV"))), pourcentJson);
+                const Currency ligne = depuisJson(pv.toObject().value(QStringLiteral("total")));
                 somme += ligne;
                 json_lignes << TexteMontant(ligne);
             }
+            QCOMPARE(somme, depuisJson(r.toObject().value(QStringLiteral("sous_total"))));
             json_rubriques << TexteMontant(somme);
         }
         QCOMPARE(onglet_lignes, json_lignes);
