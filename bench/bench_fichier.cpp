@@ -138,5 +138,9 @@ int main(int argc, char **argv)
         limites.push_back({"Charger, " + s + " minutes / lecture et découpage en lignes",
                            {"Charger/" + s, ""}, {"LectureBrute/" + s, ""}, 5.0});
     }
+    for (const char *n : {"10000", "100000"}) {
+        const std::string s = n;
+        limites.push_back({"Sauver, " + s + " minutes / Charger", {"Sauver/" + s, ""}, {"Charger/" + s, ""}, 3.0});
+    }
     return LancerBancs(argc, argv, std::move(limites));
 }

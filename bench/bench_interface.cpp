@@ -6,6 +6,10 @@
 #include "GenerateurProjet.h"
 #include "RapportLimites.h"
 
+#include "document/ClassesToisage.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
+
 #include "shell/UFormDm.h"
 #include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
@@ -171,8 +175,54 @@ void RevenirAuxResultats(benchmark::State &state)
     state.counters["limite_s"] = 0.100;
 }
 
+// What the entry panel would hold for a minute, its location changed.
+TSaisieMinute saisieDe(const TMinutes &m, const QString &localisation)
+{
+    TSaisieMinute s;
+    s.localisation = localisation;
+    for (const TParametre *p : m.ListParam)
+        s.parametres.append({p->Nom, p->Code, p->Unite, p->Valeur});
+    for (const TCalcul *c : m.ListCalcul)
+        s.actifs.append(c->Actif);
+    return s;
+}
+
+// One minute in the middle of a large section edited, the edit undone and redone, the minute
+// deleted and brought back: each step's longest block of the window's event loop.
+void ChangerUneMinute(benchmark::State &state)
+{
+    const QString chemin = ProjetGenere(int(state.range(0)));
+    Fenetre f;
+    f.w.OuvrirFichier(chemin);
+    attendreLibre(f.w);
+    TDocument *d = f.dm.Document;
+    TToisage &doc = *f.dm.MainToisage;
+    double pire = 0.0;
+    int tour = 0;
+    for (auto _ : state) {
+        const int r = tour % doc.ListRubMin.Count();
+        const int m = doc.ListRubMin.at(r)->ListMinutes.Count() / 2 + tour++;
+        const std::function<void()> etapes[] = {
+            [&] { d->executer(CommandeModifierMinute(doc, r, m, saisieDe(*doc.ListRubMin.at(r)->ListMinutes.at(m),
+                                                                       QStringLiteral("Pièce changée")))); },
+            [&] { d->annuler(); },
+            [&] { d->retablir(); },
+            [&] { d->executer(CommandeSupprimerMinute(doc, r, m)); },
+            [&] { d->annuler(); },
+        };
+        double plusLong = 0.0;
+        for (const auto &etape : etapes)
+            plusLong = std::max(plusLong, plusLongBlocage(etape, [&] { return !f.w.Occupe(); }, 100).plusLong);
+        state.SetIterationTime(plusLong);
+        pire = std::max(pire, plusLong);
+    }
+    state.counters["pire_s"] = pire;
+    state.counters["limite_s"] = 0.050;
+}
+
 } // namespace
 
+BENCHMARK(ChangerUneMinute)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(OuvrirProjet)->Arg(1000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(AfficherResultats)->Arg(1000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(RevenirAuxResultats)->Arg(1000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -195,5 +245,8 @@ int main(int argc, char **argv)
     limites.push_back({"onglet Résultat de 100000 minutes, retour sans changement, plus long blocage / 100 ms",
                        {"RevenirAuxResultats/100000/iterations:3/manual_time", "pire_s"},
                        {"RevenirAuxResultats/100000/iterations:3/manual_time", "limite_s"}, 1.0});
+    limites.push_back({"une minute de 100000 changée, annulée, rétablie, supprimée : plus long blocage / 50 ms",
+                       {"ChangerUneMinute/100000/iterations:3/manual_time", "pire_s"},
+                       {"ChangerUneMinute/100000/iterations:3/manual_time", "limite_s"}, 1.0});
     return LancerBancs(argc, argv, std::move(limites));
 }

@@ -108,18 +108,22 @@ int executerReport(const QStringList &arguments)
     if (const int statut = LireEtCalculer(doc, anomalies); statut != SortieSucces)
         return statut;
     int avertissements = 0;
-    const EtatPrepare etat = marge
-        ? ExecuterEtatMarge(doc, etats)
-        : ExecuterEtatMetre(doc, etats, sw, titreDonne ? titre : doc.TitreImpression(), NomEtatPourChemin(doc.Chemin()),
-                            [&](const QString &m) {
-                                EcrireErreur(m + QLatin1Char('\n'));
-                                ++avertissements;
-                            });
+    TPreparationEtat preparation(doc);
+    if (marge) {
+        ChargerEtatMarge(preparation, etats);
+    } else {
+        preparation.SignalerErreur = [&](const QString &m) {
+            EcrireErreur(m + QLatin1Char('\n'));
+            ++avertissements;
+        };
+        ChargerEtatMetre(preparation, etats, sw, titreDonne ? titre : doc.TitreImpression(), NomEtatPourChemin(doc.Chemin()));
+    }
+    // Written as it is laid out: a long report never stands whole in memory.
     const QString sortie = positionnels.at(1);
     if (sortie.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        EcrireEtatCsv(etat, sortie);
+        EcrireEtatCsv(preparation.Modele, preparation.Source(), sortie);
     else
-        EcrireEtatPdf(etat, sortie);
+        EcrireEtatPdf(preparation.Modele, preparation.Source(), sortie);
     // Printed all the same, but a calculation that counted for 0 is never left out silently.
     SignalerAnomalies(anomalies);
     return avertissements ? SortieAnomalies : SortieSucces;

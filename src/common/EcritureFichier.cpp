@@ -62,41 +62,73 @@ void DefinirDisqueEcriture(std::function<std::unique_ptr<TDisqueEcriture>()> f)
 
 void EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
+    TEcritureFichier f(chemin);
+    f.ecrire(octets);
+    f.terminer();
+}
+
+TEcritureFichier::TEcritureFichier(const QString &chemin) : m_chemin(chemin)
+{
     if (chemin.isEmpty())
         throw ErreurFichier(QStringLiteral("Impossible d'enregistrer : aucun nom de fichier."));
     // A link is followed: the file it points to is replaced, the link stays.
     QFileInfo info(chemin);
-    const QString cible = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    info = QFileInfo(cible);
-    const bool existait = info.exists();
+    m_cible = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    info = QFileInfo(m_cible);
+    m_existait = info.exists();
     if (info.isDir())
         echec(chemin, TCauseEcriture::AccesRefuse, true);
-    if (existait && !info.isWritable())
+    if (m_existait && !info.isWritable())
         echec(chemin, TCauseEcriture::AccesRefuse, true);
     if (!info.dir().exists())
         echec(chemin, TCauseEcriture::DossierIntrouvable, false);
 
-    const QString temporaire = nomTemporaire(info);
-    const std::unique_ptr<TDisqueEcriture> disque = nouveauDisque();
-    TCauseEcriture cause = disque->Creer(temporaire);
+    m_temporaire = nomTemporaire(info);
+    m_disque = nouveauDisque();
+    const TCauseEcriture cause = m_disque->Creer(m_temporaire);
     if (cause != TCauseEcriture::Aucune)
-        echec(chemin, cause, existait);
-    const auto abandon = [&](TCauseEcriture c) {
-        disque->Abandonner(temporaire);
-        echec(chemin, c, existait);
-    };
-    for (qint64 fait = 0; fait < octets.size(); fait += TailleBlocEcriture) {
-        cause = disque->Ecrire(octets.constData() + fait, std::min(TailleBlocEcriture, octets.size() - fait));
+        echec(chemin, cause, m_existait);
+    m_ouvert = true;
+}
+
+TEcritureFichier::~TEcritureFichier()
+{
+    if (m_ouvert)
+        m_disque->Abandonner(m_temporaire);
+}
+
+void TEcritureFichier::abandonner(TCauseEcriture cause)
+{
+    m_ouvert = false;
+    m_disque->Abandonner(m_temporaire);
+    echec(m_chemin, cause, m_existait);
+}
+
+void TEcritureFichier::ecrire(const char *octets, qint64 taille)
+{
+    if (!m_ouvert)
+        throw ErreurFichier(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2.")
+                                .arg(QDir::toNativeSeparators(m_chemin), TexteCauseEcriture(TCauseEcriture::EntreeSortie)));
+    for (qint64 fait = 0; fait < taille; fait += TailleBlocEcriture) {
+        const TCauseEcriture cause = m_disque->Ecrire(octets + fait, std::min(TailleBlocEcriture, taille - fait));
         if (cause != TCauseEcriture::Aucune)
-            abandon(cause);
+            abandonner(cause);
     }
-    if ((cause = disque->Synchroniser()) != TCauseEcriture::Aucune)
-        abandon(cause);
-    if ((cause = disque->Fermer()) != TCauseEcriture::Aucune)
-        abandon(cause);
+}
+
+void TEcritureFichier::terminer()
+{
+    if (!m_ouvert)
+        ecrire(nullptr, 0);  // throws: the file was given up
+    TCauseEcriture cause;
+    if ((cause = m_disque->Synchroniser()) != TCauseEcriture::Aucune)
+        abandonner(cause);
+    if ((cause = m_disque->Fermer()) != TCauseEcriture::Aucune)
+        abandonner(cause);
     // The new file keeps the permissions of the one it replaces.
-    if (existait)
-        QFile::setPermissions(temporaire, info.permissions());
-    if ((cause = disque->Remplacer(temporaire, cible)) != TCauseEcriture::Aucune)
-        abandon(cause);
+    if (m_existait)
+        QFile::setPermissions(m_temporaire, QFileInfo(m_cible).permissions());
+    if ((cause = m_disque->Remplacer(m_temporaire, m_cible)) != TCauseEcriture::Aucune)
+        abandonner(cause);
+    m_ouvert = false;
 }

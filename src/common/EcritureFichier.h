@@ -56,3 +56,28 @@ constexpr qint64 TailleBlocEcriture = 64 * 1024;
 
 // Writes the whole file as described above. Throws ErreurFichier.
 void EcrireFichier(const QString &chemin, const QByteArray &octets);
+
+// The same for a content made piece by piece (a long report written page by page), so that it
+// is never whole in memory: the temporary is created at once, each piece written to it, and
+// terminer() replaces the target. Destroyed before terminer(), or after a failure, it removes
+// the temporary and the former file stays. Every call throws ErreurFichier as EcrireFichier.
+class TEcritureFichier
+{
+public:
+    explicit TEcritureFichier(const QString &chemin);
+    ~TEcritureFichier();
+    TEcritureFichier(const TEcritureFichier &) = delete;
+    TEcritureFichier &operator=(const TEcritureFichier &) = delete;
+
+    void ecrire(const char *octets, qint64 taille);
+    void ecrire(const QByteArray &octets) { ecrire(octets.constData(), octets.size()); }
+    void terminer();
+
+private:
+    [[noreturn]] void abandonner(TCauseEcriture cause);
+
+    QString m_chemin, m_cible, m_temporaire;
+    bool m_existait = false;
+    bool m_ouvert = false;
+    std::unique_ptr<TDisqueEcriture> m_disque;
+};

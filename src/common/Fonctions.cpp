@@ -23,12 +23,23 @@ QChar separateurDecimal()
 
 QString FormatEntier(int largeur, qint64 valeur)
 {
+    QString t;
+    AjouterEntier(t, largeur, valeur);
+    return t;
+}
+
+void AjouterEntier(QString &texte, int largeur, qint64 valeur)
+{
     const bool negatif = valeur < 0;
     const quint64 absolu = negatif ? quint64(0) - quint64(valeur) : quint64(valeur);
-    QString chiffres = QString::number(absolu);
-    if (chiffres.size() < largeur)
-        chiffres.prepend(QString(largeur - chiffres.size(), QLatin1Char('0')));
-    return negatif ? QLatin1Char('-') + chiffres : chiffres;
+    char chiffres[24];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, absolu).ptr;
+    const qsizetype n = fin - chiffres;
+    if (negatif)
+        texte += QLatin1Char('-');
+    for (qsizetype i = n; i < largeur; ++i)
+        texte += QLatin1Char('0');
+    texte += QLatin1String(chiffres, n);
 }
 
 QString CadrerDroite(int largeur, const QString &texte)
@@ -36,6 +47,13 @@ QString CadrerDroite(int largeur, const QString &texte)
     if (texte.size() >= largeur)
         return texte;
     return QString(largeur - texte.size(), QLatin1Char(' ')) + texte;
+}
+
+void AjouterCadreDroite(QString &texte, int largeur, QStringView valeur)
+{
+    for (qsizetype i = valeur.size(); i < largeur; ++i)
+        texte += QLatin1Char(' ');
+    texte += valeur;
 }
 
 QString FormatMontant(Currency valeur)

@@ -11,8 +11,11 @@
 
 // N(w): at least `largeur` digits, zeros on the left; "-" before the digits when negative.
 QString FormatEntier(int largeur, qint64 valeur);
+// The same digits appended to a text being built: a file of many records makes no string per field.
+void AjouterEntier(QString &texte, int largeur, qint64 valeur);
 // S(w): blanks on the left up to `largeur`; a longer text is returned whole.
 QString CadrerDroite(int largeur, const QString &texte);
+void AjouterCadreDroite(QString &texte, int largeur, QStringView valeur);
 // M: three decimals (fourth rounded half to even), no grouping, zeros on the left up to 12.
 QString FormatMontant(Currency valeur);
 // D: day and month right-aligned in 2, year in 4 digits. An invalid date, or one whose year is

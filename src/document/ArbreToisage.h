@@ -14,3 +14,6 @@ struct TNoeudArbre
 
 // The top-level items of a tree.
 using TArbre = std::vector<TNoeudArbre>;
+
+// How a measured minute reads in the trees, loaded or just edited: « nom [localisation] ».
+QString LibelleMinute(const QString &texte, const QString &localisation);

@@ -1,6 +1,11 @@
 // The two document trees as plain data; the windows map them onto their widgets.
 #include "document/ClassesToisage.h"
 
+QString LibelleMinute(const QString &texte, const QString &localisation)
+{
+    return texte + QStringLiteral(" [") + localisation + QLatin1Char(']');
+}
+
 void TToisage::ChargerTVMinutesProjet(TArbre &TheTV) const
 {
     TheTV.clear();
@@ -12,9 +17,7 @@ void TToisage::ChargerTVMinutesProjet(TArbre &TheTV) const
             const TMinutes *minute = minutes.at(j);
             if (minute->Modele == 0)
                 continue;
-            noeud.Enfants.push_back({minute->Texte + QLatin1Char('[') + minute->Localisation
-                                         + QLatin1Char(']'),
-                                     j, {}});
+            noeud.Enfants.push_back({LibelleMinute(minute->Texte, minute->Localisation), j, {}});
         }
         TheTV.push_back(std::move(noeud));
     }

@@ -3,11 +3,15 @@
 #include "document/ClassesToisage.h"
 
 #include "common/Fonctions.h"
+#include "common/Windows1252.h"
 
 #include <QLocale>
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,10 +30,6 @@ QString surUneLigne(const QString &texte)
     return resultat;
 }
 
-QString champCourt(const QString &texte)
-{
-    return CadrerDroite(LargeurCode, surUneLigne(texte).left(LargeurCode));
-}
 
 // M field of a record with later fields: at most 12 characters, the sign kept.
 QString montantBorne(Currency valeur)
@@ -53,12 +53,17 @@ Currency quantite(double qte)
 class TEcrivainToisage
 {
 public:
-    explicit TEcrivainToisage(const TToisage &doc) : d(doc) {}
+    // `vider`, when given, takes the text written so far each time it grows past a block (and at
+    // the end), then the text starts again empty: a large file is never whole as text.
+    explicit TEcrivainToisage(const TToisage &doc, std::function<void(const QString &)> vider = {})
+        : d(doc), m_vider(std::move(vider))
+    {
+    }
 
     // The whole file as text, every line ended by CR LF.
     QString texte()
     {
-        m_t.reserve(estimation());
+        m_t.reserve(m_vider ? 2 * TailleBloc : estimation());
         for (const QString &info : d.FTexteInfo)
             ligne(u"01", surUneLigne(info));
         for (const QString &note : d.FTexteBlocNote)
@@ -70,16 +75,16 @@ public:
                 const QString texte = surUneLigne(minute->Texte).left(LongueurMaxL);
                 m_t += u"05";
                 // Twelve characters, a sign included, so that a negative type reads back too.
-                m_t += FormatEntier(minute->Modele < 0 ? 11 : 12, minute->Modele);
-                m_t += FormatEntier(5, texte.size());
+                AjouterEntier(m_t, minute->Modele < 0 ? 11 : 12, minute->Modele);
+                AjouterEntier(m_t, 5, texte.size());
                 m_t += texte;
                 ligne(u"", surUneLigne(minute->Localisation));
                 for (const TParametre *p : minute->ListParam) {
                     const QString nom = surUneLigne(p->Nom).left(LongueurMaxL);
                     m_t += u"06";
-                    m_t += champCourt(p->Code);
-                    m_t += champCourt(p->Unite);
-                    m_t += FormatEntier(5, nom.size());
+                    champCourt(p->Code);
+                    champCourt(p->Unite);
+                    AjouterEntier(m_t, 5, nom.size());
                     m_t += nom;
                     ligne(u"", surUneLigne(p->Valeur));
                 }
@@ -88,12 +93,16 @@ public:
                     // Ids are 16-bit: a value outside five characters targets nothing either way.
                     const int id = std::clamp(c->IdPrest, -9999, 99999);
                     m_t += u"07";
-                    m_t += CadrerDroite(5, QString::number(id));
+                    champNombre(id);
                     m_t += booleen(c->Obligatoire);
                     m_t += booleen(c->Actif);
-                    m_t += FormatEntier(5, nom.size());
+                    AjouterEntier(m_t, 5, nom.size());
                     m_t += nom;
                     ligne(u"", surUneLigne(c->Formule));
+                }
+                if (m_vider && m_t.size() >= TailleBloc) {
+                    m_vider(m_t);
+                    m_t.clear();
                 }
             }
         }
@@ -101,21 +110,43 @@ public:
             ligne(u"08", surUneLigne(rubrique->Texte));
             for (const TPrestation *p : rubrique->ListPrestation) {
                 m_t += u"09";
-                m_t += FormatEntier(5, p->Id);
-                m_t += champCourt(p->Unite);
+                AjouterEntier(m_t, 5, p->Id);
+                champCourt(p->Unite);
                 m_t += montantBorne(p->PrixV);
                 m_t += montantBorne(quantite(p->Qte));
                 m_t += montantBorne(p->PrixR);
                 ligne(u"", surUneLigne(p->Texte));
             }
         }
-        for (const TUnite *u : d.ListUnite)
-            ligne(u"10", champCourt(u->Nom) + QString::number(std::clamp(u->Decimale, 0, 9)));
+        for (const TUnite *u : d.ListUnite) {
+            m_t += u"10";
+            champCourt(u->Nom);
+            ligne(u"", QString::number(std::clamp(u->Decimale, 0, 9)));
+        }
+        if (m_vider) {
+            m_vider(m_t);
+            m_t.clear();
+        }
         return std::move(m_t);
     }
 
 private:
+    static constexpr qsizetype TailleBloc = 1 << 16;
+
     static QStringView booleen(bool b) { return b ? QStringView(u"O") : QStringView(u"N"); }
+
+    void champCourt(const QString &texte)
+    {
+        const QString t = surUneLigne(texte);
+        AjouterCadreDroite(m_t, LargeurCode, QStringView(t).left(LargeurCode));
+    }
+
+    void champNombre(int n)
+    {
+        char chiffres[16];
+        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+        AjouterCadreDroite(m_t, 5, QString::fromLatin1(chiffres, fin - chiffres));
+    }
 
     void ligne(QStringView debut, const QString &reste)
     {
@@ -164,10 +195,25 @@ private:
     }
 
     const TToisage &d;
+    const std::function<void(const QString &)> m_vider;
     QString m_t;
 };
 
 QString TexteToisage(const TToisage &doc)
 {
     return TEcrivainToisage(doc).texte();
+}
+
+QByteArray OctetsToisageWindows1252(const TToisage &doc, bool *complet)
+{
+    QByteArray octets;
+    bool tout = true;
+    TEcrivainToisage(doc, [&](const QString &bloc) {
+        bool ok = true;
+        octets += EncoderWindows1252(bloc, &ok);
+        tout = tout && ok;
+    }).texte();
+    if (complet)
+        *complet = tout;
+    return octets;
 }

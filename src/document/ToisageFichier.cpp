@@ -9,6 +9,9 @@
 void LireFichierToisage(TToisage &doc, const QString &chemin, const std::function<void()> &ouvert,
                         TEncodageTexte &encodage);
 QString TexteToisage(const TToisage &doc);
+// The same file straight to Windows-1252 bytes, block by block; `complet` false when a character
+// had no byte there.
+QByteArray OctetsToisageWindows1252(const TToisage &doc, bool *complet);
 
 namespace {
 
@@ -76,12 +79,13 @@ void TToisage::Sauver()
     FListToisage.clear();
     if (FVersion.isEmpty())
         FVersion = QStringLiteral("00100");
-    const QString texte = TexteToisage(*this);
+    const TEncodageTexte encodage = versTexte(FEncodage);
     bool complet = true;
-    QByteArray octets = EncoderTexte(texte, versTexte(FEncodage), &complet);
+    QByteArray octets = encodage == TEncodageTexte::Windows1252 ? OctetsToisageWindows1252(*this, &complet)
+                                                                : EncoderTexte(TexteToisage(*this), encodage, &complet);
     // A character the ANSI code page cannot hold is never lost: the file goes to UTF-8 with a mark.
     if (!complet)
-        octets = EncoderTexte(texte, TEncodageTexte::Utf8);
+        octets = EncoderTexte(TexteToisage(*this), TEncodageTexte::Utf8);
     EcrireFichier(FChemin, octets);
     FIsModified = false;
 }

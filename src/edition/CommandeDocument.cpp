@@ -15,14 +15,16 @@ void TCommandeDocument::redo()
     }
     m_document->avantHistorique();
     faire(m_document->toisage());
-    m_document->signaler(m_portees);
+    m_document->signaler(m_portees, m_changementMinute ? &*m_changementMinute : nullptr);
 }
 
 void TCommandeDocument::undo()
 {
     m_document->avantHistorique();
     defaire(m_document->toisage());
-    m_document->signaler(m_portees);
+    const std::optional<TChangementMinute> inverse =
+        m_changementMinute ? std::optional(m_changementMinute->inverse()) : std::nullopt;
+    m_document->signaler(m_portees, inverse ? &*inverse : nullptr);
 }
 
 TCommandeComposee::TCommandeComposee(const QString &texte, int portees)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDocument;
@@ -15,6 +16,22 @@ constexpr int Catalogue = 1; // sections, prestations, units, minute templates
 constexpr int Minutes = 2;   // the measured minutes
 constexpr int Entete = 4;    // header, terms of sale, notepad, VAT, percentage, title, date
 } // namespace Portee
+
+// The one measured minute a change touches, when it touches only one: the entry tab then
+// updates that item of its tree instead of filling the whole tree again.
+struct TChangementMinute
+{
+    enum Genre { Ajout, Retrait, Remplacement };
+    Genre genre = Remplacement;
+    int rubrique = -1;  // section of the minute
+    int minute = -1;    // its position in the section's minutes (after an Ajout, before a Retrait)
+
+    // The same place changed back: what was added is taken out, what was taken out comes back.
+    TChangementMinute inverse() const
+    {
+        return {genre == Ajout ? Retrait : genre == Retrait ? Ajout : Remplacement, rubrique, minute};
+    }
+};
 
 // One change the user makes to the document, that Édition > Annuler takes back.
 //
@@ -35,6 +52,9 @@ public:
     TCommandeDocument(const QString &texte, int portees);
 
     int portees() const { return m_portees; }
+    // Set when the change is that of one measured minute (faire(); defaire() is its inverse).
+    void definirChangementMinute(const TChangementMinute &changement) { m_changementMinute = changement; }
+    const std::optional<TChangementMinute> &changementMinute() const { return m_changementMinute; }
 
     virtual void faire(TToisage &doc) = 0;
     virtual void defaire(TToisage &doc) = 0;
@@ -50,6 +70,7 @@ private:
     TDocument *m_document = nullptr;
     bool m_dejaFait = false; // executer() ran faire() itself, before the push
     int m_portees;
+    std::optional<TChangementMinute> m_changementMinute;
 };
 
 // Several changes taken back as one. The parts are run in order; when one fails, the parts

@@ -60,12 +60,15 @@ void TDocument::suivreHistorique()
     emit modifieChange(modifie);
 }
 
-void TDocument::signaler(int portees)
+void TDocument::signaler(int portees, const TChangementMinute *changement)
 {
     if (portees & Portee::Catalogue)
         emit catalogueChange();
-    if (portees & Portee::Minutes)
+    if (portees & Portee::Minutes) {
+        m_changementMinute = changement;
         emit minutesChange();
+        m_changementMinute = nullptr;
+    }
     if (portees & Portee::Entete)
         emit enteteChange();
 }
@@ -183,8 +186,9 @@ void TDocument::executer(std::unique_ptr<TCommandeDocument> commande)
     m_toisage->setIsModified(modifie);
     commande->m_dejaFait = true;
     const int portees = commande->portees();
+    const std::optional<TChangementMinute> changement = commande->changementMinute();
     m_historique->push(commande.release());
-    signaler(portees);
+    signaler(portees, changement ? &*changement : nullptr);
 }
 
 void TDocument::modifierEntete(const QString &texte, const std::function<void(TToisage &)> &modification,

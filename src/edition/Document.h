@@ -9,6 +9,7 @@
 class QUndoStack;
 class TCommandeDocument;
 class TToisage;
+struct TChangementMinute;
 
 // The open document as the windows see it: the TToisage, the history of the user's changes
 // and the file it lives in. Windows change the document through executer() and refresh
@@ -83,9 +84,12 @@ public:
     void definirEnTravail(bool enTravail) { m_enTravail = enTravail; }
     bool enTravail() const { return m_enTravail; }
 
-    // Called by the commands.
+    // Called by the commands. `changement`: the one minute the change touched, if so.
     void avantHistorique();
-    void signaler(int portees);
+    void signaler(int portees, const TChangementMinute *changement = nullptr);
+    // While minutesChange() is emitted for a change of one measured minute: which one. A view
+    // then updates that minute alone; without it, every minute is to be shown again.
+    const TChangementMinute *changementMinute() const { return m_changementMinute; }
 
 signals:
     void catalogueChange();
@@ -106,4 +110,5 @@ private:
     QUndoStack *m_historique;
     bool m_modifie = false;
     bool m_enTravail = false;
+    const TChangementMinute *m_changementMinute = nullptr;
 };

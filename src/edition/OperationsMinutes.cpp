@@ -18,6 +18,13 @@ QString nomMinute(const QString &modele, const QString &texte)
     return modele.arg(texte);
 }
 
+std::unique_ptr<TCommandeDocument> uneMinute(std::unique_ptr<TCommandeDocument> commande, TChangementMinute::Genre genre,
+                                             int idxRub, int idxMin)
+{
+    commande->definirChangementMinute({genre, idxRub, idxMin});
+    return commande;
+}
+
 } // namespace
 
 std::unique_ptr<TCommandeDocument> CommandeAjouterMinute(const TToisage &doc, int idxRub, int idxSource,
@@ -34,8 +41,9 @@ std::unique_ptr<TCommandeDocument> CommandeAjouterMinute(const TToisage &doc, in
     }
     const int fin = doc.ListRubMin.at(idxRub)->ListMinutes.Count();
     const QString action = copie ? QStringLiteral("Copier la minute « %1 »") : QStringLiteral("Ajouter la minute « %1 »");
-    return std::make_unique<TInsertion<TMinutes>>(nomMinute(action, texte), Portee::Minutes, AccesMinutes(idxRub), fin,
-                                                  std::move(minute));
+    return uneMinute(std::make_unique<TInsertion<TMinutes>>(nomMinute(action, texte), Portee::Minutes, AccesMinutes(idxRub),
+                                                            fin, std::move(minute)),
+                     TChangementMinute::Ajout, idxRub, fin);
 }
 
 std::unique_ptr<TCommandeDocument> CommandeModifierMinute(const TToisage &doc, int idxRub, int idxMin,
@@ -48,17 +56,19 @@ std::unique_ptr<TCommandeDocument> CommandeModifierMinute(const TToisage &doc, i
     remplirParametres(*minute, saisie.parametres);
     for (int k = 0; k < minute->ListCalcul.Count() && k < saisie.actifs.size(); ++k)
         minute->ListCalcul.at(k)->Actif = saisie.actifs.at(k);
-    return std::make_unique<TRemplacement<TMinutes>>(nomMinute(QStringLiteral("Modifier la minute « %1 »"),
-                                                               ancienne->Texte),
-                                                     Portee::Minutes, AccesMinutes(idxRub), idxMin, std::move(minute));
+    return uneMinute(std::make_unique<TRemplacement<TMinutes>>(nomMinute(QStringLiteral("Modifier la minute « %1 »"),
+                                                                         ancienne->Texte),
+                                                               Portee::Minutes, AccesMinutes(idxRub), idxMin, std::move(minute)),
+                     TChangementMinute::Remplacement, idxRub, idxMin);
 }
 
 std::unique_ptr<TCommandeDocument> CommandeSupprimerMinute(const TToisage &doc, int idxRub, int idxMin)
 {
     const TMinutes *minute = doc.ListRubMin.at(idxRub)->ListMinutes.at(idxMin);
-    return std::make_unique<TSuppression<TMinutes>>(nomMinute(QStringLiteral("Supprimer la minute « %1 »"),
-                                                              minute->Texte),
-                                                    Portee::Minutes, AccesMinutes(idxRub), idxMin);
+    return uneMinute(std::make_unique<TSuppression<TMinutes>>(nomMinute(QStringLiteral("Supprimer la minute « %1 »"),
+                                                                        minute->Texte),
+                                                              Portee::Minutes, AccesMinutes(idxRub), idxMin),
+                     TChangementMinute::Retrait, idxRub, idxMin);
 }
 
 std::unique_ptr<TCommandeDocument> CommandeDeplacerMinute(const TToisage &doc, int idxRub, int de, int vers)
@@ -90,6 +100,7 @@ std::unique_ptr<TCommandeDocument> CommandeCreerMinute(const TMinuteHorsModele &
         minute->ListCalcul.Emplace(QStringLiteral("Minute crée hors modèle"), QStringLiteral("QTE"), id, true, true);
         c.faireEtGarder(doc, std::make_unique<TInsertion<TMinutes>>(QString(), Portee::Minutes, AccesMinutes(m.idxRubMin),
                                                                     fin, std::move(minute)));
+        c.definirChangementMinute({TChangementMinute::Ajout, m.idxRubMin, fin});
     });
     return commande;
 }

@@ -351,6 +351,16 @@ bool TexteCompile::estLitteral() const
 }
 
 namespace {
+bool contient(const NoeudExpression &n, NoeudExpression::Genre genre)
+{
+    if (n.genre == genre)
+        return true;
+    for (const auto &e : n.enfants)
+        if (contient(*e, genre))
+            return true;
+    return false;
+}
+
 void collecter(const NoeudExpression &n, std::vector<const NoeudExpression *> &sommes)
 {
     if (n.genre == NoeudExpression::Somme)
@@ -365,4 +375,12 @@ void TexteCompile::collecterSommes(std::vector<const NoeudExpression *> &sommes)
     for (const Segment &s : m_segments)
         if (s.expression)
             collecter(*s.expression, sommes);
+}
+
+bool TexteCompile::utilise(NoeudExpression::Genre genre) const
+{
+    for (const Segment &s : m_segments)
+        if (s.expression && contient(*s.expression, genre))
+            return true;
+    return false;
 }

@@ -54,6 +54,8 @@ public:
     QString evaluer(const ContexteEvaluation &contexte, const QString &format) const;
     bool estLitteral() const;
     void collecterSommes(std::vector<const NoeudExpression *> &sommes) const;
+    // Whether one of its expressions holds a node of that kind ([PAGES]: the count must be known first).
+    bool utilise(NoeudExpression::Genre genre) const;
 
 private:
     struct Segment

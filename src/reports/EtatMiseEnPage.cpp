@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <unordered_map>
 
 namespace {
@@ -20,11 +22,17 @@ struct BandePrete
     std::vector<ElementPrepare> elements;
 };
 
+// What a run of the layout keeps: every page and the data rows (the preview), or each page handed
+// on as soon as it is whole and then forgotten (a file written page by page), or only the count.
+enum class Conservation { Tout, PageParPage, Compte };
+
 class MiseEnPage : public ContexteEvaluation
 {
 public:
-    MiseEnPage(const ModeleEtat &modele, const SourceEtat &source)
-        : m_modele(modele), m_source(source)
+    MiseEnPage(const ModeleEtat &modele, const SourceEtat &source, Conservation conservation = Conservation::Tout,
+               std::function<void(const PagePreparee &)> livraison = {}, int totalPages = 0)
+        : m_modele(modele), m_source(source), m_conservation(conservation), m_livraison(std::move(livraison)),
+          m_totalPages(totalPages)
     {
         m_etat.nom = modele.nom;
         m_etat.page = modele.page;
@@ -54,12 +62,26 @@ public:
             if (b.type == TypeBande::Resume && b.visible)
                 placer(preparer(b));
         finirPage();
-        const QString total = QString::number(m_etat.pages.size());
-        for (PagePreparee &p : m_etat.pages)
-            for (ElementPrepare &e : p.elements)
-                for (QString &l : e.lignes)
-                    l.replace(MarqueurPages(), total);
+        livrer();
+        if (m_conservation == Conservation::Tout) {
+            const QString total = QString::number(m_etat.pages.size());
+            for (PagePreparee &p : m_etat.pages)
+                numeroterPages(p, total);
+        }
         return std::move(m_etat);
+    }
+
+    int nombreDePages() const { return m_numeroPage; }
+
+    // The text cells of each data row, in the order of the report, without laying out pages:
+    // the cells are the row's texts as the layout would print them.
+    void parcourirDonnees(const std::function<void(const QStringList &)> &ligne)
+    {
+        if (m_modele.estVide())
+            return;
+        for (const BandeModele &b : m_modele.bandes)
+            if (b.type == TypeBande::Donnees)
+                parcourirDonnees(b, QString(), ligne);
     }
 
     // --- ContexteEvaluation ---
@@ -81,7 +103,7 @@ public:
         const auto it = m_sommes.find(somme);
         return it == m_sommes.end() || it->second.type == ValeurEtat::Vide ? ValeurEtat::deNombre(0.0) : it->second;
     }
-    int page() const override { return static_cast<int>(m_etat.pages.size()); }
+    int page() const override { return m_numeroPage; }
 
 private:
     struct SommeSuivie
@@ -105,9 +127,20 @@ private:
             suivreSommes(enfant);
     }
 
+    // The row a measure just prepared, taken again when it is laid out right after on the same
+    // page (nothing it shows has changed): a report's many rows are each prepared once less.
+    BandePrete reprendre(const BandeModele &d, int ligne)
+    {
+        if (m_prete.modele != &d || m_prete.ligne != ligne || m_prete.page != m_numeroPage)
+            return preparer(d);
+        m_prete.modele = nullptr;
+        return std::move(m_prete.bande);
+    }
+
     // A row is counted in the sums only once it is on a page.
     void valider(const BandeModele &donnees)
     {
+        m_prete.modele = nullptr;  // what it showed may hold a sum
         const QString table = donnees.table.toUpper();
         for (const SommeSuivie &s : m_suivies) {
             if (s.table != table)
@@ -131,34 +164,48 @@ private:
 
     // An amount or a quantity stays on one line: a smaller font (down to 70 %) when it does not fit.
     // A text of fixed height (a column heading) is made smaller the same way rather than overflow.
+    // The font of a text object at a step of its reduction, built and numbered once.
+    int police(const ElementModele &e, int etape, double echelle)
+    {
+        auto it = m_polices.constFind({&e, etape});
+        if (it == m_polices.constEnd())
+            it = m_polices.insert({&e, etape}, m_mesure.police(PoliceEtat(e, echelle)));
+        return *it;
+    }
+
+    static double largeurTexte(const ElementModele &e) { return std::max(0.01, e.rect.width() - 2 * MargeH); }
+
     void mettreEnLignes(const ElementModele &e, const QString &texte, ElementPrepare &p)
     {
         const bool montant = !e.format.isEmpty();
-        const double largeur = std::max(0.01, e.rect.width() - 2 * MargeH);
-        for (double echelle = 1.0;; echelle -= 0.05) {
+        const double largeur = largeurTexte(e);
+        int id = 0;
+        int etape = 0;
+        for (double echelle = 1.0;; echelle -= 0.05, ++etape) {
             const bool dernier = echelle < 0.7 + Epsilon;
-            p.police = PoliceEtat(e, echelle);
-            p.interligne = m_mesure.interligne(p.police);
-            p.ascendante = m_mesure.ascendante(p.police);
+            id = police(e, etape, echelle);
+            p.interligne = m_mesure.interligne(id);
             if (montant) {
                 QString t = texte;
                 t.remove(QLatin1Char('\r'));
                 p.lignes = t.split(QLatin1Char('\n'));
                 bool tient = true;
                 for (const QString &l : std::as_const(p.lignes))
-                    tient = tient && m_mesure.largeur(p.police, l) <= largeur;
+                    tient = tient && m_mesure.largeur(id, l) <= largeur;
                 if (tient || dernier)
                     break;
             } else {
-                p.lignes = m_mesure.couper(p.police, texte, largeur);
+                p.lignes = m_mesure.couper(id, texte, largeur);
                 if (e.etirable || p.lignes.size() <= 1 || dernier
                     || p.lignes.size() * p.interligne + 2 * MargeV <= e.rect.height() + Epsilon)
                     break;
             }
         }
+        p.police = m_mesure.policeDe(id);
+        p.ascendante = m_mesure.ascendante(id);
         p.largeurs.clear();
         for (const QString &l : std::as_const(p.lignes))
-            p.largeurs << m_mesure.largeur(p.police, l);
+            p.largeurs << m_mesure.largeur(id, l);
     }
 
     BandePrete preparer(const BandeModele &b, const QString &suite = QString())
@@ -287,17 +334,38 @@ private:
 
     void finirPage()
     {
-        if (m_piedPage && !m_etat.pages.empty()) {
+        if (m_piedPage && m_numeroPage > 0) {
             m_y = m_bas;
             BandePrete pied = preparer(*m_piedPage);
             poser(pied);
         }
     }
 
+    static void numeroterPages(PagePreparee &page, const QString &total)
+    {
+        for (ElementPrepare &e : page.elements)
+            for (QString &l : e.lignes)
+                l.replace(MarqueurPages(), total);
+    }
+
+    // A finished page leaves the layout when it is not kept.
+    void livrer()
+    {
+        if (m_conservation == Conservation::Tout || m_etat.pages.empty())
+            return;
+        if (m_livraison) {
+            numeroterPages(m_etat.pages.back(), QString::number(m_totalPages));
+            m_livraison(m_etat.pages.back());
+        }
+        m_etat.pages.clear();
+    }
+
     void nouvellePage()
     {
         finirPage();
+        livrer();
         m_etat.pages.emplace_back();
+        ++m_numeroPage;
         m_y = 0.0;
         if (m_entetePage) {
             BandePrete bp = preparer(*m_entetePage);
@@ -388,11 +456,14 @@ private:
     double exigence(const BandeModele &d, int ligne, double queue)
     {
         const LigneCourante courante(m_lignes, d.table, ligne);
-        const double h = preparer(d).hauteur;
+        BandePrete bande = preparer(d);
+        const double h = bande.hauteur;
         std::vector<int> lignes;
         const BandeModele *detail = premierDetail(d, lignes);
-        if (!detail)
+        if (!detail) {
+            m_prete = {&d, ligne, m_numeroPage, std::move(bande)};
             return h + queue;
+        }
         const double entetes = hauteurBandes(*detail, TypeBande::Entete);
         const double queueDetail = hauteurBandes(*detail, TypeBande::PiedDonnees) + queue;
         // A detail's own last details (a prestation's décomptes), not a whole section.
@@ -422,7 +493,7 @@ private:
             const bool derniere = k + 1 == lignes.size();
             double ensemble = exigence(d, lignes[k], derniere ? pieds + queue : 0.0);
             m_lignes.insert(cle, lignes[k]);
-            BandePrete ligne = preparer(d);
+            BandePrete ligne = reprendre(d, lignes[k]);
             if (k == 0) {
                 std::vector<BandePrete> entetes;
                 bool saut = false;
@@ -444,17 +515,8 @@ private:
             } else if (!tient(ensemble) && !enHautDePage()) {
                 nouvellePage();
             }
-            QStringList cellules;
-            std::vector<const ElementPrepare *> textes;
-            for (const ElementPrepare &e : ligne.elements)
-                if (e.type == TypeElement::Texte)
-                    textes.push_back(&e);
-            std::stable_sort(textes.begin(), textes.end(), [](const ElementPrepare *a, const ElementPrepare *b) {
-                return a->rect.left() < b->rect.left();
-            });
-            for (const ElementPrepare *e : textes)
-                cellules << (e->masque ? QString() : e->texte());
-            m_etat.lignesDonnees.push_back(cellules);
+            if (m_conservation == Conservation::Tout)
+                m_etat.lignesDonnees.push_back(cellules(ligne));
             placer(std::move(ligne));
             valider(d);
             // Details going on over a page break come under the row printed again, "(suite)".
@@ -474,9 +536,119 @@ private:
             }
     }
 
+    struct Cellule
+    {
+        double gauche;
+        QString texte;
+    };
+
+    // Cells left to right; those at the same place in the order of the template.
+    static QStringList enOrdre(std::vector<Cellule> &cellules)
+    {
+        std::stable_sort(cellules.begin(), cellules.end(), [](const Cellule &a, const Cellule &b) { return a.gauche < b.gauche; });
+        QStringList c;
+        for (Cellule &t : cellules)
+            c << std::move(t.texte);
+        return c;
+    }
+
+    // The text cells of a laid-out row, left to right.
+    static QStringList cellules(const BandePrete &ligne)
+    {
+        std::vector<Cellule> textes;
+        for (const ElementPrepare &e : ligne.elements)
+            if (e.type == TypeElement::Texte)
+                textes.push_back({e.rect.left(), e.masque ? QString() : e.texte()});
+        return enOrdre(textes);
+    }
+
+    // The same cells without laying the row out, each on one line (a line break as a blank). A
+    // text's lines, joined so, are the text itself unless a word is cut or blanks begin a line;
+    // only then is it broken into lines. A row
+    // holding a text stretched to the band's foot is laid out, the texts' heights then count.
+    QStringList cellulesSansMiseEnPage(const BandeModele &d)
+    {
+        for (const ElementModele &e : d.elements)
+            if (e.visible && e.jusquAuBas && e.type == TypeElement::Texte) {
+                QStringList c = cellules(preparer(d));
+                for (QString &t : c)
+                    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+                return c;
+            }
+        std::vector<Cellule> textes;
+        for (const ElementModele &e : d.elements) {
+            if (!e.visible || e.type != TypeElement::Texte)
+                continue;
+            QString texte = e.compile ? e.compile->evaluer(*this, e.format) : e.texte;
+            // A folded text, or one of no height that does not grow, keeps no place in the row.
+            if ((e.replier && texte.trimmed().isEmpty()) || (!e.etirable && e.rect.height() <= Epsilon))
+                continue;
+            const bool masque = e.fond.isValid() ? e.couleurTexte == e.fond : e.couleurTexte.alpha() == 0;
+            if (masque) {
+                texte.clear();
+            } else if (!e.format.isEmpty()) {
+                texte.remove(QLatin1Char('\r'));  // an amount keeps its lines as they are
+            } else if (!lignesSontLeTexte(e, texte)) {
+                ElementPrepare p;
+                mettreEnLignes(e, texte, p);
+                texte = p.texte();
+            }
+            texte.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            textes.push_back({e.rect.left(), std::move(texte)});
+        }
+        return enOrdre(textes);
+    }
+
+    // True when the text, its returns removed, is what its lines joined give; it is then so changed.
+    bool lignesSontLeTexte(const ElementModele &e, QString &texte)
+    {
+        QString t = texte;
+        t.remove(QLatin1Char('\r'));
+        if (t.startsWith(QLatin1Char(' ')) || t.contains(QLatin1String("\n ")) || t.contains(QLatin1String("  ")))
+            return false;
+        // Smaller steps of the font only make words narrower: the full size decides.
+        if (m_mesure.couperaitUnMot(police(e, 0, 1.0), t, largeurTexte(e)))
+            return false;
+        texte = std::move(t);
+        return true;
+    }
+
+    void parcourirDonnees(const BandeModele &d, const QString &tableMaitre, const std::function<void(const QStringList &)> &ligne)
+    {
+        if (!d.visible)
+            return;
+        const std::vector<int> lignes = lignesDe(d, tableMaitre);
+        if (lignes.empty())
+            return;
+        const QString cle = d.table.toUpper();
+        for (const int l : lignes) {
+            m_lignes.insert(cle, l);
+            ligne(cellulesSansMiseEnPage(d));
+            valider(d);
+            for (const BandeModele &detail : d.enfants)
+                if (detail.type == TypeBande::Donnees)
+                    parcourirDonnees(detail, d.table, ligne);
+        }
+        for (const BandeModele &p : d.enfants)
+            if (p.type == TypeBande::PiedDonnees && p.visible)
+                remettreAZero(&p);
+    }
+
     const ModeleEtat &m_modele;
     const SourceEtat &m_source;
+    const Conservation m_conservation;
+    const std::function<void(const PagePreparee &)> m_livraison;
+    const int m_totalPages;  // known beforehand when pages are handed on one by one
+    int m_numeroPage = 0;
     MesureTexte m_mesure;
+    QHash<QPair<const ElementModele *, int>, int> m_polices;
+    struct Prete
+    {
+        const BandeModele *modele = nullptr;
+        int ligne = -1;
+        int page = 0;
+        BandePrete bande;
+    } m_prete;
     EtatPrepare m_etat;
     const BandeModele *m_entetePage = nullptr;
     const BandeModele *m_piedPage = nullptr;
@@ -495,6 +667,43 @@ private:
 EtatPrepare PreparerEtat(const ModeleEtat &modele, const SourceEtat &source)
 {
     return MiseEnPage(modele, source).executer();
+}
+
+namespace {
+
+bool utilisePages(const BandeModele &b)
+{
+    for (const ElementModele &e : b.elements)
+        if (e.compile && e.compile->utilise(NoeudExpression::Pages))
+            return true;
+    for (const BandeModele &enfant : b.enfants)
+        if (utilisePages(enfant))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int DeroulerEtat(const ModeleEtat &modele, const SourceEtat &source, const std::function<void(const PagePreparee &)> &page)
+{
+    // A page showing the page count waits for it: a first run only counts the pages.
+    int total = 0;
+    for (const BandeModele &b : modele.bandes)
+        if (utilisePages(b)) {
+            MiseEnPage compte(modele, source, Conservation::Compte);
+            compte.executer();
+            total = compte.nombreDePages();
+            break;
+        }
+    MiseEnPage miseEnPage(modele, source, Conservation::PageParPage, page, total);
+    miseEnPage.executer();
+    return miseEnPage.nombreDePages();
+}
+
+void ParcourirLignesDonnees(const ModeleEtat &modele, const SourceEtat &source,
+                            const std::function<void(const QStringList &)> &ligne)
+{
+    MiseEnPage(modele, source, Conservation::Compte).parcourirDonnees(ligne);
 }
 
 std::vector<const ElementPrepare *> EtatPrepare::elementsNommes(const QString &nomObjet) const

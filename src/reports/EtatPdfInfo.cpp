@@ -21,44 +21,53 @@ QByteArray chainePdf(const QString &texte)
 
 } // namespace
 
-bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur)
+QByteArray MiseAJourInfoPdf(const QByteArray &debut, const QByteArray &fin, qint64 taille, const QString &titre,
+                            const QString &auteur, const QString &createur)
 {
-    if (!pdf.startsWith("%PDF-"))
-        return false;
-    const qsizetype posStart = pdf.lastIndexOf("startxref");
-    const qsizetype posTrailer = pdf.lastIndexOf("trailer");
+    if (!debut.startsWith("%PDF-"))
+        return {};
+    const qsizetype posStart = fin.lastIndexOf("startxref");
+    const qsizetype posTrailer = fin.lastIndexOf("trailer");
     if (posStart < 0 || posTrailer < 0 || posTrailer > posStart)
-        return false;
-    const QByteArray trailer = pdf.mid(posTrailer, posStart - posTrailer);
+        return {};
+    const QByteArray trailer = fin.mid(posTrailer, posStart - posTrailer);
     const QRegularExpression reTaille(QStringLiteral("/Size\\s+(\\d+)"));
     const QRegularExpression reRacine(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
     const QRegularExpression reStart(QStringLiteral("startxref\\s+(\\d+)"));
     const QString texteTrailer = QString::fromLatin1(trailer);
     const auto mTaille = reTaille.match(texteTrailer);
     const auto mRacine = reRacine.match(texteTrailer);
-    const auto mStart = reStart.match(QString::fromLatin1(pdf.mid(posStart, 40)));
+    const auto mStart = reStart.match(QString::fromLatin1(fin.mid(posStart, 40)));
     if (!mTaille.hasMatch() || !mRacine.hasMatch() || !mStart.hasMatch())
-        return false;
-    const qint64 taille = mTaille.captured(1).toLongLong();
+        return {};
+    const qint64 nombre = mTaille.captured(1).toLongLong();
     const QByteArray racine = mRacine.captured(1).toLatin1();
     const QByteArray precedent = mStart.captured(1).toLatin1();
 
     QByteArray dateCreation;
     const QRegularExpression reDate(QStringLiteral("/CreationDate\\s*\\((D:[0-9A-Z+'\\-]*)\\)"));
-    const auto mDate = reDate.match(QString::fromLatin1(pdf.left(4096)));
+    const auto mDate = reDate.match(QString::fromLatin1(debut.left(4096)));
     if (mDate.hasMatch())
         dateCreation = "/CreationDate (" + mDate.captured(1).toLatin1() + ")\n";
 
-    if (!pdf.endsWith('\n'))
-        pdf.append('\n');
-    const qint64 posObjet = pdf.size();
-    const QByteArray numero = QByteArray::number(taille);
-    pdf += numero + " 0 obj\n<<\n/Title " + chainePdf(titre) + "\n/Author " + chainePdf(auteur) + "\n/Creator "
+    QByteArray ajout;
+    if (!fin.endsWith('\n'))
+        ajout.append('\n');
+    const qint64 posObjet = taille + ajout.size();
+    const QByteArray numero = QByteArray::number(nombre);
+    ajout += numero + " 0 obj\n<<\n/Title " + chainePdf(titre) + "\n/Author " + chainePdf(auteur) + "\n/Creator "
         + chainePdf(createur) + "\n/Producer " + chainePdf(QStringLiteral("Quantelio 2 (Qt %1)").arg(QLatin1String(qVersion())))
         + '\n' + dateCreation + ">>\nendobj\n";
-    const qint64 posXref = pdf.size();
-    pdf += "xref\n" + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<<\n/Size " + QByteArray::number(taille + 1) + "\n/Root " + racine + "\n/Info " + numero
+    const qint64 posXref = taille + ajout.size();
+    ajout += "xref\n" + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
+    ajout += "trailer\n<<\n/Size " + QByteArray::number(nombre + 1) + "\n/Root " + racine + "\n/Info " + numero
         + " 0 R\n/Prev " + precedent + "\n>>\nstartxref\n" + QByteArray::number(posXref) + "\n%%EOF\n";
-    return true;
+    return ajout;
+}
+
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur)
+{
+    const QByteArray ajout = MiseAJourInfoPdf(pdf, pdf, pdf.size(), titre, auteur, createur);
+    pdf += ajout;
+    return !ajout.isEmpty();
 }

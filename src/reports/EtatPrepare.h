@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // A laid-out report: pages of positioned items, text already wrapped into lines.
@@ -55,3 +56,11 @@ struct SourceEtat;
 // Lays the template out over the data. Text is measured on one 1200 dpi reference image so
 // that preview, PDF and print give the same pages.
 EtatPrepare PreparerEtat(const ModeleEtat &modele, const SourceEtat &source);
+// The same pages, each handed to `page` as soon as it is whole (page count written in) and then
+// forgotten: a long report is written in the memory of one page. Gives the number of pages.
+int DeroulerEtat(const ModeleEtat &modele, const SourceEtat &source, const std::function<void(const PagePreparee &)> &page);
+// The text cells of each printed data band, left to right, as PreparerEtat gives them in
+// lignesDonnees but each on one line (a line break as a blank, as the CSV writes it), without
+// laying out pages.
+void ParcourirLignesDonnees(const ModeleEtat &modele, const SourceEtat &source,
+                            const std::function<void(const QStringList &)> &ligne);

@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <optional>
+
 namespace {
 
 constexpr double MargeH = 0.8;
@@ -30,11 +32,16 @@ class CacheGlyphes
 public:
     explicit CacheGlyphes(QPaintDevice *appareil) : m_appareil(appareil) {}
 
+    // Past this many lines the cache starts again, so that a long report's memory stays bounded.
+    static constexpr qsizetype Limite = 1 << 14;
+
     const QList<QGlyphRun> &glyphes(const QFont &police, const QString &ligne, double &ascendante)
     {
-        const QString cle = police.key() + QChar(1) + ligne;
+        const Cle cle{numero(police), ligne};
         auto it = m_lignes.find(cle);
         if (it == m_lignes.end()) {
+            if (m_lignes.size() >= Limite)
+                m_lignes.clear();
             QTextLayout disposition(ligne, police, m_appareil);
             disposition.setCacheEnabled(true);
             disposition.beginLayout();
@@ -50,9 +57,27 @@ public:
     }
 
 private:
+    // A report has a few fonts, and the texts of one font share its data: found at once.
+    int numero(const QFont &police)
+    {
+        for (size_t i = 0; i < m_polices.size(); ++i)
+            if (m_polices[i] == police)
+                return int(i);
+        m_polices.push_back(police);
+        return int(m_polices.size() - 1);
+    }
+
+    struct Cle
+    {
+        int police;
+        QString ligne;
+        bool operator==(const Cle &o) const { return police == o.police && ligne == o.ligne; }
+    };
+    friend size_t qHash(const Cle &c, size_t graine) { return qHash(c.ligne, graine) ^ size_t(c.police); }
     struct Ligne { QList<QGlyphRun> glyphes; double ascendante = 0.0; };
     QPaintDevice *m_appareil;
-    QHash<QString, Ligne> m_lignes;
+    std::vector<QFont> m_polices;
+    QHash<Cle, Ligne> m_lignes;
 };
 
 // Rules and frames of a page, by pen, drawn together once its fills and texts are painted:
@@ -134,14 +159,12 @@ void peindreTexte(const ElementPrepare &e, QPainter &p, double ppmX, double ppmY
         traits.cadre(e.couleurTrait, e.epaisseur * ppmX, cadre);
 }
 
-void peindrePage(const EtatPrepare &etat, int page, QPainter &p, CacheGlyphes &cache)
+void peindrePage(const PagePreparee &page, QPainter &p, CacheGlyphes &cache)
 {
-    if (page < 1 || page > static_cast<int>(etat.pages.size()))
-        return;
     const double ppmX = p.device()->logicalDpiX() / 25.4;
     const double ppmY = p.device()->logicalDpiY() / 25.4;
     Traits traits;
-    for (const ElementPrepare &e : etat.pages[static_cast<size_t>(page - 1)].elements) {
+    for (const ElementPrepare &e : page.elements) {
         const QRectF r(e.rect.left() * ppmX, e.rect.top() * ppmY, e.rect.width() * ppmX, e.rect.height() * ppmY);
         switch (e.type) {
         case TypeElement::Texte:
@@ -169,8 +192,10 @@ void peindrePage(const EtatPrepare &etat, int page, QPainter &p, CacheGlyphes &c
 
 void PeindrePage(const EtatPrepare &etat, int page, QPainter &p)
 {
+    if (page < 1 || page > static_cast<int>(etat.pages.size()))
+        return;
     CacheGlyphes cache(p.device());
-    peindrePage(etat, page, p, cache);
+    peindrePage(etat.pages[size_t(page - 1)], p, cache);
 }
 
 namespace {
@@ -186,7 +211,7 @@ void peindrePages(const EtatPrepare &etat, QPagedPaintDevice *appareil, QPainter
     for (int page = premiere; page <= derniere; ++page) {
         if (page > premiere)
             appareil->newPage();
-        peindrePage(etat, page, p, cache);
+        peindrePage(etat.pages[size_t(page - 1)], p, cache);
     }
     p.end();
 }
@@ -205,7 +230,11 @@ void PeindreEtat(const EtatPrepare &etat, QPagedPaintDevice *appareil, int premi
 
 QPageLayout MiseEnPageEtat(const EtatPrepare &etat)
 {
-    const PageModele &m = etat.page;
+    return MiseEnPageEtat(etat.page);
+}
+
+QPageLayout MiseEnPageEtat(const PageModele &m)
+{
     return QPageLayout(QPageSize(QSizeF(m.largeur, m.hauteur), QPageSize::Millimeter),
                        m.largeur > m.hauteur ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(m.gauche, m.haut, m.droite, m.bas), QPageLayout::Millimeter);
@@ -272,27 +301,135 @@ QString celluleSure(const QString &cellule)
     return QLatin1Char('\'') + cellule;
 }
 
+QString ligneCsv(const QStringList &cellules)
+{
+    QString ligne;
+    for (qsizetype i = 0; i < cellules.size(); ++i) {
+        QString c = cellules.at(i);
+        c.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        c = celluleSure(c);
+        if (c.contains(QLatin1Char(';')) || c.contains(QLatin1Char('"')))
+            c = QLatin1Char('"') + c.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+        if (i > 0)
+            ligne += QLatin1Char(';');
+        ligne += c;
+    }
+    return ligne + QLatin1String("\r\n");
+}
+
+// UTF-8 with its byte-order mark: spreadsheets then read the accents right.
+const QByteArray MarqueUtf8("\xEF\xBB\xBF", 3);
+
 } // namespace
 
 QString EtatEnCsv(const EtatPrepare &etat)
 {
     QString csv;
-    for (const QStringList &cellules : etat.lignesDonnees) {
-        QStringList champs;
-        for (QString c : cellules) {
-            c.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            c = celluleSure(c);
-            if (c.contains(QLatin1Char(';')) || c.contains(QLatin1Char('"')))
-                c = QLatin1Char('"') + c.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-            champs << c;
-        }
-        csv += champs.join(QLatin1Char(';')) + QLatin1String("\r\n");
-    }
+    for (const QStringList &cellules : etat.lignesDonnees)
+        csv += ligneCsv(cellules);
     return csv;
 }
 
 void EcrireEtatCsv(const EtatPrepare &etat, const QString &chemin)
 {
-    // UTF-8 with its byte-order mark: spreadsheets then read the accents right.
-    EcrireFichier(chemin, QByteArray("\xEF\xBB\xBF") + EtatEnCsv(etat).toUtf8());
+    EcrireFichier(chemin, MarqueUtf8 + EtatEnCsv(etat).toUtf8());
+}
+
+void EcrireEtatCsv(const ModeleEtat &modele, const SourceEtat &source, const QString &chemin)
+{
+    TEcritureFichier fichier(chemin);
+    QByteArray octets = MarqueUtf8;
+    ParcourirLignesDonnees(modele, source, [&](const QStringList &cellules) {
+        octets += ligneCsv(cellules).toUtf8();
+        if (octets.size() >= TailleBlocEcriture) {
+            fichier.ecrire(octets);
+            octets.clear();
+        }
+    });
+    fichier.ecrire(octets);
+    fichier.terminer();
+}
+
+namespace {
+
+// What the PDF writer writes goes on to the file as it comes, in blocks; its beginning and its
+// end are kept for the Info update appended once the writer is done. A failure of the disk is
+// kept and thrown when the writer is done (nothing may be thrown through the writer).
+class SortiePdf : public QIODevice
+{
+public:
+    explicit SortiePdf(TEcritureFichier &fichier) : m_fichier(fichier) { open(QIODevice::WriteOnly); }
+
+    void terminer(const QString &titre)
+    {
+        vider();
+        if (m_erreur)
+            throw *m_erreur;
+        const QString auteur = QStringLiteral("Quantelio 2");
+        m_fichier.ecrire(MiseAJourInfoPdf(m_debut, m_fin, m_taille, titre, auteur, auteur));
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *octets, qint64 taille) override
+    {
+        if (m_debut.size() < TailleDebut)
+            m_debut.append(octets, std::min(taille, TailleDebut - m_debut.size()));
+        m_tampon.append(octets, taille);
+        m_taille += taille;
+        if (m_tampon.size() >= TailleBlocEcriture)
+            vider();
+        return taille;
+    }
+
+private:
+    static constexpr qint64 TailleDebut = 4096;
+    static constexpr qint64 TailleFin = 16 * 1024;  // holds the trailer after the cross-references
+
+    void vider()
+    {
+        m_fin = (m_fin + m_tampon).right(TailleFin);
+        if (!m_erreur) {
+            try {
+                m_fichier.ecrire(m_tampon);
+            } catch (const ErreurFichier &e) {
+                m_erreur = e;
+            }
+        }
+        m_tampon.clear();
+    }
+
+    TEcritureFichier &m_fichier;
+    QByteArray m_debut, m_fin, m_tampon;
+    qint64 m_taille = 0;
+    std::optional<ErreurFichier> m_erreur;
+};
+
+} // namespace
+
+void EcrireEtatPdf(const ModeleEtat &modele, const SourceEtat &source, const QString &chemin)
+{
+    TEcritureFichier fichier(chemin);
+    SortiePdf sortie(fichier);
+    {
+        QPdfWriter pdf(&sortie);
+        pdf.setResolution(1200);
+        pdf.setTitle(modele.nom);
+        pdf.setCreator(QStringLiteral("Quantelio 2"));
+        pdf.setPageLayout(MiseEnPageEtat(modele.page));
+        QPainter p;
+        if (!p.begin(&pdf))
+            throw ErreurFichier(QStringLiteral("Impossible de produire le document PDF de l'état."));
+        CacheGlyphes cache(&pdf);
+        bool premiere = true;
+        DeroulerEtat(modele, source, [&](const PagePreparee &page) {
+            if (!premiere)
+                pdf.newPage();
+            premiere = false;
+            peindrePage(page, p, cache);
+        });
+        p.end();
+    }
+    sortie.terminer(modele.nom);
+    fichier.terminer();
 }

@@ -19,12 +19,22 @@ QByteArray EtatEnPdf(const EtatPrepare &etat);
 QByteArray EtatEnPdf(const EtatPrepare &etat, const QPageLayout &miseEnPage, int premiere = 1, int derniere = -1);
 // The template's own paper, orientation and margins.
 QPageLayout MiseEnPageEtat(const EtatPrepare &etat);
+QPageLayout MiseEnPageEtat(const PageModele &page);
 void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin);
+// Lays the report out and writes it one page at a time, each page forgotten once written: the
+// same file as EcrireEtatPdf of the prepared report, in the memory of a page.
+void EcrireEtatPdf(const ModeleEtat &modele, const SourceEtat &source, const QString &chemin);
 
 // The data cells of the report, one line per printed data band, separated by ";".
 QString EtatEnCsv(const EtatPrepare &etat);
 void EcrireEtatCsv(const EtatPrepare &etat, const QString &chemin);
+// The same file, read from the data without laying out pages.
+void EcrireEtatCsv(const ModeleEtat &modele, const SourceEtat &source, const QString &chemin);
 
 // Appends an incremental update giving the PDF a new Info dictionary. False when the
 // file does not look like a PDF we can update (it is then left unchanged).
 bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur);
+// The bytes of that update for a file of `taille` bytes written elsewhere, from its first 4 KiB
+// and its last bytes (holding its trailer); empty when it cannot be updated.
+QByteArray MiseAJourInfoPdf(const QByteArray &debut, const QByteArray &fin, qint64 taille, const QString &titre,
+                            const QString &auteur, const QString &createur);

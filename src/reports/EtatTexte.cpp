@@ -1,7 +1,5 @@
 #include "EtatTexte.h"
 
-#include <QFontMetricsF>
-
 QFont PoliceEtat(const ElementModele &e, double echelle)
 {
     QFont f(e.police);
@@ -21,41 +19,38 @@ MesureTexte::MesureTexte() : m_reference(8, 8, QImage::Format_ARGB32)
     m_reference.setDotsPerMeterY(qRound(1200 / 0.0254));
 }
 
-QString MesureTexte::cle(const QFont &f)
+int MesureTexte::police(const QFont &f)
 {
-    return f.key();
+    // A report has a few dozen fonts at most; copies of one share its data and compare at once.
+    for (size_t i = 0; i < m_polices.size(); ++i)
+        if (m_polices[i].font == f)
+            return int(i);
+    const QFontMetricsF fm(f, &m_reference);
+    m_polices.push_back({f, fm, fm.lineSpacing() / PixelsParMm, fm.ascent() / PixelsParMm, fm.maxWidth() / PixelsParMm});
+    return int(m_polices.size() - 1);
 }
 
-const MesureTexte::Metriques &MesureTexte::metriques(const QFont &f)
+double MesureTexte::mesurer(int police, const QString &ligne) const
 {
-    const QString k = cle(f);
-    auto it = m_polices.find(k);
-    if (it == m_polices.end()) {
-        const QFontMetricsF fm(f, &m_reference);
-        it = m_polices.insert(k, {fm.lineSpacing() / PixelsParMm, fm.ascent() / PixelsParMm});
-    }
-    return *it;
+    return m_polices[size_t(police)].metriques.horizontalAdvance(ligne) / PixelsParMm;
 }
 
-double MesureTexte::interligne(const QFont &f)
+double MesureTexte::largeur(int police, const QString &ligne)
 {
-    return metriques(f).interligne;
-}
-
-double MesureTexte::ascendante(const QFont &f)
-{
-    return metriques(f).ascendante;
-}
-
-double MesureTexte::largeur(const QFont &f, const QString &ligne)
-{
-    const QString k = cle(f) + QChar(1) + ligne;
+    const CleLargeur k{police, ligne};
     auto it = m_largeurs.constFind(k);
     if (it != m_largeurs.constEnd())
         return *it;
-    const double l = QFontMetricsF(f, &m_reference).horizontalAdvance(ligne) / PixelsParMm;
+    if (m_largeurs.size() >= LimiteLargeurs)
+        m_largeurs.clear();
+    const double l = mesurer(police, ligne);
     m_largeurs.insert(k, l);
     return l;
+}
+
+bool MesureTexte::tient(int police, const QString &ligne, double largeurMm)
+{
+    return largeur(police, ligne) <= largeurMm;
 }
 
 namespace {
@@ -67,36 +62,69 @@ bool estCoupure(QChar c)
     return coupures.contains(c);
 }
 
+// The largest n in [bas, haut] for which tient(n) holds, bas when none does; tient grows false
+// with n (a longer text is never narrower), so a binary search finds it.
+template<typename F>
+qsizetype plusGrand(qsizetype bas, qsizetype haut, F tient)
+{
+    while (bas < haut) {
+        const qsizetype milieu = bas + (haut - bas + 1) / 2;
+        if (tient(milieu))
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    return bas;
+}
+
 } // namespace
 
-QStringList MesureTexte::couper(const QFont &f, const QString &texte, double largeurMm)
+// Where a word too wide for the line is cut: after the last operator or separator of its widest
+// prefix that fits, or at that prefix's end when it has none.
+qsizetype MesureTexte::coupe(int police, const QString &mot, double largeurMm)
+{
+    // Prefixes are measured without being kept: each one is seen once.
+    qsizetype n = plusGrand(1, mot.size() - 1, [&](qsizetype k) { return k > 1 && mesurer(police, mot.left(k)) <= largeurMm; });
+    qsizetype c = n;
+    while (c > 1 && !estCoupure(mot.at(c - 1)))
+        --c;
+    return c > 1 ? c : n;
+}
+
+QStringList MesureTexte::couper(int police, const QString &texte, double largeurMm)
 {
     QStringList lignes;
     QString t = texte;
     t.remove(QLatin1Char('\r'));
     const QStringList paragraphes = t.split(QLatin1Char('\n'));
-    const auto tient = [&](const QString &s) { return largeur(f, s) <= largeurMm; };
     for (const QString &paragraphe : paragraphes) {
         const QStringList mots = paragraphe.split(QLatin1Char(' '));
         QString courante;
-        for (const QString &mot : mots) {
-            const QString essai = courante.isEmpty() ? mot : courante + QLatin1Char(' ') + mot;
-            if (courante.isEmpty() || tient(essai)) {
-                courante = essai;
+        qsizetype i = 0;
+        while (i < mots.size()) {
+            if (courante.isEmpty()) {
+                courante = mots.at(i++);
             } else {
-                lignes << courante;
-                courante = mot;
+                // As many of the next words as fit after the line begun, the rest on a new line.
+                const auto avec = [&](qsizetype k) {
+                    QString s = courante;
+                    for (qsizetype j = i; j < i + k; ++j)
+                        s += QLatin1Char(' ') + mots.at(j);
+                    return s;
+                };
+                const qsizetype restants = mots.size() - i;
+                const qsizetype k = tient(police, avec(restants), largeurMm)
+                    ? restants
+                    : plusGrand(0, restants - 1, [&](qsizetype n) { return n == 0 || tient(police, avec(n), largeurMm); });
+                courante = avec(k);
+                i += k;
+                if (i < mots.size()) {
+                    lignes << courante;
+                    courante = mots.at(i++);
+                }
             }
-            // A word wider than the line: cut after the last operator or separator that fits.
-            while (courante.size() > 1 && !tient(courante)) {
-                qsizetype n = courante.size() - 1;
-                while (n > 1 && !tient(courante.left(n)))
-                    --n;
-                qsizetype coupe = n;
-                while (coupe > 1 && !estCoupure(courante.at(coupe - 1)))
-                    --coupe;
-                if (coupe > 1)
-                    n = coupe;
+            while (courante.size() > 1 && !tient(police, courante, largeurMm)) {
+                const qsizetype n = coupe(police, courante, largeurMm);
                 lignes << courante.left(n);
                 courante = courante.mid(n);
             }
@@ -104,4 +132,30 @@ QStringList MesureTexte::couper(const QFont &f, const QString &texte, double lar
         lignes << courante;
     }
     return lignes;
+}
+
+bool MesureTexte::couperaitUnMot(int police, const QString &texteBrut, double largeurMm)
+{
+    QString texte = texteBrut;
+    texte.remove(QLatin1Char('\r'));
+    // No character of the Latin scripts is wider than the font's widest: a word short enough
+    // fits without being measured. The margin covers the letter spacing and kerning.
+    const double borne = m_polices[size_t(police)].avanceMax * 1.05 + 1.0 / PixelsParMm;
+    qsizetype debut = 0;
+    bool latin = true;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        const QChar c = i < texte.size() ? texte.at(i) : QChar(u' ');
+        if (c == u' ' || c == u'\n') {
+            const qsizetype n = i - debut;
+            if (n > 1 && !(latin && n * borne <= largeurMm)) {
+                if (!tient(police, texte.mid(debut, n), largeurMm))
+                    return true;
+            }
+            debut = i + 1;
+            latin = true;
+        } else {
+            latin = latin && c.unicode() < 0x0250;
+        }
+    }
+    return false;
 }

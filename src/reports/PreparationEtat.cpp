@@ -169,6 +169,11 @@ void TPreparationEtat::ConfigEtat(const InterrupteursEtat &s, const QString &TVA
 
 EtatPrepare TPreparationEtat::Preparer() const
 {
+    return PreparerEtat(Modele, Source());
+}
+
+SourceEtat TPreparationEtat::Source() const
+{
     SourceEtat source = Valeurs;
     source.tables = Tables.versTablesEtat();
     // The totals of the results tab and of the command line: the sum of the line totals, then
@@ -180,7 +185,7 @@ EtatPrepare TPreparationEtat::Preparer() const
     source.definirValeur(QStringLiteral("MontantHT"), ValeurEtat::deMonnaie(ht));
     source.definirValeur(QStringLiteral("MontantTVA"), ValeurEtat::deMonnaie(tva));
     source.definirValeur(QStringLiteral("MontantTTC"), ValeurEtat::deMonnaie(ht + tva));
-    return PreparerEtat(Modele, source);
+    return source;
 }
 
 QString TexteTauxTVA(Currency taux)
@@ -212,21 +217,32 @@ EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEt
 EtatPrepare ExecuterEtatMetre(TPreparationEtat &p, const QString &dossierEtats, const InterrupteursEtat &sw,
                               const QString &titre, const QString &nomFichier)
 {
-    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
-    p.ChargerDataResultatToisage();
-    p.ChargerEnteteEntreprise();
-    p.ChargerEnteteClient();
-    p.ConfigEtat(sw, TexteTauxTVA(p.Document().TvaProjet()), titre.trimmed(), nomFichier);
+    ChargerEtatMetre(p, dossierEtats, sw, titre, nomFichier);
     return p.Preparer();
 }
 
 EtatPrepare ExecuterEtatMarge(TPreparationEtat &p, const QString &dossierEtats)
 {
+    ChargerEtatMarge(p, dossierEtats);
+    return p.Preparer();
+}
+
+void ChargerEtatMetre(TPreparationEtat &p, const QString &dossierEtats, const InterrupteursEtat &sw, const QString &titre,
+                      const QString &nomFichier)
+{
+    p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMetre.Fr3")));
+    p.ChargerDataResultatToisage();
+    p.ChargerEnteteEntreprise();
+    p.ChargerEnteteClient();
+    p.ConfigEtat(sw, TexteTauxTVA(p.Document().TvaProjet()), titre.trimmed(), nomFichier);
+}
+
+void ChargerEtatMarge(TPreparationEtat &p, const QString &dossierEtats)
+{
     p.ChargerModele(QDir(dossierEtats).filePath(QStringLiteral("ResultatMarge.Fr3")));
     p.ChargerDataResultatToisage();
     p.ChargerEnteteEntreprise();
     p.ChargerEnteteClient();
-    return p.Preparer();
 }
 
 QStringList InstallerEtatsParDefaut(const QString &dossierEtats)

@@ -45,6 +45,8 @@ public:
     void ConfigEtat(const InterrupteursEtat &sw, const QString &TVA, const QString &Titre, const QString &NomFichier);
 
     EtatPrepare Preparer() const;
+    // What Preparer() lays the template out over: the tables, the named values and the totals.
+    SourceEtat Source() const;
     const TToisage &Document() const { return m_document; }
 
     // Writes one header object; a blank value hides the label NomLibelle. Missing objects are skipped.
@@ -72,6 +74,11 @@ EtatPrepare ExecuterEtatMarge(const TToisage &document, const QString &dossierEt
 EtatPrepare ExecuterEtatMetre(TPreparationEtat &preparation, const QString &dossierEtats, const InterrupteursEtat &sw,
                               const QString &titre, const QString &nomFichier);
 EtatPrepare ExecuterEtatMarge(TPreparationEtat &preparation, const QString &dossierEtats);
+// The same runs up to the laying out: the template loaded and filled, for a report written page
+// by page (DeroulerEtat, EcrireEtatPdf over Modele and Source()).
+void ChargerEtatMetre(TPreparationEtat &preparation, const QString &dossierEtats, const InterrupteursEtat &sw,
+                      const QString &titre, const QString &nomFichier);
+void ChargerEtatMarge(TPreparationEtat &preparation, const QString &dossierEtats);
 
 // Copies the default templates "ResultatMetre.Fr3" and "ResultatMarge.Fr3" into the folder,
 // never overwriting a usable file (one left empty or unreadable is written again). Gives the

@@ -73,5 +73,11 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
     for (const LigneDecompte &l : CdsDecompte)
         d.lignes.push_back({ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Localisation),
                             ValeurEtat::deTexte(l.Calcul), ValeurEtat::deQuantite(l.Qte, l.Decimales)});
-    return {r, p, d};
+    // Moved, not copied: a large project's tables hold a few hundred thousand values.
+    std::vector<TableEtat> tables;
+    tables.reserve(3);
+    tables.push_back(std::move(r));
+    tables.push_back(std::move(p));
+    tables.push_back(std::move(d));
+    return tables;
 }

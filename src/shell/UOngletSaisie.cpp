@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
-#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,23 +31,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int RoleFormule = Qt::UserRole;
-constexpr int RoleTag = Qt::UserRole;
-// The section or minute an item shows, to find it again once the tree is filled anew.
-constexpr int RoleObjet = Qt::UserRole + 1;
 } // namespace
-
-// The tree read from the document, and how far its minutes have been added.
-struct TOngletSaisie::TRemplissage
-{
-    TArbre arbre;
-    std::size_t rubrique = 0;
-    std::size_t minute = 0;
-};
 
 TOngletSaisie::TOngletSaisie(TFormDM *dm, QWidget *parent) : QWidget(parent), m_dm(dm)
 {
@@ -291,151 +278,6 @@ void TOngletSaisie::setSB_ParamHeight(int hauteur)
     SplitterParam->setSizes({hauteur, qMax(1, total - hauteur)});
 }
 
-// --- Tree ----------------------------------------------------------------------
-
-void TOngletSaisie::ChargerTVMinutes()
-{
-    remplirArbre(true);
-    // Filling drops the selection: back to the state without one.
-    FIdx_RubMin = -1;
-    FIdx_Min = -1;
-    ViderSaisie();
-    definirBoutons(false, false);
-    Btn_Editer->setEnabled(false);
-}
-
-void TOngletSaisie::RafraichirTVMinutes()
-{
-    // The same section or minute stays selected when it is still there (after an undo, a
-    // deletion elsewhere); one that is gone leaves no selection, as after a deletion.
-    QTreeWidgetItem *courant = TvMinutes->currentItem();
-    const QVariant objet = courant && courant->isSelected() ? courant->data(0, RoleObjet) : QVariant();
-    // A minute added or edited here reads "name [location]", the reloaded tree "name[location]":
-    // what an item showed stays while its minute is unchanged.
-    QHash<quintptr, QString> textes;
-    for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it)
-        if ((*it)->parent())
-            textes.insert((*it)->data(0, RoleObjet).value<quintptr>(), (*it)->text(0));
-    // The selection is found again at once: the tree is filled in one go.
-    remplirArbre(false);
-    QTreeWidgetItem *retrouve = nullptr;
-    for (QTreeWidgetItemIterator it(TvMinutes); *it; ++it) {
-        QTreeWidgetItem *item = *it;
-        if (objet.isValid() && item->data(0, RoleObjet) == objet)
-            retrouve = item;
-        const auto texte = textes.constFind(item->data(0, RoleObjet).value<quintptr>());
-        if (!item->parent() || texte == textes.constEnd())
-            continue;
-        const TMinutes *minute = document()->ListRubMin.at(TvMinutes->indexOfTopLevelItem(item->parent()))
-                                     ->ListMinutes.at(item->data(0, RoleTag).toInt());
-        if (*texte == texteItem(minute->Texte, minute->Localisation)
-            || *texte == texteItem(minute->Texte.trimmed(), minute->Localisation.trimmed()))
-            item->setText(0, *texte);
-    }
-    if (FEnSaisie) {
-        // The entry being validated keeps its positions and panel.
-        const QSignalBlocker bloqueur(TvMinutes);
-        TvMinutes->setCurrentItem(retrouve);
-        return;
-    }
-    FIdx_RubMin = -1;
-    FIdx_Min = -1;
-    ViderSaisie();
-    definirBoutons(false, false);
-    Btn_Editer->setEnabled(false);
-    if (retrouve)
-        TvMinutes->setCurrentItem(retrouve);
-}
-
-QTreeWidgetItem *TOngletSaisie::itemMinute(int idxRub, int idxMin) const
-{
-    if (QTreeWidgetItem *section = TvMinutes->topLevelItem(idxRub))
-        for (int i = 0; i < section->childCount(); ++i)
-            if (section->child(i)->data(0, RoleTag).toInt() == idxMin)
-                return section->child(i);
-    return nullptr;
-}
-
-void TOngletSaisie::remplirArbre(bool tranches)
-{
-    arreterRemplissage();
-    {
-        const QSignalBlocker bloqueur(TvMinutes);
-        TvMinutes->setUpdatesEnabled(false);
-        TvMinutes->clear();
-        TvMinutes->setUpdatesEnabled(true);
-    }
-    TToisage *doc = document();
-    if (!doc)
-        return;
-    FRemplissage = std::make_unique<TRemplissage>();
-    doc->ChargerTVMinutesProjet(FRemplissage->arbre);
-    int r = 0;
-    for (const TNoeudArbre &rubrique : FRemplissage->arbre) {
-        auto *item = new QTreeWidgetItem(TvMinutes, {rubrique.Texte});
-        item->setData(0, RoleTag, rubrique.Tag);
-        item->setData(0, RoleObjet, QVariant::fromValue(quintptr(doc->ListRubMin.at(r++))));
-    }
-    const int parTranche = SeuilsFond().itemsParTranche;
-    if (remplirTranche(tranches ? parTranche : -1))
-        return;
-    emit RemplissageArbre(true);
-    trancheSuivante(FNumeroRemplissage);
-}
-
-void TOngletSaisie::trancheSuivante(quint64 numero)
-{
-    // Queued: the window handles what waited (painting, input refused) between two slices.
-    QTimer::singleShot(0, this, [this, numero] {
-        if (numero != FNumeroRemplissage || !FRemplissage)
-            return; // abandoned: another fill or a close came first
-        if (remplirTranche(SeuilsFond().itemsParTranche))
-            emit RemplissageArbre(false);
-        else
-            trancheSuivante(numero);
-    });
-}
-
-bool TOngletSaisie::remplirTranche(int nombre)
-{
-    TRemplissage &r = *FRemplissage;
-    const TToisage *doc = document();
-    const QSignalBlocker bloqueur(TvMinutes);
-    TvMinutes->setUpdatesEnabled(false);
-    for (; r.rubrique < r.arbre.size() && nombre != 0; ++r.rubrique, r.minute = 0) {
-        const std::vector<TNoeudArbre> &minutes = r.arbre[r.rubrique].Enfants;
-        const TRubriqueMinutes *section = doc->ListRubMin.at(static_cast<int>(r.rubrique));
-        QList<QTreeWidgetItem *> items;
-        for (; r.minute < minutes.size() && nombre != 0; ++r.minute, --nombre) {
-            const TNoeudArbre &minute = minutes[r.minute];
-            auto *enfant = new QTreeWidgetItem({minute.Texte});
-            enfant->setData(0, RoleTag, minute.Tag);
-            enfant->setData(0, RoleObjet, QVariant::fromValue(quintptr(section->ListMinutes.at(minute.Tag))));
-            items.append(enfant);
-        }
-        QTreeWidgetItem *item = TvMinutes->topLevelItem(static_cast<int>(r.rubrique));
-        item->addChildren(items);
-        // Every section is shown open (the minutes have no children of their own).
-        item->setExpanded(true);
-        if (r.minute < minutes.size())
-            break; // this section goes on in the next slice
-    }
-    TvMinutes->setUpdatesEnabled(true);
-    if (r.rubrique < r.arbre.size())
-        return false;
-    FRemplissage.reset();
-    return true;
-}
-
-void TOngletSaisie::arreterRemplissage()
-{
-    ++FNumeroRemplissage;
-    if (!FRemplissage)
-        return;
-    FRemplissage.reset();
-    emit RemplissageArbre(false);
-}
-
 void TOngletSaisie::Fermer()
 {
     arreterRemplissage();
@@ -473,11 +315,6 @@ void TOngletSaisie::AdapterMenuSaisie(bool rubrique)
     MiEditer->setVisible(!rubrique);
     MiSupprimer->setVisible(!rubrique);
     MiCopier->setVisible(!rubrique);
-}
-
-QString TOngletSaisie::texteItem(const QString &nom, const QString &localisation) const
-{
-    return nom + QStringLiteral(" [") + localisation + QLatin1Char(']');
 }
 
 void TOngletSaisie::TvMinutesChange()
@@ -692,17 +529,13 @@ void TOngletSaisie::Btn_OkClick()
     const QString nom = lbMinuteCourante->text().trimmed();
     const TSaisieMinute valeurs = saisie();
     // One change of the document each; the tree follows from the document's signal.
-    int idxMin = FIdx_Min;
     if (FActionCourante == TaAjoutMin) {
         document->executer(CommandeAjouterMinute(*this->document(), FIdx_RubMin, FIdx_Min, nom, valeurs, FCopie));
-        idxMin = this->document()->ListRubMin.at(FIdx_RubMin)->ListMinutes.Count() - 1;
     } else if (FActionCourante == TaModifMin) {
         document->executer(CommandeModifierMinute(*this->document(), FIdx_RubMin, FIdx_Min, valeurs));
     } else {
         return;
     }
-    if (QTreeWidgetItem *item = itemMinute(FIdx_RubMin, idxMin))
-        item->setText(0, texteItem(nom, valeurs.localisation));
     emit DocumentModifie();
     Btn_AnnuleClick();
 }
@@ -734,9 +567,6 @@ void TOngletSaisie::Creer()
     emit Estomper(1);
     if (n < 0)
         return;
-    const TMinutes *minute = document()->ListRubMin.at(rubrique)->ListMinutes.at(n);
-    if (QTreeWidgetItem *item = itemMinute(rubrique, n))
-        item->setText(0, texteItem(minute->Texte, minute->Localisation));
     emit DocumentModifie();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Enumerations.h"
+#include "document/ArbreToisage.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TFormDM;
+struct TChangementMinute;
 class TFrameSaisie;
 class TPanneauPlans;
 class QToolButton;
@@ -101,8 +103,19 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    // An item's position in its section's minutes (every minute counted, also those not shown).
+    static constexpr int RoleTag = Qt::UserRole;
+    // The section or minute an item shows, to find it again once the tree is filled anew.
+    static constexpr int RoleObjet = Qt::UserRole + 1;
+
     void construire();
-    struct TRemplissage;
+    // The tree read from the document, and how far its minutes have been added.
+    struct TRemplissage
+    {
+        TArbre arbre;
+        std::size_t rubrique = 0;
+        std::size_t minute = 0;
+    };
     // Fills the tree from the document; in slices when `tranches` and the project is large.
     void remplirArbre(bool tranches);
     // Adds up to `nombre` minutes of the fill in progress; true once the tree is full.
@@ -119,9 +132,10 @@ private:
     void activerLecture(bool actif);
     void definirBoutons(bool ajouterCreer, bool copierSupprimer);
     int sectionSelection() const;
-    QString texteItem(const QString &nom, const QString &localisation) const;
     TSaisieMinute saisie() const;
-    QTreeWidgetItem *itemMinute(int idxRub, int idxMin) const;
+    // The changed minute's item alone updated, added or removed; false when the tree cannot
+    // follow that way (then it is filled anew). `suivi` becomes null when its item goes.
+    bool appliquerChangement(const TChangementMinute &changement, QTreeWidgetItem *&suivi);
     void construirePlans();
 
     TFormDM *m_dm;

@@ -42,7 +42,7 @@ private slots:
         doc.AjouterMinute(0, QStringLiteral("Enduit"), QString(), 1, false);
         doc.AjouterMinute(1, QStringLiteral("Seul"), QString(), 0, false);
         doc.ChargerTVMinutesProjet(arbre);
-        QCOMPARE(decrire(arbre), QStringLiteral("Murs:0[Peinture[Salon]:4,Enduit[]:5] | Catalogue:0[]"));
+        QCOMPARE(decrire(arbre), QStringLiteral("Murs:0[Peinture [Salon]:4,Enduit []:5] | Catalogue:0[]"));
     }
 
     void prestations()

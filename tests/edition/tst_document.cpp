@@ -192,6 +192,60 @@ private slots:
         QCOMPARE(OctetsSauves(d.toisage(), essai), change);
     }
 
+    // A change of one measured minute says which while minutesChange() is emitted, and its
+    // undo says the inverse; other changes of the minutes say nothing (every minute to show again).
+    void uneMinuteSignalee_data()
+    {
+        QTest::addColumn<Changement>("changement");
+        // Seen on doing, undoing, redoing: "A" added, "R" taken out, "M" replaced, then section and
+        // position ("N": the section's count before the change), or "tout".
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("ajouter") << Changement([](TDocument &d) {
+            d.executer(CommandeAjouterMinute(d.toisage(), 1, 0, QStringLiteral("Murs 2"), saisie(QStringLiteral("Cave"), QString(), {})));
+        }) << QStringLiteral("A 1 N | R 1 N | A 1 N");
+        QTest::newRow("modifier") << Changement([](TDocument &d) {
+            d.executer(CommandeModifierMinute(d.toisage(), 0, 2, saisie(QStringLiteral("Salon"), QStringLiteral("7,25"), {})));
+        }) << QStringLiteral("M 0 2 | M 0 2 | M 0 2");
+        QTest::newRow("supprimer") << Changement([](TDocument &d) {
+            d.executer(CommandeSupprimerMinute(d.toisage(), 1, 2));
+        }) << QStringLiteral("R 1 2 | A 1 2 | R 1 2");
+        QTest::newRow("déplacer") << Changement([](TDocument &d) {
+            d.executer(CommandeDeplacerMinute(d.toisage(), 0, 3, 2));
+        }) << QStringLiteral("tout | tout | tout");
+        QTest::newRow("créer hors modèle") << Changement([](TDocument &d) {
+            TMinuteHorsModele m;
+            m.idxRubMin = 0;
+            m.idxRubPrest = 0;
+            m.texte = QStringLiteral("Dépose");
+            m.unite = QStringLiteral("m2");
+            m.quantite = QStringLiteral("2");
+            d.executer(CommandeCreerMinute(m));
+        }) << QStringLiteral("A 0 N | R 0 N | A 0 N");
+    }
+
+    void uneMinuteSignalee()
+    {
+        QFETCH(Changement, changement);
+        QFETCH(QString, attendu);
+        TDocument d;
+        ouvrirProjet(d);
+        const int rubrique = attendu.section(QLatin1Char(' '), 1, 1).toInt();
+        attendu.replace(QLatin1Char('N'), QString::number(d.toisage().ListRubMin.at(rubrique)->ListMinutes.Count()));
+        QStringList vus;
+        connect(&d, &TDocument::minutesChange, this, [&] {
+            const TChangementMinute *c = d.changementMinute();
+            vus << (c ? QStringLiteral("%1 %2 %3").arg(QLatin1String(c->genre == TChangementMinute::Ajout ? "A"
+                                                                     : c->genre == TChangementMinute::Retrait ? "R" : "M"))
+                            .arg(c->rubrique).arg(c->minute)
+                      : QStringLiteral("tout"));
+        });
+        changement(d);
+        d.annuler();
+        d.retablir();
+        QCOMPARE(vus.join(QStringLiteral(" | ")), attendu);
+        QVERIFY(!d.changementMinute());
+    }
+
     // Undo puts back the very objects, at their places, with their ids.
     void memesObjetsAuxMemesPlaces()
     {

@@ -29,7 +29,9 @@ private slots:
     {
         QTest::addColumn<QString>("sortie");
         QTest::newRow("PDF") << u"pdf"_s;
+        QTest::newRow("PDF page à page") << u"pdf-flux"_s;
         QTest::newRow("CSV de l'état") << u"csv"_s;
+        QTest::newRow("CSV sans mise en page") << u"csv-flux"_s;
         QTest::newRow("export") << u"export"_s;
         QTest::newRow("modèles d'état") << u"etats"_s;
     }
@@ -42,14 +44,20 @@ private slots:
         RemplirDocumentEssai(doc, 30);
         const EtatPrepare etat = ExecuterEtatMetre(doc, m_etats.path(), InterrupteursEtat(), u"Devis"_s, u"Devis"_s,
                                                    [](const QString &) {});
+        TPreparationEtat preparation(doc);
+        ChargerEtatMetre(preparation, m_etats.path(), InterrupteursEtat(), u"Devis"_s, u"Devis"_s);
         QStringList lignes;
         ChargerExport(doc, lignes, u";"_s, u","_s, ChampsExportParDefaut);
-        const QString cible = dossier.filePath(u"sortie."_s + sortie);
+        const QString cible = dossier.filePath(u"sortie."_s + sortie.section(u'-', 0, 0));
         const auto enregistrer = [&] {
             if (sortie == u"pdf"_s)
                 EcrireEtatPdf(etat, cible);
+            else if (sortie == u"pdf-flux"_s)
+                EcrireEtatPdf(preparation.Modele, preparation.Source(), cible);
             else if (sortie == u"csv"_s)
                 EcrireEtatCsv(etat, cible);
+            else if (sortie == u"csv-flux"_s)
+                EcrireEtatCsv(preparation.Modele, preparation.Source(), cible);
             else if (sortie == u"export"_s)
                 EcrireExport(cible, lignes);
             else
@@ -70,7 +78,7 @@ private slots:
         QVERIFY(bilan.echecs >= 5);
         QCOMPARE(bilan.intacts, bilan.echecs);
         qInfo("%s : %d appels d'écriture mis en échec, fichiers intacts après chacun", qPrintable(sortie), bilan.echecs);
-        if (sortie == u"pdf"_s) {
+        if (sortie.startsWith(u"pdf"_s)) {
             QFile pdf(cible);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             const QByteArray octets = pdf.readAll();

@@ -4,6 +4,8 @@
 #include "shell/UFrameSaisie.h"
 #include "shell/UOngletSaisie.h"
 #include "shell/USelectionMinute.h"
+#include "edition/Document.h"
+#include "edition/OperationsMinutes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,6 +65,8 @@ private slots:
     void creerAjouteLItem();
     void menuContextuel();
     void localisationSurUneLigne();
+    void arbreSuitUneMinuteEnPlace_data();
+    void arbreSuitUneMinuteEnPlace();
 
 private:
     template<typename T> T *enfant(const char *nom) const
@@ -79,6 +83,8 @@ private:
     // A measured minute already in the document at the end of section 0 (index 3).
     void ajouterMinuteMesuree();
     TToisage *doc() const { return m_dm->MainToisage; }
+    // Every item as "section/text/position", in the tree's order.
+    QStringList decrireArbre() const;
 
     std::unique_ptr<TFormDM> m_dm;
     std::unique_ptr<TOngletSaisie> m_onglet;
@@ -459,3 +465,73 @@ void TestOngletSaisie::localisationSurUneLigne()
 
 QTEST_MAIN(TestOngletSaisie)
 #include "tst_ongletsaisie.moc"
+
+QStringList TestOngletSaisie::decrireArbre() const
+{
+    QStringList d;
+    for (int r = 0; r < arbre()->topLevelItemCount(); ++r) {
+        QTreeWidgetItem *section = arbre()->topLevelItem(r);
+        d << section->text(0);
+        for (int i = 0; i < section->childCount(); ++i)
+            d << QStringLiteral("%1/%2/%3").arg(r).arg(section->child(i)->text(0)).arg(section->child(i)->data(0, Qt::UserRole).toInt());
+    }
+    return d;
+}
+
+void TestOngletSaisie::arbreSuitUneMinuteEnPlace_data()
+{
+    // Steps on the document: "+" adds a minute at the end of section 0, "-N" deletes minute N of
+    // section 0, "mN" changes minute N's location, "<" undoes, ">" redoes.
+    QTest::addColumn<QString>("etapes");
+    QTest::newRow("ajout") << QStringLiteral("+");
+    QTest::newRow("modification") << QStringLiteral("m5");
+    QTest::newRow("suppression au milieu") << QStringLiteral("-4");
+    QTest::newRow("suppression annulée") << QStringLiteral("-4 <");
+    QTest::newRow("suppression annulée puis rétablie") << QStringLiteral("-5 < >");
+    QTest::newRow("modification annulée") << QStringLiteral("m6 <");
+    QTest::newRow("ajout annulé puis rétabli") << QStringLiteral("+ < >");
+}
+
+void TestOngletSaisie::arbreSuitUneMinuteEnPlace()
+{
+    QFETCH(QString, etapes);
+    // Four measured minutes after the three catalogue ones of section 0, one between them not shown.
+    for (const char *lieu : {"Salon", "Chambre", "Entrée", "Cuisine"})
+        doc()->AjouterMinute(0, QStringLiteral("Murs pièce"), QString::fromUtf8(lieu), 1, false);
+    doc()->AjouterMinute(0, QStringLiteral("Modèle caché"), QString(), 0, false);
+    doc()->AjouterMinute(0, QStringLiteral("Plafond"), QStringLiteral("Bureau"), 1, false);
+    m_onglet->ChargerTVMinutes();
+    // The first measured minute, selected: an item the changes leave alone.
+    QTreeWidgetItem *garde = arbre()->topLevelItem(0)->child(0);
+    constexpr int RoleTemoin = Qt::UserRole + 7;  // survives only if the item is never made again
+    garde->setData(0, RoleTemoin, true);
+    selectionner(0, 0);
+    TDocument *d = m_dm->Document;
+    for (const QString &e : etapes.split(QLatin1Char(' '))) {
+        if (e == QLatin1String("+")) {
+            TSaisieMinute saisie;
+            saisie.localisation = QStringLiteral("Véranda");
+            d->executer(CommandeAjouterMinute(*doc(), 0, 0, QStringLiteral("Murs pièce"), saisie));
+        } else if (e.startsWith(QLatin1Char('-'))) {
+            d->executer(CommandeSupprimerMinute(*doc(), 0, e.mid(1).toInt()));
+        } else if (e.startsWith(QLatin1Char('m'))) {
+            TSaisieMinute saisie;
+            saisie.localisation = QStringLiteral("Lieu changé");
+            d->executer(CommandeModifierMinute(*doc(), 0, e.mid(1).toInt(), saisie));
+        } else if (e == QLatin1String("<")) {
+            d->annuler();
+        } else {
+            d->retablir();
+        }
+    }
+    const QStringList suivi = decrireArbre();
+    // Updated in place: the items left alone are the same objects, the selection stays.
+    QCOMPARE(arbre()->topLevelItem(0)->child(0), garde);
+    QVERIFY(garde->data(0, RoleTemoin).toBool());
+    QCOMPARE(arbre()->currentItem(), garde);
+    QVERIFY(garde->isSelected());
+    QCOMPARE(enfant<QLabel>("lbMinuteCourante")->text(), QStringLiteral("Murs pièce"));
+    // And what a tree read again from the document shows, labels included.
+    m_onglet->ChargerTVMinutes();
+    QCOMPARE(suivi, decrireArbre());
+}
