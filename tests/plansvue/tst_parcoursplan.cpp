@@ -170,6 +170,8 @@ void TestParcoursPlan::parcours()
     QCOMPARE(m_vue->Page()->Echelle.Denominateur, 50.0);
     m_w->findChild<QAction *>(QStringLiteral("MenuRetablir"))->trigger();
     QCOMPARE(parametre(minute, 0)->Valeur, QStringLiteral("8,40+6,30+8,40+6,30"));
+    QCOMPARE(parametre(minute, 1)->Valeur, QStringLiteral("8,40*6,30"));
+    QVERIFY(m_plans->Anomalies().isEmpty());
 
     // The perimeter typed over: the results tab tells it among the anomalies.
     {
@@ -196,6 +198,7 @@ void TestParcoursPlan::parcours()
     // Resolved from the list of measurements: the minute takes the measurement's value.
     m_vue->setSelectionnee(0);
     CapturerPlan(m_w, QStringLiteral("parcours-liste-mesures"));
+    QCOMPARE(m_plans->Anomalies().size(), 1);
     m_plans->MettreAJourLien(0);
     QCOMPARE(parametre(minute, 0)->Valeur, QStringLiteral("8,40+6,30+8,40+6,30"));
     QVERIFY(m_plans->Anomalies().isEmpty());

@@ -69,6 +69,8 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
                 FMinutesChangees = true; // the entry is being kept
             else if (FOnglet)
                 surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+            // A parameter typed over or brought back: the list tells it at once.
+            remplirMesures();
         });
     FDossier = dossierSecours();
     remplirListe();

@@ -169,6 +169,7 @@ void TPanneauPlans::modeSaisieChange(bool enSaisie)
         reprendrePage();
     }
     FVue->update();
+    remplirMesures();
 }
 
 void TPanneauPlans::minuteChoisie()
