@@ -41,6 +41,7 @@ void TToisage::Vider()
     FChemin.clear();
     FIsModified = false;
     FIsModele = false;
+    FAPlans = false;
     FListToisage.clear();
     FTexteInfo.clear();
     FTexteBlocNote.clear();

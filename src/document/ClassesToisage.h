@@ -171,6 +171,10 @@ public:
     QUANTELIO_PROPRIETE_TEXTE(CodPostProjet, FCodPostProjet)
     QUANTELIO_PROPRIETE_TEXTE(VilleProjet, FVilleProjet)
     QUANTELIO_PROPRIETE_TEXTE(TitreImpression, FTitreImpression)
+    // The project has plans, in the folder « <nom du projet>.plans » beside its file: a copy
+    // found without that folder can say so (header record 70, unknown to earlier readers).
+    bool APlans() const { return FAPlans; }
+    void setAPlans(bool plans) { FAPlans = plans; }
     QUANTELIO_PROPRIETE_TEXTE(NomEntreprise, FNomEnt)
     QUANTELIO_PROPRIETE_TEXTE(AdresseEntreprise, FAdr1Ent)
     QUANTELIO_PROPRIETE_TEXTE(ComplAdrEntreprise, FAdr2Ent)
@@ -356,6 +360,7 @@ private:
         FVilleClient, FTelFixeClient, FTelPortableClient, FMailClient;
     QString FNatureProjet, FAdr1Projet, FAdr2Projet, FAdr3Projet, FCodPostProjet, FVilleProjet;
     QString FTitreImpression;
+    bool FAPlans = false;
     QDate FDateProjet;
     Currency FHtProjet;
     Currency FTvaProjet;

@@ -192,6 +192,9 @@ private:
                                        &d.FSiretEnt, &d.FTelFixeEnt, &d.FTelPortableEnt};
         for (int i = 0; i < 11; ++i)
             texteEntete(i + 21, *entreprise[i]);
+        // Only when there are plans: a project without keeps the lines it always had.
+        if (d.FAPlans)
+            ligne(u"0370", QStringLiteral("O"));
     }
 
     const TToisage &d;

@@ -701,6 +701,7 @@ private:
         case 30: d.FTelFixeEnt = texte(); break;
         case 31: d.FTelPortableEnt = texte(); break;
         case 33: d.FTitreImpression = texte(); break;
+        case 70: d.FAPlans = texte() == u"O"; break;
         default: break; // 32 and unknown fields are ignored
         }
     }

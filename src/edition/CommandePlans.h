@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edition/CommandeDocument.h"
+#include "plans/LiensMinutes.h"
 #include "plans/PlansProjet.h"
 
 #include <QObject>
@@ -28,6 +29,8 @@ public:
 
     TPlansProjet &plans() { return m_plans; }
     const TPlansProjet &plans() const { return m_plans; }
+    // The plans as the last command left them.
+    const TPlansProjet &reference() const { return m_reference; }
 
     // The plans of another project (opened, new, closed): nothing of them to undo.
     void remplacer(TPlansProjet plans);
@@ -40,6 +43,12 @@ public:
     std::unique_ptr<TCommandeDocument> commande(const QString &texte);
     // The same, run at once in `document`'s history. False when nothing changed.
     bool valider(TDocument &document, const QString &texte);
+    // Like commande(), with the parameters that followed their measurement (MisesAJourLiens)
+    // written in the same command, so that « Annuler » takes both back together. The minute
+    // of identity `enSaisie` is being entered: its updates are left in `aEcrire`, for its
+    // entry lines, rather than made.
+    std::unique_ptr<TCommandeDocument> commandeSuivie(const QString &texte, const TToisage &doc, quint64 enSaisie,
+                                                      QList<TMiseAJourParametre> &aEcrire);
 
 signals:
     // Undo or redo put other plans in place: what is shown of them is to be shown again.
@@ -52,6 +61,11 @@ private:
     TPlansProjet m_plans;
     TPlansProjet m_reference; // the plans as the history last left them
 };
+
+// The parameters take their new texts: one change of each minute concerned; none when the
+// list is empty or names no minute of the document.
+std::unique_ptr<TCommandeDocument> CommandeMettreAJourParametres(const TToisage &doc,
+                                                                 const QList<TMiseAJourParametre> &miseAJour);
 
 // One edit of the plans: the plans before and after it.
 class TCommandePlans : public TCommandeDocument

@@ -68,3 +68,89 @@ TPlansProjet PlansAEcrire(const TPlansProjet &plans, const TToisage &doc)
     });
     return copie;
 }
+
+namespace {
+
+// The parameter a link feeds, with the decimals of its unit; null when gone.
+const TParametre *parametreLie(const TToisage &doc, const TLienMinute &lien, int &rubrique, int &minute, int &decimales)
+{
+    if (!PlaceMinute(doc, lien.Identite, rubrique, minute))
+        return nullptr;
+    const int index = doc.ParametreExiste(rubrique, minute, lien.Code);
+    if (index < 0)
+        return nullptr;
+    const TParametre *p = doc.ListRubMin[rubrique]->ListMinutes[minute]->ListParam[index];
+    decimales = doc.RenvoiNbDecimaleUnite(p->Unite);
+    return p;
+}
+
+const TMesure *memeLien(const TPlan &plan, int page, const TLienMinute &lien)
+{
+    const TPagePlan *p = plan.TrouverPage(page);
+    if (!p)
+        return nullptr;
+    for (const TMesure &m : p->Mesures)
+        if (m.Lien.Identite == lien.Identite && m.Lien.Code == lien.Code)
+            return &m;
+    return nullptr;
+}
+
+} // namespace
+
+QList<TEcartMesure> EcartsMesures(const TPlansProjet &plans, const TToisage &doc)
+{
+    QList<TEcartMesure> ecarts;
+    for (const TPlan &plan : plans.Plans)
+        for (const TPagePlan &page : plan.Pages)
+            for (int i = 0; i < page.Mesures.size(); ++i) {
+                const TMesure &m = page.Mesures[i];
+                int rubrique = -1;
+                int minute = -1;
+                int decimales = 2;
+                const TParametre *p = parametreLie(doc, m.Lien, rubrique, minute, decimales);
+                if (!p)
+                    continue;
+                const QString attendu = TexteMesure(m, page.Echelle.Echelle(), decimales);
+                if (!attendu.isEmpty() && attendu != p->Valeur)
+                    ecarts.append({rubrique, minute, m.Lien.Code, m.Nom, attendu, p->Valeur, plan.Fichier, page.Index, i});
+            }
+    return ecarts;
+}
+
+QString LigneEcart(const TEcartMesure &e, const TToisage &doc)
+{
+    const TMinutes *minute = doc.ListRubMin[e.Rubrique]->ListMinutes[e.Minute];
+    return QStringLiteral("Rubrique : %1 - Minute : %2 [%3] - Paramètre [%4] : valeur différente de la mesure du plan « %5 » "
+                          "(%6 attendu, %7 saisi)")
+        .arg(doc.ListRubMin[e.Rubrique]->Texte, minute->Texte, minute->Localisation, e.Code, e.Mesure, e.Attendu, e.Trouve);
+}
+
+QList<TMiseAJourParametre> MisesAJourLiens(const TPlansProjet &avant, const TPlansProjet &apres, const TToisage &doc)
+{
+    QList<TMiseAJourParametre> liste;
+    for (const TPlan &plan : apres.Plans) {
+        const TPlan *ancien = nullptr;
+        for (const TPlan &a : avant.Plans)
+            if (a.Fichier == plan.Fichier)
+                ancien = &a;
+        if (!ancien)
+            continue;
+        for (const TPagePlan &page : plan.Pages) {
+            const TPagePlan *pageAvant = ancien->TrouverPage(page.Index);
+            for (const TMesure &m : page.Mesures) {
+                int rubrique = -1;
+                int minute = -1;
+                int decimales = 2;
+                const TParametre *p = parametreLie(doc, m.Lien, rubrique, minute, decimales);
+                const TMesure *m0 = p && pageAvant ? memeLien(*ancien, page.Index, m.Lien) : nullptr;
+                if (!m0)
+                    continue;
+                const QString texteAvant = TexteMesure(*m0, pageAvant->Echelle.Echelle(), decimales);
+                const QString texte = TexteMesure(m, page.Echelle.Echelle(), decimales);
+                if (!texte.isEmpty() && texte != texteAvant && p->Valeur == texteAvant)
+                    liste.append({m.Lien.Identite, m.Lien.Code, texteAvant, texte});
+            }
+        }
+    }
+    return liste;
+}

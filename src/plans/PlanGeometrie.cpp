@@ -1,9 +1,6 @@
 #include "PlanGeometrie.h"
 
-#include "common/Fonctions.h"
-
 #include <QLineF>
-#include <QStringList>
 #include <cmath>
 
 namespace Geometrie {
@@ -87,29 +84,3 @@ TEchelle TEchelle::DepuisEchelleImprimee(double denominateur)
         return {};
     return {denominateur * 0.0254 / 72.0};
 }
-
-namespace TexteFormule {
-
-QString Longueur(const QList<double> &segmentsMetres)
-{
-    QStringList parts;
-    for (double s : segmentsMetres)
-        parts.append(FormatDecimal(s, 2));
-    return parts.join(QLatin1Char('+'));
-}
-
-QString Surface(double aire, const QList<double> &deductions, int decimales)
-{
-    decimales = qBound(0, decimales, 6);
-    QString texte = FormatDecimal(aire, decimales);
-    for (double d : deductions)
-        texte += QLatin1Char('-') + FormatDecimal(d, decimales);
-    return texte;
-}
-
-QString Comptage(int nombre)
-{
-    return QString::number(nombre);
-}
-
-} // namespace TexteFormule

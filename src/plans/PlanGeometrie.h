@@ -43,16 +43,3 @@ struct TEchelle
     // denominateur × 0.0254 / 72 metres on site.
     static TEchelle DepuisEchelleImprimee(double denominateur);
 };
-
-// The texts written into a parameter line, with the locale's decimal separator, so the
-// formula keeps the trace of how the value was measured.
-namespace TexteFormule {
-
-// Each segment in metres rounded to the centimetre, joined by "+": « 4,20+3,15+4,20 ».
-QString Longueur(const QList<double> &segmentsMetres);
-// The area rounded to `decimales`, then "-" and each deduction rounded alike: « 18,42-1,89 ».
-QString Surface(double aire, const QList<double> &deductions, int decimales);
-// A count as an integer.
-QString Comptage(int nombre);
-
-} // namespace TexteFormule

@@ -7,12 +7,14 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 const QString Format = QStringLiteral("quantelio2-plans");
 
-const char *const NomsTypes[] = {"longueur", "perimetre", "surface", "comptage"};
+const char *const NomsTypes[] = {"longueur", "perimetre", "surface", "comptage", "murs"};
+constexpr int NombreTypes = int(std::size(NomsTypes));
 
 QJsonArray versJson(const QPointF &p)
 {
@@ -61,6 +63,13 @@ QJsonObject versJson(const TMesure &m)
         for (const TPolyligne &t : m.Deductions)
             trous.append(versJson(t));
         o[u"deductions"] = trous;
+    }
+    if (m.Type == TTypeMesure::Murs) {
+        o[u"hauteur"] = m.Hauteur;
+        QJsonArray ouvertures;
+        for (const QSizeF &t : m.Ouvertures)
+            ouvertures.append(QJsonArray{t.width(), t.height()});
+        o[u"ouvertures"] = ouvertures;
     }
     o[u"valeur"] = m.Valeur;
     o[u"couleur"] = m.Couleur;
@@ -174,9 +183,9 @@ public:
         m.Nom = texte(o, QStringLiteral("nom"), ou);
         const QString type = texte(o, QStringLiteral("type"), ou);
         int k = 0;
-        while (k < 4 && type != QLatin1String(NomsTypes[k]))
+        while (k < NombreTypes && type != QLatin1String(NomsTypes[k]))
             ++k;
-        if (k == 4)
+        if (k == NombreTypes)
             refuser(QStringLiteral("%1.type « %2 » inconnu").arg(ou, type));
         m.Type = TTypeMesure(k);
         m.Points = points(membre(o, QStringLiteral("points"), ou), ou + QStringLiteral(".points"));
@@ -184,6 +193,15 @@ public:
             const QJsonArray trous = tableau(o.value(u"deductions"), ou + QStringLiteral(".deductions"));
             for (qsizetype i = 0; i < trous.size(); ++i)
                 m.Deductions.append(points(trous[i], QStringLiteral("%1.deductions[%2]").arg(ou).arg(i)));
+        }
+        if (m.Type == TTypeMesure::Murs) {
+            m.Hauteur = nombre(o, QStringLiteral("hauteur"), ou);
+            const QString ouOuvertures = ou + QStringLiteral(".ouvertures");
+            const QJsonArray ouvertures = tableau(membre(o, QStringLiteral("ouvertures"), ou), ouOuvertures);
+            for (qsizetype i = 0; i < ouvertures.size(); ++i) {
+                const QPointF t = point(ouvertures[i], QStringLiteral("%1[%2]").arg(ouOuvertures).arg(i));
+                m.Ouvertures.append(QSizeF(t.x(), t.y()));
+            }
         }
         m.Valeur = nombre(o, QStringLiteral("valeur"), ou);
         m.Couleur = texte(o, QStringLiteral("couleur"), ou);
@@ -237,6 +255,8 @@ public:
 
 QByteArray EcrirePlansJson(const TPlansProjet &plans)
 {
+    // Version 1 as long as nothing needs more: a reader of version 1 keeps reading it.
+    int version = 1;
     QJsonArray liste;
     for (const TPlan &p : plans.Plans) {
         QJsonObject o;
@@ -251,8 +271,11 @@ QByteArray EcrirePlansJson(const TPlansProjet &plans)
             po[u"page"] = page.Index;
             po[u"echelle"] = versJson(page.Echelle);
             QJsonArray mesures;
-            for (const TMesure &m : page.Mesures)
+            for (const TMesure &m : page.Mesures) {
                 mesures.append(versJson(m));
+                if (m.Type == TTypeMesure::Murs)
+                    version = 2;
+            }
             po[u"mesures"] = mesures;
             pages.append(po);
         }
@@ -261,7 +284,7 @@ QByteArray EcrirePlansJson(const TPlansProjet &plans)
     }
     QJsonObject racine;
     racine[u"format"] = Format;
-    racine[u"version"] = VersionPlansJson;
+    racine[u"version"] = version;
     racine[u"plans"] = liste;
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }

@@ -21,10 +21,11 @@
 //                | { "mode": "imprimee", "metresParUnite": m, "denominateur": 50 },
 //       "mesures": [ {
 //         "nom": "Murs",
-//         "type": "longueur" | "perimetre" | "surface" | "comptage",
+//         "type": "longueur" | "perimetre" | "surface" | "comptage" | "murs" (version 2),
 //         "points": [[x, y], ...],         page units: PDF points (1/72 inch), or pixels
 //                                           of the original picture
 //         "deductions": [[[x, y], ...], ...],   surfaces only
+//         "hauteur": h, "ouvertures": [[largeur, hauteur], ...],   walls only, in metres
 //         "valeur": v,                      m, m² or count with the page's scale
 //         "couleur": "#rrggbb",
 //         "minute": { "rubrique": i, "minute": j, "texte": "...", "localisation": "...",
@@ -35,9 +36,10 @@
 // }
 //
 // A later version may add members; a reader of version 1 refuses a file of a newer version
-// rather than drop what it does not know on the next save.
+// rather than drop what it does not know on the next save. Version 2 adds walls; a file
+// without them is still written as version 1.
 
-constexpr int VersionPlansJson = 1;
+constexpr int VersionPlansJson = 2;
 
 QByteArray EcrirePlansJson(const TPlansProjet &plans);
 // Throws ErreurFichier « plans.json endommagé : <raison> » when the text is not a plans file

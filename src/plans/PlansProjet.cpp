@@ -1,5 +1,7 @@
 #include "PlansProjet.h"
 
+#include "FormuleMesure.h"
+
 TEchellePage TEchellePage::Calibrer(const QPointF &a, const QPointF &b, double metres)
 {
     TEchellePage page;
@@ -59,36 +61,19 @@ double ValeurMesure(const TMesure &mesure, const TEchelle &echelle)
     }
     case TTypeMesure::Comptage:
         return double(mesure.Points.size());
+    case TTypeMesure::Murs: {
+        double murs = Geometrie::Perimetre(mesure.Points) * facteur * mesure.Hauteur;
+        for (const QSizeF &o : mesure.Ouvertures)
+            murs -= o.width() * o.height();
+        return murs;
+    }
     }
     return 0.0;
 }
 
 QString TexteMesure(const TMesure &mesure, const TEchelle &echelle, int decimales)
 {
-    if (mesure.Type == TTypeMesure::Comptage)
-        return TexteFormule::Comptage(int(mesure.Points.size()));
-    if (!echelle.Definie())
-        return QString();
-    auto enMetres = [&echelle](QList<double> segments) {
-        for (double &s : segments)
-            s = echelle.EnMetres(s);
-        return segments;
-    };
-    switch (mesure.Type) {
-    case TTypeMesure::Longueur:
-        return TexteFormule::Longueur(enMetres(Geometrie::Segments(mesure.Points)));
-    case TTypeMesure::Perimetre:
-        return TexteFormule::Longueur(enMetres(Geometrie::SegmentsFermes(mesure.Points)));
-    case TTypeMesure::Surface: {
-        QList<double> trous;
-        for (const TPolyligne &trou : mesure.Deductions)
-            trous.append(echelle.EnMetresCarres(Geometrie::Aire(trou)));
-        return TexteFormule::Surface(echelle.EnMetresCarres(Geometrie::Aire(mesure.Points)), trous, decimales);
-    }
-    case TTypeMesure::Comptage:
-        break;
-    }
-    return QString();
+    return FormuleMesure(mesure, echelle, decimales).Texte;
 }
 
 QString NomTypeMesure(TTypeMesure type)
@@ -102,6 +87,8 @@ QString NomTypeMesure(TTypeMesure type)
         return QStringLiteral("Surface");
     case TTypeMesure::Comptage:
         return QStringLiteral("Comptage");
+    case TTypeMesure::Murs:
+        return QStringLiteral("Murs");
     }
     return QString();
 }

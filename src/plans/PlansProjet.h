@@ -4,12 +4,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 // The plans of a project and the measurements taken on them. They live beside the project
 // file, in the folder « <nom du projet>.plans », never inside the project file.
 
-enum class TTypeMesure { Longueur, Perimetre, Surface, Comptage };
+// Murs: the outline of a room, its height and its openings, giving the area of its walls.
+enum class TTypeMesure { Longueur, Perimetre, Surface, Comptage, Murs };
 
 // The parameter line a measurement was written into, and its minute.
 // In plans.json the minute is known by its place in the document (section, position in
@@ -35,6 +37,9 @@ struct TMesure
     TPolyligne Points;
     // Openings and holes drawn inside a surface, taken off its area.
     QList<TPolyligne> Deductions;
+    // Walls: the height of the room and the openings taken off (width × height), in metres.
+    double Hauteur = 0.0;
+    QList<QSizeF> Ouvertures;
     // The value with the page's scale when it was last computed (m, m², count), in page
     // units while the page has no scale.
     double Valeur = 0.0;
@@ -92,9 +97,9 @@ struct TPlansProjet
 // Value of a measurement with a scale: metres, square metres (less the deductions) or a
 // count; page units (square page units) when the scale is not set.
 double ValeurMesure(const TMesure &mesure, const TEchelle &echelle);
-// What the measurement writes into a parameter line (see TexteFormule); `decimales` are
+// What the measurement writes into a parameter line (see FormuleMesure); `decimales` are
 // those of the parameter's unit, used for areas. Empty when the page has no scale and the
 // measurement is not a count.
 QString TexteMesure(const TMesure &mesure, const TEchelle &echelle, int decimales);
-// French name of a kind: « Longueur », « Périmètre », « Surface », « Comptage ».
+// French name of a kind: « Longueur », « Périmètre », « Surface », « Comptage », « Murs ».
 QString NomTypeMesure(TTypeMesure type);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -37,6 +38,9 @@ public:
 
     // Filled by the computation, shown by the results tab.
     QStringList ListAnomalies;
+    // Anomalies found outside the document, asked for each time the results are shown: the
+    // parameters that no longer hold what the plan's measurement gives (the plans panel).
+    std::function<QStringList()> AnomaliesPlans;
 
     // The theme every window uses: a Qt style sheet, empty for the toolkit's own look.
     QString SBMain;

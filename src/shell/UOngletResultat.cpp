@@ -107,6 +107,7 @@ void TOngletResultat::Afficher()
 void TOngletResultat::Montrer()
 {
     // The anomalies are told first; the results follow, their failing lines counted for 0.
+    ActualiserEtatCalcul();
     if (!m_dm->ListAnomalies.isEmpty()) {
         emit estomper(0.2);
         OuvrirMemo(m_dm, TMemoAnomalies, window());

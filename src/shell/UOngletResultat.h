@@ -101,6 +101,8 @@ private:
     void Montrer();
     void MontrerFaute(const QString &message);
     void ActualiserEtatCalcul();
+    // The computation's anomalies, then those of the plans as they are now.
+    void RassemblerAnomalies();
     bool ConfirmerAnomalies();
     QTreeWidgetItem *itemSelectionne() const;
     void ActiverDeplacementPrest();
@@ -142,6 +144,8 @@ private:
     std::size_t FEmpreinte = 0; // EmpreinteCalcul after the last computation
     bool FCalculValide = false;
     int FNbAnomalies = 0;
+    QStringList FLignesCalcul; // the anomalies of the last sound computation
+    int FNbEcartsPlans = 0;
     TTacheFond *FCalcul = nullptr;
     bool FCalculDemande = false; // a computation on another thread is asked for or running
 

@@ -119,7 +119,7 @@ void TOngletResultat::LancerCalcul()
 
 void TOngletResultat::PrendreResultat(const ResultatCalcul &resultat)
 {
-    m_dm->ListAnomalies = resultat.lignes;
+    FLignesCalcul = resultat.lignes;
     FNbAnomalies = resultat.nombre;
     FCalculValide = true;
     FCalculAJour = true;
@@ -127,10 +127,20 @@ void TOngletResultat::PrendreResultat(const ResultatCalcul &resultat)
     ActualiserEtatCalcul();
 }
 
+void TOngletResultat::RassemblerAnomalies()
+{
+    // The plans are beside the document: a parameter may have been typed over or a plan's scale
+    // changed without the computation being any less up to date.
+    const QStringList plans = m_dm->AnomaliesPlans ? m_dm->AnomaliesPlans() : QStringList();
+    m_dm->ListAnomalies = FLignesCalcul + plans;
+    FNbEcartsPlans = int(plans.size());
+}
+
 void TOngletResultat::MontrerFaute(const QString &message)
 {
     // No partial tree, no totals: half a quote must never be printed.
     Vider();
+    FLignesCalcul.clear();
     m_dm->ListAnomalies.clear();
     Lb_Anomalies->setText(QStringLiteral("Calcul interrompu : ") + message);
     Lb_Anomalies->show();
@@ -143,8 +153,14 @@ void TOngletResultat::ActualiserEtatCalcul()
 {
     for (QPushButton *bouton : {Bt_Preview, Btn_Marge, Btn_Exporter})
         bouton->setEnabled(FCalculValide);
-    if (FCalculValide && FNbAnomalies > 0) {
-        Lb_Anomalies->setText(QStringLiteral("%1 anomalie(s) : ces calculs comptent pour 0").arg(FNbAnomalies));
+    RassemblerAnomalies();
+    QStringList textes;
+    if (FCalculValide && FNbAnomalies > 0)
+        textes << QStringLiteral("%1 anomalie(s) : ces calculs comptent pour 0").arg(FNbAnomalies);
+    if (FCalculValide && FNbEcartsPlans > 0)
+        textes << QStringLiteral("%1 valeur(s) différente(s) de la mesure du plan").arg(FNbEcartsPlans);
+    if (!textes.isEmpty()) {
+        Lb_Anomalies->setText(textes.join(QStringLiteral(" ; ")));
         Lb_Anomalies->show();
     } else {
         Lb_Anomalies->clear();

@@ -143,6 +143,10 @@ private slots:
         QByteArray inconnus = ansi;
         inconnus.replace("0302Durand", "0302Dur\x81\x8D\x8F\x90\x9Dnd");
         QTest::newRow("octets non attribues") << inconnus << QByteArray();
+        // A project with plans says so in a header line of its own, after the others.
+        QByteArray plans = ansi;
+        plans.replace("\r\n0331\r\n", "\r\n0331\r\n0370O\r\n");
+        QTest::newRow("avec plans") << plans << QByteArray();
     }
     void allerRetour()
     {
@@ -158,6 +162,7 @@ private slots:
         doc.setChemin(source);
         doc.Charger();
         QCOMPARE(doc.NomClient().left(3), QStringLiteral("Dur"));
+        QCOMPARE(doc.APlans(), entree.contains("0370O"));
         doc.setChemin(dir.filePath(QStringLiteral("copie.ql2")));
         doc.Sauver();
         QCOMPARE(lire(doc.Chemin()), attendu);

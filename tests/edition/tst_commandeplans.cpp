@@ -66,6 +66,22 @@ TSaisieMinute saisieDe(const TMinutes &minute, const QString &localisation)
     return s;
 }
 
+// Parameter L of « Pièce 3 » holds `valeur`; a line of 100 points on a 1:50 page (1,76 m)
+// fed it. Returns the plans as they start.
+TPlansProjet murMesure(TDocument &d, TPlansDocument &plans, const QString &valeur)
+{
+    RemplirProjetEdition(d.toisage());
+    d.toisage().ListRubMin[0]->ListMinutes[3]->ListParam[0]->Valeur = valeur;
+    d.toisage().setIsModified(false);
+    d.contenuRemplace();
+    TPlansProjet depart = unPlan();
+    depart.Plans[0].Page(0).Echelle = TEchellePage::Imprimee(50);
+    depart.Plans[0].Page(0).Mesures = {mesure(QStringLiteral("Murs"))};
+    depart.Plans[0].Page(0).Mesures[0].Lien = lienVers(d.toisage(), 3);
+    plans.remplacer(depart);
+    return depart;
+}
+
 } // namespace
 
 class TestCommandePlans : public QObject
@@ -199,6 +215,69 @@ private slots:
         QCOMPARE(ecrites[0].Lien.Localisation, QStringLiteral("Pièce 2"));
         QCOMPARE(ecrites[1].Lien, autre.Lien);
         QCOMPARE(ecrites[2].Lien, horsLimite.Lien);
+    }
+
+    // A change of the plans carries the parameters that held their measurement's value, in
+    // the same command; a value typed over stays and shows as an anomaly.
+    void parametreSuitSaMesure_data()
+    {
+        QTest::addColumn<QString>("modification");
+        QTest::addColumn<bool>("retapee");
+        QTest::addColumn<QString>("attendu");
+        // 100 points at 1:50 are 1,76 m; at 1:100, 3,53 m; 150 points at 1:50, 2,65 m.
+        QTest::newRow("echelle") << "echelle" << false << "3,53";
+        QTest::newRow("points") << "points" << false << "2,65";
+        QTest::newRow("echelle, valeur retapee") << "echelle" << true << "2,00";
+        QTest::newRow("points, valeur retapee") << "points" << true << "2,00";
+    }
+    void parametreSuitSaMesure()
+    {
+        QFETCH(QString, modification);
+        QFETCH(bool, retapee);
+        QFETCH(QString, attendu);
+        TDocument d;
+        TPlansDocument plans;
+        const TPlansProjet depart = murMesure(d, plans, retapee ? QStringLiteral("2,00") : QStringLiteral("1,76"));
+        TParametre *l = nullptr;
+        QCOMPARE(EcartsMesures(plans.plans(), d.toisage()).size(), retapee ? 1 : 0);
+
+        if (modification == u"echelle")
+            plans.plans().Plans[0].Page(0).Echelle = TEchellePage::Imprimee(100);
+        else
+            plans.plans().Plans[0].Page(0).Mesures[0].Points[1] = QPointF(150, 0);
+        QList<TMiseAJourParametre> enSaisie;
+        auto c = plans.commandeSuivie(QStringLiteral("Modifier"), d.toisage(), 0, enSaisie);
+        QVERIFY(c);
+        d.executer(std::move(c));
+        QVERIFY(enSaisie.isEmpty());
+        l = d.toisage().ListRubMin[0]->ListMinutes[3]->ListParam[0];
+        QCOMPARE(l->Valeur, attendu);
+        const QList<TEcartMesure> ecarts = EcartsMesures(plans.plans(), d.toisage());
+        QCOMPARE(ecarts.size(), retapee ? 1 : 0);
+        if (retapee)
+            QVERIFY(LigneEcart(ecarts[0], d.toisage()).contains(QStringLiteral("valeur différente de la mesure du plan « Murs »")));
+
+        // One « Annuler » takes the plan and the parameter back together.
+        d.annuler();
+        QVERIFY(plans.plans() == depart);
+        QCOMPARE(d.toisage().ListRubMin[0]->ListMinutes[3]->ListParam[0]->Valeur,
+                 retapee ? QStringLiteral("2,00") : QStringLiteral("1,76"));
+    }
+
+    // The minute being entered is not changed behind the entry: its lines take the value.
+    void minuteEnSaisie()
+    {
+        TDocument d;
+        TPlansDocument plans;
+        murMesure(d, plans, QStringLiteral("1,76"));
+        plans.plans().Plans[0].Page(0).Echelle = TEchellePage::Imprimee(100);
+        QList<TMiseAJourParametre> enSaisie;
+        d.executer(plans.commandeSuivie(QStringLiteral("Échelle"), d.toisage(),
+                                        d.toisage().ListRubMin[0]->ListMinutes[3]->Identite, enSaisie));
+        QCOMPARE(enSaisie.size(), 1);
+        QCOMPARE(enSaisie[0].Avant, QStringLiteral("1,76"));
+        QCOMPARE(enSaisie[0].Texte, QStringLiteral("3,53"));
+        QCOMPARE(d.toisage().ListRubMin[0]->ListMinutes[3]->ListParam[0]->Valeur, QStringLiteral("1,76"));
     }
 };
 

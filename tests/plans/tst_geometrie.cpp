@@ -1,3 +1,5 @@
+#include "plans/FormuleMesure.h"
+#include "plans/GrandeurMesure.h"
 #include "plans/PlanGeometrie.h"
 #include "plans/PlansProjet.h"
 
@@ -116,47 +118,71 @@ private slots:
         QCOMPARE(e.Definie(), largeurA4Metres > 0);
     }
 
-    void texteLongueur_data()
+    // Rounded so that the parts add up to the rounded whole: four walls of 3,904 m make
+    // 15,62 m, not 4 × 3,90 = 15,60.
+    void arrondisCoherents_data()
     {
-        QTest::addColumn<QList<double>>("segments");
-        QTest::addColumn<QString>("fr");
-        QTest::addColumn<QString>("en");
-        QTest::newRow("trois murs") << QList<double>{4.2, 3.15, 4.2} << "4,20+3,15+4,20" << "4.20+3.15+4.20";
-        QTest::newRow("arrondi au centimetre") << QList<double>{4.19996, 3.1549, 0.004} << "4,20+3,15+0,00"
-                                               << "4.20+3.15+0.00";
-        QTest::newRow("un segment") << QList<double>{12.345678} << "12,35" << "12.35";
-        QTest::newRow("grand") << QList<double>{1234.5} << "1234,50" << "1234.50";
-        QTest::newRow("aucun") << QList<double>{} << "" << "";
+        QTest::addColumn<QList<double>>("valeurs");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QList<qint64>>("attendus");
+        QTest::newRow("quatre murs") << QList<double>{3.904, 3.904, 3.904, 3.904} << 2 << QList<qint64>{391, 391, 390, 390};
+        QTest::newRow("deja ronds") << QList<double>{4.2, 3.15, 4.2} << 2 << QList<qint64>{420, 315, 420};
+        QTest::newRow("plus grand reste") << QList<double>{1.002, 1.007, 1.003} << 2 << QList<qint64>{100, 101, 100};
+        QTest::newRow("un seul") << QList<double>{12.345678} << 2 << QList<qint64>{1235};
+        QTest::newRow("sans decimale") << QList<double>{0.6, 0.6, 0.6} << 0 << QList<qint64>{1, 1, 0};
+        QTest::newRow("aucun") << QList<double>{} << 2 << QList<qint64>{};
     }
-    void texteLongueur()
+    void arrondisCoherents()
     {
-        QFETCH(QList<double>, segments);
-        QFETCH(QString, fr);
-        QFETCH(QString, en);
-        QCOMPARE(TexteFormule::Longueur(segments), fr);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(TexteFormule::Longueur(segments), en);
+        QFETCH(QList<double>, valeurs);
+        QFETCH(int, decimales);
+        QFETCH(QList<qint64>, attendus);
+        QCOMPARE(TexteFormule::ArrondisCoherents(valeurs, decimales), attendus);
     }
 
-    void texteSurface_data()
+    void ouvertures_data()
     {
-        QTest::addColumn<double>("aire");
-        QTest::addColumn<QList<double>>("deductions");
-        QTest::addColumn<int>("decimales");
-        QTest::addColumn<QString>("attendu");
-        QTest::newRow("piece moins porte") << 18.4213 << QList<double>{1.8899} << 2 << "18,42-1,89";
-        QTest::newRow("sans deduction") << 18.4213 << QList<double>{} << 2 << "18,42";
-        QTest::newRow("deux trous") << 30.0 << QList<double>{1.5, 0.25} << 2 << "30,00-1,50-0,25";
-        QTest::newRow("unite sans decimale") << 18.6 << QList<double>{1.4} << 0 << "19-1";
-        QTest::newRow("trois decimales") << 2.34567 << QList<double>{0.1} << 3 << "2,346-0,100";
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("lisible");
+        QTest::addColumn<QList<QSizeF>>("attendues");
+        QTest::newRow("deux") << "0,83×2,04 ; 1.20x1,35" << true << QList<QSizeF>{{0.83, 2.04}, {1.2, 1.35}};
+        QTest::newRow("etoile et X") << "0,9*2,1;1X1" << true << QList<QSizeF>{{0.9, 2.1}, {1, 1}};
+        QTest::newRow("aucune") << "  " << true << QList<QSizeF>{};
+        QTest::newRow("un seul cote") << "0,83" << false << QList<QSizeF>{};
+        QTest::newRow("nul") << "0x2" << false << QList<QSizeF>{};
+        QTest::newRow("texte") << "porte" << false << QList<QSizeF>{};
     }
-    void texteSurface()
+    void ouvertures()
     {
-        QFETCH(double, aire);
-        QFETCH(QList<double>, deductions);
-        QFETCH(int, decimales);
-        QFETCH(QString, attendu);
-        QCOMPARE(TexteFormule::Surface(aire, deductions, decimales), attendu);
+        QFETCH(QString, texte);
+        QFETCH(bool, lisible);
+        QFETCH(QList<QSizeF>, attendues);
+        QList<QSizeF> lues;
+        QCOMPARE(LireOuvertures(texte, lues), lisible);
+        if (lisible)
+            QCOMPARE(lues, attendues);
+    }
+
+    void grandeurs_data()
+    {
+        QTest::addColumn<QString>("unite");
+        QTest::addColumn<int>("grandeur");
+        QTest::newRow("ml") << "ml" << int(TGrandeur::Longueur);
+        QTest::newRow("m") << " M " << int(TGrandeur::Longueur);
+        QTest::newRow("m.l.") << "m.l." << int(TGrandeur::Longueur);
+        QTest::newRow("m2") << "m2" << int(TGrandeur::Surface);
+        QTest::newRow("m²") << "M²" << int(TGrandeur::Surface);
+        QTest::newRow("U") << "U" << int(TGrandeur::Comptage);
+        QTest::newRow("pce") << "Pce" << int(TGrandeur::Comptage);
+        QTest::newRow("m3") << "m3" << int(TGrandeur::Autre);
+        QTest::newRow("forfait") << "F" << int(TGrandeur::Autre);
+        QTest::newRow("kilometres") << "Kms" << int(TGrandeur::Autre);
+    }
+    void grandeurs()
+    {
+        QFETCH(QString, unite);
+        QFETCH(int, grandeur);
+        QCOMPARE(int(GrandeurUnite(unite)), grandeur);
     }
 
     // A room 4.20 × 3.15 m drawn on a 1:50 page, with a door 0.90 × 2.10 m deducted (a
@@ -168,18 +194,29 @@ private slots:
         QTest::addColumn<QList<TPolyligne>>("deductions");
         QTest::addColumn<double>("valeur");
         QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("inseree");
         const double m = MetreAu50;
         const TPolyligne piece = pts({{0, 0}, {4.2 * m, 0}, {4.2 * m, 3.15 * m}, {0, 3.15 * m}});
         QTest::newRow("murs") << int(TTypeMesure::Longueur) << pts({{0, 3.15 * m}, {0, 0}, {4.2 * m, 0}, {4.2 * m, 3.15 * m}})
-                              << QList<TPolyligne>{} << 10.5 << "3,15+4,20+3,15";
+                              << QList<TPolyligne>{} << 10.5 << "3,15+4,20+3,15" << 10.5;
         QTest::newRow("perimetre") << int(TTypeMesure::Perimetre) << piece << QList<TPolyligne>{} << 14.7
-                                   << "4,20+3,15+4,20+3,15";
-        QTest::newRow("sol") << int(TTypeMesure::Surface) << piece << QList<TPolyligne>{} << 13.23 << "13,23";
+                                   << "4,20+3,15+4,20+3,15" << 14.7;
+        // Four walls of 3,904 m: the text adds up to the 15,62 m shown, not 4 × 3,90.
+        const double c = 3.904 * m;
+        QTest::newRow("perimetre arrondi") << int(TTypeMesure::Perimetre) << pts({{0, 0}, {c, 0}, {c, c}, {0, c}})
+                                           << QList<TPolyligne>{} << 15.616 << "3,91+3,91+3,90+3,90" << 15.62;
+        // A rectangle goes in as the product of its sides, which is also the value shown.
+        QTest::newRow("sol") << int(TTypeMesure::Surface) << piece << QList<TPolyligne>{} << 13.23 << "4,20*3,15" << 13.23;
         const TPolyligne porte = pts({{m, 0}, {1.9 * m, 0}, {1.9 * m, 2.1 * m}, {m, 2.1 * m}});
         QTest::newRow("mur moins porte") << int(TTypeMesure::Surface) << piece << QList<TPolyligne>{porte}
-                                         << 13.23 - 1.89 << "13,23-1,89";
+                                         << 13.23 - 1.89 << "4,20*3,15-0,90*2,10" << 13.23 - 1.89;
+        // Not a rectangle: the area rounded, less a triangle rounded alike.
+        const TPolyligne l = pts({{0, 0}, {4 * m, 0}, {4 * m, 2 * m}, {2 * m, 2 * m}, {2 * m, 4 * m}, {0, 4 * m}});
+        const TPolyligne triangle = pts({{0.5 * m, 0.5 * m}, {1.5 * m, 0.5 * m}, {0.5 * m, 1.2 * m}});
+        QTest::newRow("L moins triangle") << int(TTypeMesure::Surface) << l << QList<TPolyligne>{triangle} << 12.0 - 0.35
+                                          << "12,00-0,35" << 11.65;
         QTest::newRow("prises") << int(TTypeMesure::Comptage) << pts({{1, 1}, {2, 2}, {3, 3}}) << QList<TPolyligne>{}
-                                << 3.0 << "3";
+                                << 3.0 << "3" << 3.0;
     }
     void mesureDePiece()
     {
@@ -188,13 +225,47 @@ private slots:
         QFETCH(QList<TPolyligne>, deductions);
         QFETCH(double, valeur);
         QFETCH(QString, texte);
+        QFETCH(double, inseree);
         TMesure mesure;
         mesure.Type = TTypeMesure(type);
         mesure.Points = points;
         mesure.Deductions = deductions;
         const TEchelle echelle = TEchellePage::Imprimee(50).Echelle();
         QVERIFY(qAbs(ValeurMesure(mesure, echelle) - valeur) < 1e-9);
-        QCOMPARE(TexteMesure(mesure, echelle, 2), texte);
+        const TFormuleMesure f = FormuleMesure(mesure, echelle, 2);
+        QCOMPARE(f.Texte, texte);
+        QVERIFY2(qAbs(f.Valeur - inseree) < 1e-9, qPrintable(QString::number(f.Valeur, 'g', 17)));
+    }
+
+    // Walls: perimeter × height less the openings, as one formula that shows where it comes from.
+    void murs_data()
+    {
+        QTest::addColumn<TPolyligne>("points");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("valeur");
+        const double m = MetreAu50;
+        QTest::newRow("piece rectangulaire") << pts({{0, 0}, {5.2 * m, 0}, {5.2 * m, 4.1 * m}, {0, 4.1 * m}})
+                                             << "2*(5,20+4,10)*2,50-0,83*2,04-1,20*1,35"
+                                             << 2 * 9.3 * 2.5 - 0.83 * 2.04 - 1.2 * 1.35;
+        QTest::newRow("piece en L") << pts({{0, 0}, {4 * m, 0}, {4 * m, 2 * m}, {2 * m, 2 * m}, {2 * m, 4 * m}, {0, 4 * m}})
+                                    << "(4,00+2,00+2,00+2,00+2,00+4,00)*2,50-0,83*2,04-1,20*1,35"
+                                    << 16 * 2.5 - 0.83 * 2.04 - 1.2 * 1.35;
+    }
+    void murs()
+    {
+        QFETCH(TPolyligne, points);
+        QFETCH(QString, texte);
+        QFETCH(double, valeur);
+        TMesure murs;
+        murs.Type = TTypeMesure::Murs;
+        murs.Points = points;
+        murs.Hauteur = 2.5;
+        murs.Ouvertures = {{0.83, 2.04}, {1.2, 1.35}};
+        const TFormuleMesure f = FormuleMesure(murs, TEchellePage::Imprimee(50).Echelle());
+        QCOMPARE(f.Texte, texte);
+        QVERIFY(qAbs(f.Valeur - valeur) < 1e-9);
+        QVERIFY(qAbs(ValeurMesure(murs, TEchellePage::Imprimee(50).Echelle()) - valeur) < 1e-6);
+        QCOMPARE(int(GrandeurMesure(murs.Type)), int(TGrandeur::Surface));
     }
 
     // Without a scale the value is in page units and nothing but a count can be written.

@@ -102,6 +102,24 @@ private slots:
         QCOMPARE(EcrirePlansJson(relu), octets);
     }
 
+    // Walls need version 2; a file without them stays version 1, readable by earlier readers.
+    void mursEnVersion2()
+    {
+        TPlansProjet plans = exemple();
+        QVERIFY(EcrirePlansJson(plans).contains("\"version\": 1\n"));
+        TMesure murs;
+        murs.Nom = QStringLiteral("Murs séjour");
+        murs.Type = TTypeMesure::Murs;
+        murs.Points = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
+        murs.Hauteur = 2.5;
+        murs.Ouvertures = {{0.83, 2.04}, {1.2, 1.35}};
+        murs.Couleur = QStringLiteral("#911eb4");
+        plans.Plans[0].Page(0).Mesures.append(murs);
+        const QByteArray octets = EcrirePlansJson(plans);
+        QVERIFY(octets.contains("\"version\": 2\n"));
+        QVERIFY(LirePlansJson(octets) == plans);
+    }
+
     // A page only looked at (no scale, no measurement) is not written.
     void pageSansRienOmise()
     {
@@ -119,7 +137,7 @@ private slots:
         QTest::newRow("vide") << QByteArray() << "texte JSON illisible";
         QTest::newRow("liste") << QByteArray("[1, 2]") << "n'est pas un objet JSON";
         QTest::newRow("autre format") << altere(u"quantelio2-plans"_qs, u"autre"_qs) << "pas un fichier de plans";
-        QTest::newRow("version future") << altere(u"\"version\": 1"_qs, u"\"version\": 2"_qs) << "version 2 inconnue";
+        QTest::newRow("version future") << altere(u"\"version\": 1"_qs, u"\"version\": 3"_qs) << "version 3 inconnue";
         QTest::newRow("version texte") << altere(u"\"version\": 1"_qs, u"\"version\": \"1\""_qs)
                                        << "le fichier.version n'est pas un nombre";
         QTest::newRow("sans plans") << QByteArray(R"({"format": "quantelio2-plans", "version": 1})")

@@ -62,4 +62,31 @@ inline bool Ecrire(const QString &chemin, int pages = 1)
     return p.end();
 }
 
+// A closed room 4,20 × 3,15 m at 1:50, its walls 20 cm thick drawn filled outside it, a name
+// and a radiator symbol inside: what « Cliquer dans la pièce » finds by one click.
+inline bool EcrirePieceFermee(const QString &chemin)
+{
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(72);
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRect(QRectF(Page(-20, -20), Page(440, 0)));
+    p.drawRect(QRectF(Page(-20, 315), Page(440, 335)));
+    p.drawRect(QRectF(Page(-20, 0), Page(0, 315)));
+    p.drawRect(QRectF(Page(420, 0), Page(440, 315)));
+    p.setPen(QPen(Qt::black, 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(Page(30, 20), Page(130, 30)));
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSizeF(9);
+    p.setFont(police);
+    p.drawText(Page(170, 160), QStringLiteral("Séjour"));
+    return p.end();
+}
+
 } // namespace PlanEssai

@@ -1,8 +1,7 @@
 // A room measured on its PDF plan through the main window: the page calibrated on a known
 // wall, the walls, the floor less a duct, the plinths and the door measured into the
 // parameters of a minute, and the quantities computed from them.
-#include "../shell/FenetreTest.h"
-#include "../shell/DocumentSaisie.h"
+#include "FenetrePlans.h"
 #include "PlanEssai.h"
 #include "document/ClassesToisage.h"
 #include "edition/Document.h"
@@ -45,18 +44,6 @@ double Quantite(const TToisage &doc, int id)
     return doc.ListRubPres[rubrique]->ListPrestation[prestation]->Qte;
 }
 
-void Capturer(QWidget *fenetre, const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("QUANTELIO_CAPTURES");
-    if (dossier.isEmpty())
-        return;
-    // The sharp tiles arrive from the rendering thread.
-    for (int i = 0; i < 3; ++i) {
-        fenetre->grab();
-        QTest::qWait(300);
-    }
-    fenetre->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
-}
 
 // A PDF whose standard security handler wants a password: the empty user password does not
 // open it (its /U entry matches no password), which is all a reader can tell.
@@ -137,7 +124,7 @@ private slots:
     void planIllisibleRefuse();
     void fichierDePlanDisparu();
     void plansJsonEndommage();
-    void modifierUneMesureProposeLaMiseAJour();
+    void modifierUneMesureMetAJourLaMinute();
     void annulerLesModificationsDesPlans();
     void planDuProjetJamaisEnregistre();
     void saisieAnnuleeRendLeLien();
@@ -147,9 +134,8 @@ private:
     void tracer(const char *outil, const QList<QPoint> &points);
     void cliquerLigne(int k);
     TFrameSaisie *ligne(int k) const;
-    void ajouterMinutePiece();
 
-    std::unique_ptr<TFenetreTest> m_fenetre;
+    std::unique_ptr<TFenetrePlans> m_fenetre;
     TEspaceTest *m_espace = nullptr;
     TFormDM *m_dm = nullptr;
     TFormMain2 *m_w = nullptr;
@@ -161,18 +147,14 @@ private:
 
 void TestMesurePlan::init()
 {
-    m_fenetre = std::make_unique<TFenetreTest>();
+    m_fenetre = std::make_unique<TFenetrePlans>();
     m_espace = &m_fenetre->espace;
     m_dm = &m_fenetre->dm;
     m_w = &m_fenetre->w;
-    m_w->resize(1600, 1000);
-    m_w->show();
-    QApplication::setActiveWindow(m_w);
-    QVERIFY(QTest::qWaitForWindowExposed(m_w));
-    m_w->TabSaisie->MontrerPlans(true);
-    m_plans = m_w->TabSaisie->PanneauPlans();
-    m_vue = m_plans->Vue();
-    m_pdf = m_espace->racine.filePath(QStringLiteral("Plan chambre.pdf"));
+    QVERIFY(m_fenetre->montrer());
+    m_plans = m_fenetre->plans;
+    m_vue = m_fenetre->vue;
+    m_pdf = m_fenetre->espace.racine.filePath(QStringLiteral("Plan chambre.pdf"));
     QVERIFY(PlanEssai::Ecrire(m_pdf, 2));
     m_projet = CheminMetres + QStringLiteral("Chambre.ql2");
 }
@@ -182,38 +164,14 @@ void TestMesurePlan::cleanup()
     m_fenetre.reset();
 }
 
-// The test catalogue with a minute made for plans: perimeter, floor, plinths, doors, height.
-void TestMesurePlan::ajouterMinutePiece()
-{
-    TToisage *doc = m_dm->MainToisage;
-    doc->AjouterMinute(0, QStringLiteral("Pièce sur plan"), QString(), 0, false);
-    const int m = doc->ListRubMin[0]->ListMinutes.Count() - 1;
-    doc->AjouterParametre(0, m, QStringLiteral("Périmètre"), QStringLiteral("P"), QStringLiteral("ml"), QStringLiteral("0"), false);
-    doc->AjouterParametre(0, m, QStringLiteral("Sol"), QStringLiteral("S"), QStringLiteral("m2"), QStringLiteral("0"), false);
-    doc->AjouterParametre(0, m, QStringLiteral("Plinthes"), QStringLiteral("Pl"), QStringLiteral("ml"), QStringLiteral("0"), false);
-    doc->AjouterParametre(0, m, QStringLiteral("Portes"), QStringLiteral("N"), QStringLiteral("u"), QStringLiteral("0"), false);
-    doc->AjouterParametre(0, m, QStringLiteral("Hauteur"), QStringLiteral("H"), QStringLiteral("ml"), QStringLiteral("0"), false);
-    doc->AjouterCalcul(0, m, QStringLiteral("Murs"), QStringLiteral("P*H"), 1, true, true, false);
-    doc->AjouterCalcul(0, m, QStringLiteral("Sol"), QStringLiteral("S"), 2, true, true, false);
-    doc->AjouterCalcul(0, m, QStringLiteral("Plinthes"), QStringLiteral("Pl"), 3, true, true, false);
-    doc->AjouterCalcul(0, m, QStringLiteral("Portes"), QStringLiteral("N"), 4, true, true, false);
-}
-
 void TestMesurePlan::ouvrirProjet()
 {
-    TToisage *doc = m_dm->MainToisage;
-    RemplirDocumentSaisie(*doc);
-    ajouterMinutePiece();
-    doc->setChemin(m_projet);
-    m_w->ActiverCommandesDocument(true);
-    m_w->DefinirNomMetre(m_projet);
-    m_w->TabSaisie->ChargerTVMinutes();
-    emit m_w->DocumentOuvert();
+    m_fenetre->ouvrirProjet(m_projet);
 }
 
 TFrameSaisie *TestMesurePlan::ligne(int k) const
 {
-    return m_w->TabSaisie->findChild<TFrameSaisie *>(QStringLiteral("Obj_%1").arg(k));
+    return m_fenetre->ligne(k);
 }
 
 void TestMesurePlan::cliquerLigne(int k)
@@ -225,11 +183,7 @@ void TestMesurePlan::cliquerLigne(int k)
 
 void TestMesurePlan::tracer(const char *outil, const QList<QPoint> &points)
 {
-    m_plans->findChild<QToolButton *>(QLatin1String(outil))->click();
-    for (const QPoint &p : points)
-        QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
-    if (qstrcmp(outil, "Btn_Calibrer") != 0)
-        QTest::keyClick(m_vue, Qt::Key_Return);
+    m_fenetre->tracer(outil, points);
 }
 
 void TestMesurePlan::pieceMesureeSurLePlan()
@@ -274,7 +228,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(m_vue->Selectionnee(), sol);
     cliquerLigne(1);
     QTest::keyClick(m_vue, Qt::Key_Return);
-    QCOMPARE(ligne(1)->Texte(), QStringLiteral("13,23-0,09"));
+    QCOMPARE(ligne(1)->Texte(), QStringLiteral("4,20*3,15-0,30*0,30"));
 
     // Plinths along the walls, the door left out; a point too many taken back with Backspace,
     // and a line started then cancelled with Escape.
@@ -290,7 +244,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
         QTest::mouseClick(m_vue, Qt::LeftButton, Qt::NoModifier, p);
     QTest::keyClick(m_vue, Qt::Key_Backspace);
     QTest::mouseMove(m_vue, ecran(160, 250));
-    Capturer(m_w, QStringLiteral("plan-trace"));
+    CapturerPlan(m_w, QStringLiteral("plan-trace"));
     QTest::keyClick(m_vue, Qt::Key_Return);
     cliquerLigne(2);
     QTest::keyClick(m_vue, Qt::Key_Return);
@@ -305,7 +259,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     cliquerLigne(4);
     ligne(4)->Edit()->selectAll();
     QTest::keyClicks(ligne(4)->Edit(), QStringLiteral("2,5"));
-    Capturer(m_w, QStringLiteral("plan-saisie"));
+    CapturerPlan(m_w, QStringLiteral("plan-saisie"));
     m_w->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
     QVERIFY(!m_w->TabSaisie->EnSaisie());
 
@@ -313,7 +267,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     const TMinutes *minute = doc->ListRubMin[0]->ListMinutes[4];
     QCOMPARE(minute->Texte, QStringLiteral("Pièce sur plan"));
     QCOMPARE(minute->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,20+3,15"));
-    QCOMPARE(minute->ListParam[1]->Valeur, QStringLiteral("13,23-0,09"));
+    QCOMPARE(minute->ListParam[1]->Valeur, QStringLiteral("4,20*3,15-0,30*0,30"));
     QStringList anomalies;
     doc->CalculerToisage(anomalies, true);
     QVERIFY2(anomalies.isEmpty(), qPrintable(anomalies.join(QLatin1Char('\n'))));
@@ -332,7 +286,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(mesures[0].Couleur, mesures[1].Couleur);
     arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
     QCOMPARE(m_vue->Surlignees(), QSet<int>({0, 1, 3, 4}));
-    Capturer(m_w, QStringLiteral("plan-minute-choisie"));
+    CapturerPlan(m_w, QStringLiteral("plan-minute-choisie"));
 
     // The second page has nothing measured and no scale of its own.
     auto *pages = m_plans->findChild<QComboBox *>(QStringLiteral("CbPage"));
@@ -341,7 +295,7 @@ void TestMesurePlan::pieceMesureeSurLePlan()
     QCOMPARE(m_vue->Page()->Mesures.size(), 0);
     QCOMPARE(m_vue->Page()->Echelle.Mode, TModeEchelle::Aucune);
     QCOMPARE(m_plans->findChild<QLineEdit *>(QStringLiteral("Ed_LongueurReelle"))->text(), QString());
-    Capturer(m_w, QStringLiteral("plan-page-2"));
+    CapturerPlan(m_w, QStringLiteral("plan-page-2"));
     pages->setCurrentIndex(0);
     QCOMPARE(m_vue->Page()->Mesures.size(), 5);
 
@@ -549,7 +503,7 @@ void TestMesurePlan::plansJsonEndommage()
 }
 
 // Moving a point of a measurement that fed a parameter offers to write the new value.
-void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
+void TestMesurePlan::modifierUneMesureMetAJourLaMinute()
 {
     ouvrirProjet();
     TToisage *doc = m_dm->MainToisage;
@@ -561,39 +515,59 @@ void TestMesurePlan::modifierUneMesureProposeLaMiseAJour()
     const int m = doc->ListRubMin[0]->ListMinutes.Count() - 1;
     for (const char *code : {"P", "S", "Pl", "N", "H"})
         doc->AjouterParametre(0, m, QLatin1String(code), QLatin1String(code), QStringLiteral("ml"), QStringLiteral("0"), false);
+    doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur = QStringLiteral("4,20+3,15+4,20+3,15");
     tracer("Btn_Perimetre", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
     TMesure &mesure = m_vue->Page()->Mesures[0];
     mesure.Lien = {0, m, QStringLiteral("Pièce sur plan"), QStringLiteral("Bureau"), QStringLiteral("P")};
     mesure.Lien.Identite = doc->ListRubMin[0]->ListMinutes[m]->Identite;
+    // Named, the link written in place goes into the history as « Insérer » puts it.
+    m_plans->RenommerMesure(0, QStringLiteral("Bureau"));
+    QVERIFY(m_plans->Anomalies().isEmpty());
 
+    // The corner moved 10 cm right: the right wall slants, the bottom one is 10 cm longer, and
+    // the minute follows without a question.
     m_plans->findChild<QToolButton *>(QStringLiteral("Btn_OutilSelection"))->click();
     TMessagesEnregistres messages;
-    messages.reponses = {MrOui};
     QTest::mousePress(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(420, 315));
     QTest::mouseMove(m_vue, ecran(430, 315));
     QTest::mouseRelease(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(430, 315));
-    QCOMPARE(messages.messages.size(), 1);
-    QVERIFY2(messages.messages[0].texte.contains(QStringLiteral("[P] de la minute « Pièce sur plan [Bureau] »")),
-             qPrintable(messages.messages[0].texte));
-    // The corner moved 10 cm right: the right wall slants, the bottom one is 10 cm longer.
+    QCOMPARE(messages.messages.size(), 0);
     QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
 
-    // Answered « Non »: the parameter stays.
-    messages.reponses = {MrNon};
+    // The value typed over: the next move leaves it, and it is told as an anomaly until the
+    // minute is updated from the measurement.
+    doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur = QStringLiteral("15");
     QTest::mousePress(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(430, 315));
     QTest::mouseMove(m_vue, ecran(420, 315));
     QTest::mouseRelease(m_vue, Qt::LeftButton, Qt::NoModifier, ecran(420, 315));
-    QCOMPARE(messages.messages.size(), 2);
-    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("15"));
+    QCOMPARE(m_plans->Anomalies().size(), 1);
+    QVERIFY(m_plans->Anomalies()[0].contains(QStringLiteral("valeur différente de la mesure du plan")));
+    QCOMPARE(m_dm->AnomaliesPlans(), m_plans->Anomalies());
+    auto *liste = m_plans->findChild<QTreeWidget *>(QStringLiteral("LbxMesures"));
+    QVERIFY(liste->topLevelItem(0)->text(3).contains(QStringLiteral("valeur différente de la mesure du plan")));
+    m_vue->setSelectionnee(0);
+    auto *miseAJour = m_plans->findChild<QPushButton *>(QStringLiteral("Btn_MettreAJourLien"));
+    QVERIFY(miseAJour->isEnabled());
+    miseAJour->click();
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,20+3,15"));
+    QVERIFY(m_plans->Anomalies().isEmpty());
 
-    // « Annuler » takes back the points moved, then the points and the parameter together.
+    // « Annuler » takes back the update, then the points moved, then the points and the
+    // parameter together.
     QAction *annuler = m_w->findChild<QAction *>(QStringLiteral("MenuAnnuler"));
     annuler->trigger();
+    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("15"));
+    annuler->trigger();
     QCOMPARE(m_vue->Page()->Mesures[0].Points[2], PlanEssai::Page(430, 315));
-    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("4,20+3,15+4,30+3,15"));
     annuler->trigger();
     QCOMPARE(m_vue->Page()->Mesures[0].Points[2], PlanEssai::Page(420, 315));
-    QCOMPARE(doc->ListRubMin[0]->ListMinutes[m]->ListParam[0]->Valeur, QStringLiteral("0"));
+
+    // Unlinked: the measurement and the parameter go their own ways, with no anomaly.
+    m_vue->setSelectionnee(0);
+    m_plans->Delier(0);
+    QVERIFY(!m_vue->Page()->Mesures[0].Lien.Defini());
+    QVERIFY(m_plans->Anomalies().isEmpty());
 }
 
 // « Insérer » during the entry of a minute that is then cancelled: the measurement feeds

@@ -69,13 +69,20 @@ TPanneauPlans::TPanneauPlans(TFormDM *dm, TOngletSaisie *onglet, QWidget *parent
                 FMinutesChangees = true; // the entry is being kept
             else if (FOnglet)
                 surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+            // A parameter typed over or brought back: the list tells it at once.
+            remplirMesures();
         });
     FDossier = dossierSecours();
     remplirListe();
+    afficherAide(TVuePlan::Selection);
+    if (dm)
+        dm->AnomaliesPlans = [this] { return Anomalies(); };
 }
 
 TPanneauPlans::~TPanneauPlans()
 {
+    if (m_dm)
+        m_dm->AnomaliesPlans = nullptr;
     EcrireReglages();
     // Leaving the program without closing the project: what it did not keep goes too.
     if (FActif && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())
@@ -132,6 +139,8 @@ void TPanneauPlans::construire()
         {TVuePlan::Surface, u"Btn_Surface", u"Surface", u"Polygone : un clic par sommet"},
         {TVuePlan::Deduire, u"Btn_Deduire", u"Déduire", u"Ouverture ou trou à déduire de la surface choisie"},
         {TVuePlan::Comptage, u"Btn_Comptage", u"Comptage", u"Un clic par élément compté"},
+        {TVuePlan::Murs, u"Btn_Murs", u"Murs", u"Contour de la pièce, puis sa hauteur et ses ouvertures : la surface des murs"},
+        {TVuePlan::Piece, u"Btn_Piece", u"Cliquer dans la pièce", u"Un clic dans une pièce fermée trouve son contour"},
     };
     for (const auto &d : definitions) {
         auto *bouton = new QToolButton(this);
@@ -144,6 +153,14 @@ void TPanneauPlans::construire()
     }
     FOutils->button(TVuePlan::Selection)->setChecked(true);
     outils->addStretch();
+    // Nine tools do not fit on one line of a narrow panel: two lines.
+    auto *outils2 = new QHBoxLayout;
+    outils2->setSpacing(2);
+    for (int id : {int(TVuePlan::Comptage), int(TVuePlan::Murs), int(TVuePlan::Piece)}) {
+        outils->removeWidget(FOutils->button(id));
+        outils2->addWidget(FOutils->button(id));
+    }
+    outils2->addStretch();
     Btn_Inserer = new QPushButton(QStringLiteral("Insérer"), this);
     Btn_Inserer->setObjectName(QStringLiteral("Btn_Inserer"));
     Btn_Inserer->setToolTip(QStringLiteral("Écrire la mesure choisie dans la ligne du paramètre en cours de saisie"));
@@ -160,7 +177,18 @@ void TPanneauPlans::construire()
     LbInfoPlan->setObjectName(QStringLiteral("LbInfoPlan"));
     LbInfoPlan->setWordWrap(true);
     LbInfoPlan->hide();
+    LbAideOutil = new QLabel(this);
+    LbAideOutil->setObjectName(QStringLiteral("LbAideOutil"));
+    LbAideOutil->setWordWrap(true);
+    LbAideOutil->setStyleSheet(QStringLiteral("QLabel { color: palette(dark); font-style: italic; }"));
     FVue = new TVuePlan(this);
+    auto *vueEtListe = new QSplitter(Qt::Vertical, this);
+    vueEtListe->setObjectName(QStringLiteral("SplitterVueMesures"));
+    vueEtListe->setChildrenCollapsible(false);
+    vueEtListe->addWidget(FVue);
+    vueEtListe->addWidget(construireListeMesures());
+    vueEtListe->setStretchFactor(0, 4);
+    vueEtListe->setStretchFactor(1, 1);
 
     auto *gestion = new QGridLayout;
     gestion->addWidget(LbxPlans, 0, 0, 3, 1);
@@ -184,8 +212,10 @@ void TPanneauPlans::construire()
     colonne->addLayout(gestion);
     colonne->addLayout(page);
     colonne->addLayout(outils);
+    colonne->addLayout(outils2);
     colonne->addWidget(LbInfoPlan);
-    colonne->addWidget(FVue, 1);
+    colonne->addWidget(LbAideOutil);
+    colonne->addWidget(vueEtListe, 1);
     colonne->addLayout(actions);
 
     connect(Btn_AjouterPlan, &QPushButton::clicked, this, &TPanneauPlans::AjouterPlanDepuisDialogue);
@@ -224,6 +254,7 @@ void TPanneauPlans::construire()
     connect(FVue, &TVuePlan::CalibrationTracee, this, &TPanneauPlans::calibrationTracee);
     connect(FVue, &TVuePlan::MesureAjoutee, this, &TPanneauPlans::mesureAjoutee);
     connect(FVue, &TVuePlan::MesureModifiee, this, &TPanneauPlans::mesureModifiee);
+    connect(FVue, &TVuePlan::PieceCliquee, this, &TPanneauPlans::TrouverPiece);
     connect(FVue, &TVuePlan::ValeurEnCours, this, &TPanneauPlans::Action);
     connect(FVue, &TVuePlan::InsertionDemandee, this, &TPanneauPlans::Inserer);
     connect(FVue, &TVuePlan::SelectionChangee, this, [this](int index) {
@@ -599,6 +630,7 @@ void TPanneauPlans::Calibrer(const QPointF &a, const QPointF &b, double metres)
 void TPanneauPlans::outilChoisi(int id)
 {
     FVue->setOutil(TVuePlan::TOutil(id));
+    afficherAide(id);
     FVue->setFocus();
     if (id != TVuePlan::Selection && id != TVuePlan::Calibrer && id != TVuePlan::Comptage && FPlan >= 0) {
         const TPagePlan *p = plans().Plans[FPlan].TrouverPage(FPage);
@@ -611,7 +643,18 @@ void TPanneauPlans::outilChoisi(int id)
 
 void TPanneauPlans::mesureAjoutee(int index)
 {
-    const TPagePlan *p = pageCourante();
+    TPagePlan *p = pageCourante();
+    // Walls need their height and openings: without them they are not kept.
+    if (p && index >= 0 && index < p->Mesures.size() && p->Mesures[index].Type == TTypeMesure::Murs) {
+        TMesure &murs = p->Mesures[index];
+        if (!demanderMurs(murs)) {
+            p->Mesures.removeAt(index);
+            FVue->setSelectionnee(-1);
+            reprendrePage();
+            return;
+        }
+        murs.Valeur = ValeurMesure(murs, p->Echelle.Echelle());
+    }
     valider(QStringLiteral("Ajouter la mesure « %1 »").arg(p && index < p->Mesures.size() ? p->Mesures[index].Nom : QString()));
     Btn_SupprimerMesure->setEnabled(true);
     Btn_RenommerMesure->setEnabled(true);
@@ -643,17 +686,40 @@ void TPanneauPlans::supprimerMesure()
         surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
 }
 
+// What changed in place becomes one command, with the parameters that were still what their
+// measurement gave: they follow it (a parameter typed over is left, and told as an anomaly).
 void TPanneauPlans::valider(const QString &texte)
 {
-    if (m_dm && m_dm->Document && document())
-        FDocPlans->valider(*m_dm->Document, texte);
+    TToisage *doc = document();
+    if (m_dm && m_dm->Document && doc) {
+        QList<TMiseAJourParametre> enSaisie;
+        const QList<TMiseAJourParametre> miseAJour = MisesAJourLiens(FDocPlans->reference(), plans(), *doc);
+        if (auto c = FDocPlans->commandeSuivie(texte, *doc, identiteEnSaisie(), enSaisie)) {
+            const bool minutes = c->portees() & Portee::Minutes;
+            m_dm->Document->executer(std::move(c));
+            if (minutes) {
+                afficherValeurs(miseAJour);
+                emit DocumentModifie();
+            }
+        }
+        for (const TMiseAJourParametre &m : enSaisie)
+            ecrireDansLignes(m.Code, m.Texte, m.Avant);
+        noterPlans();
+    }
     reprendrePage();
+}
+
+void TPanneauPlans::noterPlans()
+{
+    if (TToisage *doc = document())
+        doc->setAPlans(!plans().Plans.isEmpty() || FDossierManquant);
 }
 
 void TPanneauPlans::reprendrePage()
 {
     if (FVue->Page())
         FVue->ReprendrePage(pageCourante());
+    remplirMesures();
 }
 
 // Undo or redo: the plan shown stays when it is still there, with its zoom.

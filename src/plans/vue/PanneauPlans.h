@@ -2,11 +2,13 @@
 
 #include "ImagePlan.h"
 #include "VuePlan.h"
+#include "plans/LiensMinutes.h"
 #include "plans/PlansProjet.h"
 
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -17,6 +19,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TFormDM;
 class TFormMain2;
 class TCommandeDocument;
@@ -65,11 +69,35 @@ public:
     // Printed scale 1:denominateur (PDF pages only).
     void DefinirEchelleImprimee(double denominateur);
 
+    // « Cliquer dans la pièce » at that point of the page shown: the room's outline becomes a
+    // surface measurement, selected. False (said in the status line) when no closed room is there.
+    bool TrouverPiece(const QPointF &pointPage);
+
     // --- Entry -----------------------------------------------------------------------------------
     // Writes the selected measurement into the parameter line that last had the focus.
     bool Inserer();
     // Measurement `index` of the page shown.
     void RenommerMesure(int index, const QString &nom);
+    void ChangerCouleurMesure(int index, const QString &couleur);
+    // A parameter that differs from its measurement: the measurement's value written into it,
+    // or the link between them removed. Measurement `index` of the page shown.
+    void MettreAJourLien(int index);
+    void Delier(int index);
+    // The lines the results tab adds to its anomalies: « valeur différente de la mesure du plan ».
+    QStringList Anomalies() const;
+
+    // --- Travelling projects ---------------------------------------------------------------------
+    // The saved project and its plans as one .zip file; false with a message on failure.
+    bool ExporterProjetComplet(const QString &archive);
+    // Unpacks the archive into `dossier` and opens its project in the window.
+    bool OuvrirProjetComplet(const QString &archive, const QString &dossier);
+    // Tests choose files and folders without a dialog: given the dialog's caption and the
+    // folder or file proposed, the answer (empty: cancelled).
+    using ChoixChemin = std::function<QString(const QString &titre, const QString &propose)>;
+    static void DefinirChoixChemin(ChoixChemin choix);
+    // Tests answer the height and the openings of a walls measurement without a dialog.
+    using ReponseMurs = std::function<bool(double &hauteur, QString &ouvertures)>;
+    static void DefinirReponseMurs(ReponseMurs reponse);
     TFrameSaisie *LigneActive() const;
 
     // --- Document life ---------------------------------------------------------------------------
@@ -91,7 +119,25 @@ signals:
 
 private:
     void construire();
-    void remplirListe();
+    QWidget *construireListeMesures();
+    void remplirMesures();
+    void actualiserBoutonsMesure();
+    void mesureChoisieDansListe();
+    void mesureRenommeeDansListe(QTreeWidgetItem *item, int colonne);
+    void choisirCouleur();
+    void afficherAide(int outil);
+    // The plans folder of a project that has plans is missing: says so and offers to locate it.
+    void signalerDossierManquant(TToisage &doc);
+    QString choisir(const QString &titre, const QString &propose, bool dossier, const QString &filtre = QString());
+    void exporterDepuisMenu();
+    void brancherMenus(TFormMain2 *fenetre);
+    // The height and openings of walls just drawn; false when the user gave up.
+    bool demanderMurs(TMesure &murs);
+    void ouvrirDepuisMenu();
+    // The minute being modified in the entry tab: its lines take the updates rather than the
+    // document (0 when none).
+    quint64 identiteEnSaisie() const;
+    void noterPlans();    void remplirListe();
     void remplirPages();
     void actualiserEchelle();
     void montrerPage(int page);
@@ -128,9 +174,10 @@ private:
     const TMinutes *minuteDe(const TLienMinute &lien, int &rubrique, int &minute) const;
     // `allerVers`: shows the plan and page of those measurements when the page shown has none.
     void surligner(int rubrique, int minute, bool allerVers);
-    std::unique_ptr<TCommandeDocument> proposerMiseAJour(const TMesure &mesure, const TEchelle &echelle);
-    void ecrireDansLignes(const QString &code, const QString &texte);
-    void afficherValeur(const TMesure &mesure);
+    // Lines of parameter `code` in the entry tab; only those still holding `avant` when it is given.
+    void ecrireDansLignes(const QString &code, const QString &texte, const QString &avant = QString());
+    // The minute shown, not being entered, shows the values its parameters were updated to.
+    void afficherValeurs(const QList<TMiseAJourParametre> &miseAJour);
     void supprimerSecours();
     void message(int type, const QString &texte) const;
     QString dossierSecours() const;
@@ -164,6 +211,9 @@ private:
     QList<TLienEnSaisie> FLiensEnSaisie;
     bool FMinutesChangees = false;
     bool FJsonEndommage = false;
+    // The project says it has plans but its plans folder was not found: it keeps saying so.
+    bool FDossierManquant = false;
+    QPointer<TFormMain2> FFenetre;
     int FPlan = -1;
     int FPage = 0;
     std::unique_ptr<TRenduPdf> FRendu;
@@ -190,5 +240,11 @@ private:
     QPushButton *Btn_SupprimerMesure;
     QPushButton *Btn_RenommerMesure;
     QLabel *LbInfoPlan;
+    QLabel *LbAideOutil;
     TVuePlan *FVue;
+    QTreeWidget *LbxMesures;
+    QSet<int> FEcartsPage; // measurements of the page shown whose parameter differs
+    QPushButton *Btn_CouleurMesure;
+    QPushButton *Btn_MettreAJourLien;
+    QPushButton *Btn_Delier;
 };

@@ -12,6 +12,7 @@
 #include "edition/Document.h"
 #include "edition/OperationsMinutes.h"
 #include "plans/DossierPlans.h"
+#include "plans/GrandeurMesure.h"
 #include "plans/LiensMinutes.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
@@ -79,6 +80,19 @@ bool TPanneauPlans::Inserer()
         message(TmAvertissement, QStringLiteral("La page n'a pas d'échelle : calibrez-la ou choisissez son échelle imprimée "
                                                 "avant d'insérer la mesure."));
         return false;
+    }
+    // A length into a length, an area into an area, a count into a count: anything else is
+    // asked, since the minute would multiply the wrong quantity.
+    const TGrandeur mesuree = GrandeurMesure(page->Mesures[index].Type);
+    const TGrandeur attendue = GrandeurUnite(ligne->Unite);
+    if (mesuree != attendue) {
+        const int reponse = AfficherMessage(
+            m_dm ? m_dm->SBMain : QString(), TmConfirmation,
+            QStringLiteral("La mesure « %1 » est %2, mais le paramètre [%3] est en « %4 » (%5). Insérer quand même ?")
+                .arg(page->Mesures[index].Nom, NomGrandeur(mesuree), ligne->Code, ligne->Unite, NomGrandeur(attendue)),
+            false, NomProduit());
+        if (reponse != MrOui)
+            return false;
     }
     ligne->setTexte(texte);
     ligne->PreviewCalcul();
@@ -155,6 +169,7 @@ void TPanneauPlans::modeSaisieChange(bool enSaisie)
         reprendrePage();
     }
     FVue->update();
+    remplirMesures();
 }
 
 void TPanneauPlans::minuteChoisie()
@@ -199,101 +214,97 @@ void TPanneauPlans::surligner(int rubrique, int minute, bool allerVers)
     FVue->setSurlignees(ici);
 }
 
-// Points moved or a deduction added: one command, with the parameter it fed when the user
-// wants it updated.
+// Points moved or a deduction added: one command, with the parameters that follow it.
 void TPanneauPlans::mesureModifiee(int index)
 {
-    TPagePlan *page = pageCourante();
-    if (!page || index < 0 || index >= page->Mesures.size() || !m_dm || !m_dm->Document) {
-        valider(QStringLiteral("Modifier la mesure"));
-        return;
-    }
-    const TMesure mesure = page->Mesures[index];
-    const QString texte = QStringLiteral("Modifier la mesure « %1 »").arg(mesure.Nom);
-    std::unique_ptr<TCommandeDocument> plansModifies = FDocPlans->commande(texte);
-    std::unique_ptr<TCommandeDocument> parametre = proposerMiseAJour(mesure, page->Echelle.Echelle());
-    if (parametre) {
-        auto ensemble = std::make_unique<TCommandeComposee>(texte, Portee::Minutes);
-        if (plansModifies)
-            ensemble->ajouter(std::move(plansModifies));
-        ensemble->ajouter(std::move(parametre));
-        m_dm->Document->executer(std::move(ensemble));
-        afficherValeur(mesure);
-        emit DocumentModifie();
-    } else if (plansModifies) {
-        m_dm->Document->executer(std::move(plansModifies));
-    }
-    reprendrePage();
+    const TPagePlan *page = pageCourante();
+    valider(page && index >= 0 && index < page->Mesures.size()
+                ? QStringLiteral("Modifier la mesure « %1 »").arg(page->Mesures[index].Nom)
+                : QStringLiteral("Modifier la mesure"));
 }
 
-// The points of a measurement that fed a parameter changed: offers to write the new value.
-// The line of the minute being modified takes it as typed; otherwise the change of the
-// minute is returned, to go into the history with the measurement's.
-std::unique_ptr<TCommandeDocument> TPanneauPlans::proposerMiseAJour(const TMesure &mesure, const TEchelle &echelle)
+quint64 TPanneauPlans::identiteEnSaisie() const
 {
-    TToisage *doc = document();
-    int rubrique = -1;
-    int position = -1;
-    const TMinutes *minute = doc ? minuteDe(mesure.Lien, rubrique, position) : nullptr;
-    if (!minute)
-        return {};
-    const int idxParam = doc->ParametreExiste(rubrique, position, mesure.Lien.Code);
-    if (idxParam < 0)
-        return {};
-    const TParametre *parametre = minute->ListParam[idxParam];
-    const QString texte = TexteMesure(mesure, echelle, doc->RenvoiNbDecimaleUnite(parametre->Unite));
-    if (texte.isEmpty() || texte == parametre->Valeur)
-        return {};
-    const int reponse = AfficherMessage(
-        m_dm ? m_dm->SBMain : QString(), TmConfirmation,
-        QStringLiteral("La mesure « %1 » a changé. Mettre à jour le paramètre [%2] de la minute « %3 [%4] » avec « %5 » ?")
-            .arg(mesure.Nom, mesure.Lien.Code, minute->Texte, minute->Localisation, texte),
-        false, NomProduit());
-    if (reponse != MrOui)
-        return {};
-    const bool affichee = FOnglet && FOnglet->Idx_RubMin() == rubrique && FOnglet->Idx_Min() == position;
-    if (affichee && FOnglet->EnSaisie()) {
-        if (FOnglet->ActionCourante() == TaModifMin)
-            ecrireDansLignes(mesure.Lien.Code, texte);
-        return {};
-    }
-    TSaisieMinute saisie;
-    saisie.localisation = minute->Localisation;
-    for (int k = 0; k < minute->ListParam.Count(); ++k) {
-        const TParametre *p = minute->ListParam[k];
-        saisie.parametres.append({p->Nom, p->Code, p->Unite, k == idxParam ? texte : p->Valeur});
-    }
-    for (const TCalcul *c : minute->ListCalcul)
-        saisie.actifs.append(c->Actif);
-    return CommandeModifierMinute(*doc, rubrique, position, saisie);
+    const TToisage *doc = document();
+    if (!doc || !FOnglet || !FOnglet->EnSaisie() || FOnglet->ActionCourante() != TaModifMin)
+        return 0;
+    const int r = FOnglet->Idx_RubMin();
+    const int m = FOnglet->Idx_Min();
+    if (r < 0 || r >= doc->ListRubMin.Count() || m < 0 || m >= doc->ListRubMin[r]->ListMinutes.Count())
+        return 0;
+    return doc->ListRubMin[r]->ListMinutes[m]->Identite;
 }
 
-void TPanneauPlans::ecrireDansLignes(const QString &code, const QString &texte)
+void TPanneauPlans::ecrireDansLignes(const QString &code, const QString &texte, const QString &avant)
 {
     for (TFrameSaisie *ligne : FOnglet->findChildren<TFrameSaisie *>())
-        if (ligne->Code == code) {
+        if (ligne->Code == code && (avant.isNull() || ligne->Texte() == avant)) {
             ligne->setTexte(texte);
             ligne->PreviewCalcul();
         }
 }
 
-// The minute shown (not being entered) whose parameter was just updated shows the new value.
-void TPanneauPlans::afficherValeur(const TMesure &mesure)
+void TPanneauPlans::afficherValeurs(const QList<TMiseAJourParametre> &miseAJour)
 {
-    int rubrique = -1;
-    int position = -1;
-    const TMinutes *minute = minuteDe(mesure.Lien, rubrique, position);
-    if (!minute || !FOnglet || FOnglet->EnSaisie() || FOnglet->Idx_RubMin() != rubrique || FOnglet->Idx_Min() != position)
+    if (!FOnglet || FOnglet->EnSaisie())
         return;
-    const int idxParam = document()->ParametreExiste(rubrique, position, mesure.Lien.Code);
-    if (idxParam >= 0)
-        ecrireDansLignes(mesure.Lien.Code, minute->ListParam[idxParam]->Valeur);
+    for (const TMiseAJourParametre &m : miseAJour) {
+        int rubrique = -1;
+        int position = -1;
+        if (document() && PlaceMinute(*document(), m.Identite, rubrique, position) && FOnglet->Idx_RubMin() == rubrique
+            && FOnglet->Idx_Min() == position)
+            ecrireDansLignes(m.Code, m.Texte);
+    }
+}
+
+void TPanneauPlans::MettreAJourLien(int index)
+{
+    TToisage *doc = document();
+    const TPagePlan *page = pageCourante();
+    if (!doc || !page || index < 0 || index >= page->Mesures.size() || !m_dm || !m_dm->Document)
+        return;
+    const TMesure &m = page->Mesures[index];
+    for (const TEcartMesure &e : EcartsMesures(plans(), *doc))
+        if (e.Fichier == plans().Plans[FPlan].Fichier && e.Page == FPage && e.Index == index) {
+            const QList<TMiseAJourParametre> miseAJour{{m.Lien.Identite, m.Lien.Code, e.Trouve, e.Attendu}};
+            if (identiteEnSaisie() == m.Lien.Identite) {
+                ecrireDansLignes(m.Lien.Code, e.Attendu);
+            } else if (auto c = CommandeMettreAJourParametres(*doc, miseAJour)) {
+                c->setText(QStringLiteral("Mettre à jour [%1] avec la mesure « %2 »").arg(m.Lien.Code, m.Nom));
+                m_dm->Document->executer(std::move(c));
+                afficherValeurs(miseAJour);
+                emit DocumentModifie();
+            }
+        }
+    remplirMesures();
+}
+
+void TPanneauPlans::Delier(int index)
+{
+    TPagePlan *page = pageCourante();
+    if (!page || index < 0 || index >= page->Mesures.size() || !page->Mesures[index].Lien.Defini())
+        return;
+    page->Mesures[index].Lien = TLienMinute();
+    page->Mesures[index].Couleur = TVuePlan::CouleurParDefaut();
+    valider(QStringLiteral("Délier la mesure « %1 »").arg(page->Mesures[index].Nom));
+    if (FOnglet && !FOnglet->EnSaisie())
+        surligner(FOnglet->Idx_RubMin(), FOnglet->Idx_Min(), false);
+}
+
+QStringList TPanneauPlans::Anomalies() const
+{
+    QStringList lignes;
+    if (const TToisage *doc = document())
+        for (const TEcartMesure &e : EcartsMesures(Plans(), *doc))
+            lignes.append(LigneEcart(e, *doc));
+    return lignes;
 }
 
 // --- Document life ---------------------------------------------------------------------------
 
 void TPanneauPlans::BrancherFenetre(TFormMain2 *fenetre)
 {
+    brancherMenus(fenetre);
     connect(fenetre, &TFormMain2::DocumentOuvert, this, &TPanneauPlans::ChargerPourDocument);
     connect(fenetre, &TFormMain2::DocumentFerme, this, &TPanneauPlans::Fermer);
     connect(fenetre, &TFormMain2::DocumentEnregistre, this, &TPanneauPlans::EnregistrerPourDocument);
@@ -319,6 +330,9 @@ void TPanneauPlans::ChargerPourDocument()
         MontrerPlan(-1);
         return;
     }
+    FDossierManquant = false;
+    if (!jamaisEnregistre && doc->APlans() && !QFileInfo(FDossier).isDir())
+        signalerDossierManquant(*doc);
     TPlansProjet lus;
     try {
         lus = ChargerDossierPlans(FDossier);
@@ -338,6 +352,7 @@ void TPanneauPlans::ChargerPourDocument()
             absents << plan.Nom;
     }
     FDocPlans->remplacer(std::move(lus));
+    noterPlans();
     if (!absents.isEmpty())
         message(TmAvertissement, QStringLiteral("Fichier de plan introuvable dans « %1 » : %2. Ces plans gardent leurs mesures "
                                                 "mais ne peuvent pas être affichés.")

@@ -1,5 +1,6 @@
 #include "RenduPdf.h"
 
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <cmath>
@@ -10,6 +11,20 @@ quint64 cleNumerique(const TRenduPdf::CleTuile &c)
 {
     return (quint64(quint16(c.Page)) << 48) | (quint64(quint16(c.Niveau + 1000)) << 32)
         | (quint64(quint16(c.X)) << 16) | quint64(quint16(c.Y));
+}
+
+// The PDF engine leaves the page's background transparent: a sharp tile drawn over the
+// blurred overview let the overview's grey show around every line, a wall looked thicker and
+// its edge seemed pixels away from where the page has it. Tiles are made opaque, on white.
+QImage surBlanc(const QImage &rendu)
+{
+    if (rendu.isNull())
+        return rendu;
+    QImage opaque(rendu.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter p(&opaque);
+    p.drawImage(0, 0, rendu);
+    return opaque;
 }
 
 } // namespace
@@ -28,24 +43,26 @@ public:
     {
         if (generation != FGeneration->load())
             return emit rendue(cle, QImage()); // abandoned: the owner forgets it was asked
-        const QSizeF taille = FDocument.pagePointSize(cle.Page);
-        const double echelle = TRenduPdf::Echelle(cle.Niveau);
-        const QSize pleine(qMax(1, int(std::ceil(taille.width() * echelle))), qMax(1, int(std::ceil(taille.height() * echelle))));
+        const QSize pleine = TRenduPdf::TaillePleine(FDocument.pagePointSize(cle.Page), cle.Niveau);
         const QRect tuile = QRect(cle.X * TailleTuile, cle.Y * TailleTuile, TailleTuile, TailleTuile)
                                 .intersected(QRect(QPoint(0, 0), pleine));
         if (tuile.isEmpty())
             return emit rendue(cle, QImage());
         QPdfDocumentRenderOptions options;
         options.setScaledSize(pleine);
-        options.setScaledClipRect(tuile);
-        emit rendue(cle, FDocument.render(cle.Page, tuile.size(), options));
+        // Qt 6.4 scales a clipped rendering by (clip width - 1) / image width (it takes the clip's
+        // right edge, one pixel short, for its width), which drew a tile one pixel short per 512
+        // and shifted far tiles up and left of where clicks land. A clip one pixel wider and
+        // taller than the image gives the page's own scale.
+        options.setScaledClipRect(QRect(tuile.topLeft(), tuile.size() + QSize(1, 1)));
+        emit rendue(cle, surBlanc(FDocument.render(cle.Page, tuile.size(), options)));
     }
 
     void rendreApercu(int page, int)
     {
         const QSizeF taille = FDocument.pagePointSize(page);
         const double echelle = 1000.0 / qMax(1.0, qMax(taille.width(), taille.height()));
-        emit apercu(page, FDocument.render(page, (taille * echelle).toSize().expandedTo(QSize(1, 1))));
+        emit apercu(page, surBlanc(FDocument.render(page, (taille * echelle).toSize().expandedTo(QSize(1, 1)))));
     }
 
 signals:
@@ -106,6 +123,18 @@ QString TRenduPdf::Ouvrir(const QString &chemin)
         FTailles.append(document.pagePointSize(i));
     QMetaObject::invokeMethod(FTravailleur, [t = FTravailleur, chemin] { t->ouvrir(chemin); }, Qt::QueuedConnection);
     return QString();
+}
+
+QSize TRenduPdf::TaillePleine(const QSizeF &page, int niveau)
+{
+    const double echelle = Echelle(niveau);
+    return QSize(qMax(1, int(std::ceil(page.width() * echelle))), qMax(1, int(std::ceil(page.height() * echelle))));
+}
+
+QSizeF TRenduPdf::PixelsParPoint(const QSizeF &page, int niveau)
+{
+    const QSize pleine = TaillePleine(page, niveau);
+    return {pleine.width() / qMax(1e-9, page.width()), pleine.height() / qMax(1e-9, page.height())};
 }
 
 int TRenduPdf::NiveauPour(double pixelsParPoint)

@@ -41,6 +41,11 @@ public:
 
     static int NiveauPour(double pixelsParPoint);
     static double Echelle(int niveau);
+    // The whole page rendered at a level, in pixels (whole pixels: a little more than
+    // Echelle(niveau) per point), and the pixels per point it really has on each axis: the
+    // tiles are placed with these, so that what is drawn is where clicks land.
+    static QSize TaillePleine(const QSizeF &page, int niveau);
+    static QSizeF PixelsParPoint(const QSizeF &page, int niveau);
 
     // The tile when it is in the cache; otherwise null, and it is asked for.
     QImage Tuile(const CleTuile &cle);

@@ -1,11 +1,13 @@
 #include "VuePlan.h"
 
 #include "RenduPdf.h"
+#include "plans/FormuleMesure.h"
 
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -16,6 +18,60 @@ TVuePlan::TVuePlan(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     setMinimumSize(120, 120);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FBarreH = new QScrollBar(Qt::Horizontal, this);
+    FBarreH->setObjectName(QStringLiteral("BarreHorizontale"));
+    FBarreV = new QScrollBar(Qt::Vertical, this);
+    FBarreV->setObjectName(QStringLiteral("BarreVerticale"));
+    for (QScrollBar *barre : {FBarreH, FBarreV}) {
+        barre->setCursor(Qt::ArrowCursor);
+        connect(barre, &QScrollBar::valueChanged, this, &TVuePlan::barreDeplacee);
+    }
+    vueChangee();
+}
+
+QSize TVuePlan::zoneVisible() const
+{
+    return QSize(qMax(1, width() - FBarreV->sizeHint().width()), qMax(1, height() - FBarreH->sizeHint().height()));
+}
+
+void TVuePlan::vueChangee()
+{
+    const QSize zone = zoneVisible();
+    FBarreH->setGeometry(0, zone.height(), zone.width(), height() - zone.height());
+    FBarreV->setGeometry(zone.width(), 0, width() - zone.width(), zone.height());
+    // The page with a margin of a third of the view around it; the position shown is always in
+    // the range, so that setting the range never moves the page.
+    FBarresEnMiseAJour = true;
+    const double marge = 0.33;
+    const QSizeF page = FTaillePage * FZoom;
+    auto regler = [](QScrollBar *barre, double contenu, int vue, double position, double marge) {
+        const int valeur = int(std::lround(-position));
+        const int debut = qMin(valeur, int(-vue * marge));
+        const int fin = qMax(valeur, int(contenu - vue + vue * marge));
+        barre->setRange(debut, qMax(debut, fin));
+        barre->setPageStep(vue);
+        barre->setSingleStep(qMax(1, vue / 20));
+        barre->setValue(valeur);
+    };
+    regler(FBarreH, page.width(), zone.width(), FOrigine.x(), marge);
+    regler(FBarreV, page.height(), zone.height(), FOrigine.y(), marge);
+    FValeursBarres = QPoint(FBarreH->value(), FBarreV->value());
+    FBarresEnMiseAJour = false;
+    if (FRendu)
+        FRendu->AbandonnerDemandes();
+    update();
+}
+
+void TVuePlan::barreDeplacee()
+{
+    if (FBarresEnMiseAJour)
+        return;
+    // Moved by what the bar moved: the page keeps its fraction of a pixel.
+    const QPoint valeurs(FBarreH->value(), FBarreV->value());
+    FOrigine -= QPointF(valeurs - FValeursBarres);
+    FValeursBarres = valeurs;
+    FAjustee = false;
+    update();
 }
 
 void TVuePlan::MontrerPdf(TRenduPdf *rendu, int indexPage, TPagePlan *page)
@@ -128,12 +184,11 @@ void TVuePlan::Ajuster()
         return;
     }
     const double marge = 10.0;
-    FZoom = qMax(1e-4, qMin((width() - 2 * marge) / FTaillePage.width(), (height() - 2 * marge) / FTaillePage.height()));
-    FOrigine = QPointF((width() - FTaillePage.width() * FZoom) / 2.0, (height() - FTaillePage.height() * FZoom) / 2.0);
+    const QSize zone = zoneVisible();
+    FZoom = qMax(1e-4, qMin((zone.width() - 2 * marge) / FTaillePage.width(), (zone.height() - 2 * marge) / FTaillePage.height()));
+    FOrigine = QPointF((zone.width() - FTaillePage.width() * FZoom) / 2.0, (zone.height() - FTaillePage.height() * FZoom) / 2.0);
     FAjustee = true;
-    if (FRendu)
-        FRendu->AbandonnerDemandes();
-    update();
+    vueChangee();
 }
 
 void TVuePlan::DefinirVue(double zoom, const QPointF &origine)
@@ -141,9 +196,7 @@ void TVuePlan::DefinirVue(double zoom, const QPointF &origine)
     FZoom = qBound(1e-3, zoom, 64.0);
     FOrigine = origine;
     FAjustee = false;
-    if (FRendu)
-        FRendu->AbandonnerDemandes();
-    update();
+    vueChangee();
 }
 
 void TVuePlan::zoomer(double facteur, const QPointF &autour)
@@ -153,9 +206,7 @@ void TVuePlan::zoomer(double facteur, const QPointF &autour)
     FZoom = qBound(1e-3, FZoom * facteur, 64.0);
     FOrigine = autour - fixe * FZoom;
     FAjustee = false;
-    if (FRendu)
-        FRendu->AbandonnerDemandes();
-    update();
+    vueChangee();
 }
 
 void TVuePlan::resizeEvent(QResizeEvent *event)
@@ -163,13 +214,27 @@ void TVuePlan::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (FAjustee || FZoom <= 0)
         Ajuster();
+    else
+        vueChangee();
 }
 
 void TVuePlan::wheelEvent(QWheelEvent *event)
 {
-    const double crans = event->angleDelta().y() / 120.0;
-    if (crans != 0.0)
-        zoomer(std::pow(1.25, crans), event->position());
+    // The usual convention: the wheel scrolls, Shift sideways, Ctrl zooms around the pointer.
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const double crans = delta.y() / 120.0;
+        if (crans != 0.0)
+            zoomer(std::pow(1.25, crans), event->position());
+    } else {
+        QPointF pas(delta.x(), delta.y());
+        if (event->modifiers() & Qt::ShiftModifier)
+            pas = QPointF(delta.y(), delta.x());
+        // A notch moves a tenth of the view.
+        FOrigine += QPointF(pas.x() / 120.0 * zoneVisible().width() / 10.0, pas.y() / 120.0 * zoneVisible().height() / 10.0);
+        FAjustee = false;
+        vueChangee();
+    }
     event->accept();
 }
 
@@ -197,6 +262,10 @@ TMesure TVuePlan::mesureEnCours(bool avecPointeur) const
     case Perimetre:
         m.Type = TTypeMesure::Perimetre;
         break;
+    case Murs:
+        // While drawing, walls show their perimeter: their height is asked at the end.
+        m.Type = avecPointeur ? TTypeMesure::Perimetre : TTypeMesure::Murs;
+        break;
     case Surface:
     case Deduire:
         m.Type = TTypeMesure::Surface;
@@ -213,13 +282,13 @@ TMesure TVuePlan::mesureEnCours(bool avecPointeur) const
 QString TVuePlan::TexteValeur(const TMesure &mesure, const TEchelle &echelle)
 {
     const QLocale locale;
-    const double v = ValeurMesure(mesure, echelle);
     if (mesure.Type == TTypeMesure::Comptage)
-        return locale.toString(qRound(v));
+        return locale.toString(mesure.Points.size());
+    const bool aire = mesure.Type == TTypeMesure::Surface || mesure.Type == TTypeMesure::Murs;
     if (!echelle.Definie())
-        return locale.toString(v, 'f', 1) + (mesure.Type == TTypeMesure::Surface ? QStringLiteral(" u² (sans échelle)")
-                                                                                  : QStringLiteral(" u (sans échelle)"));
-    return locale.toString(v, 'f', 2) + (mesure.Type == TTypeMesure::Surface ? QStringLiteral(" m²") : QStringLiteral(" m"));
+        return locale.toString(ValeurMesure(mesure, echelle), 'f', 1)
+            + (aire ? QStringLiteral(" u² (sans échelle)") : QStringLiteral(" u (sans échelle)"));
+    return locale.toString(FormuleMesure(mesure, echelle).Valeur, 'f', 2) + (aire ? QStringLiteral(" m²") : QStringLiteral(" m"));
 }
 
 void TVuePlan::signalerValeur()
@@ -239,6 +308,12 @@ void TVuePlan::signalerValeur()
 
 void TVuePlan::ajouterPoint(const QPointF &pointPage)
 {
+    // A point on the last one (the press of a double click, a hand that shook) adds nothing.
+    if (!FPoints.isEmpty() && FOutil != Comptage) {
+        const QPointF e = VersEcran(FPoints.constLast()) - VersEcran(pointPage);
+        if (std::hypot(e.x(), e.y()) < 3.0)
+            return;
+    }
     FPoints.append(pointPage);
     if (FOutil == Calibrer && FPoints.size() == 2) {
         const QPointF a = FPoints[0];
@@ -253,9 +328,9 @@ void TVuePlan::ajouterPoint(const QPointF &pointPage)
 
 bool TVuePlan::TerminerTrace()
 {
-    if (!FPage || FOutil == Selection || FOutil == Calibrer)
+    if (!FPage || FOutil == Selection || FOutil == Calibrer || FOutil == Piece)
         return false;
-    const int minimum = FOutil == Comptage ? 1 : (FOutil == Surface || FOutil == Deduire) ? 3 : 2;
+    const int minimum = FOutil == Comptage ? 1 : (FOutil == Surface || FOutil == Deduire || FOutil == Murs) ? 3 : 2;
     if (FPoints.size() < minimum)
         return false;
     TMesure m = mesureEnCours(false);
@@ -300,29 +375,37 @@ constexpr double Tolerance = 6.0;
 
 } // namespace
 
-int TVuePlan::mesureSous(const QPointF &pointEcran) const
+QList<int> TVuePlan::mesuresSous(const QPointF &pointEcran) const
 {
+    QList<int> liste;
     if (!FPage)
-        return -1;
+        return liste;
     for (int i = int(FPage->Mesures.size()) - 1; i >= 0; --i) {
         const TMesure &m = FPage->Mesures[i];
         TPolyligne ecran;
         for (const QPointF &p : m.Points)
             ecran.append(VersEcran(p));
+        bool touchee = false;
         if (m.Type == TTypeMesure::Comptage) {
             for (const QPointF &p : ecran)
-                if (distanceSegment(pointEcran, p, p) <= Tolerance + 4)
-                    return i;
-            continue;
+                touchee = touchee || distanceSegment(pointEcran, p, p) <= Tolerance + 4;
+        } else {
+            const bool ferme = m.Type != TTypeMesure::Longueur;
+            for (qsizetype k = 1; k < ecran.size() + (ferme ? 1 : 0) && !touchee; ++k)
+                touchee = distanceSegment(pointEcran, ecran[k - 1], ecran[k % ecran.size()]) <= Tolerance;
+            if (m.Type == TTypeMesure::Surface && QPolygonF(ecran).containsPoint(pointEcran, Qt::OddEvenFill))
+                touchee = true;
         }
-        const bool ferme = m.Type != TTypeMesure::Longueur;
-        for (qsizetype k = 1; k < ecran.size() + (ferme ? 1 : 0); ++k)
-            if (distanceSegment(pointEcran, ecran[k - 1], ecran[k % ecran.size()]) <= Tolerance)
-                return i;
-        if (m.Type == TTypeMesure::Surface && QPolygonF(ecran).containsPoint(pointEcran, Qt::OddEvenFill))
-            return i;
+        if (touchee)
+            liste.append(i);
     }
-    return -1;
+    return liste;
+}
+
+int TVuePlan::mesureSous(const QPointF &pointEcran) const
+{
+    const QList<int> liste = mesuresSous(pointEcran);
+    return liste.isEmpty() ? -1 : liste.constFirst();
 }
 
 bool TVuePlan::sommetSous(const QPointF &pointEcran, int &mesure, int &sommet) const
@@ -378,7 +461,23 @@ void TVuePlan::mousePressEvent(QMouseEvent *event)
             setSelectionnee(mesure);
             return;
         }
-        setSelectionnee(mesureSous(event->position()));
+        // Clicked again at the same place: the next measurement under the pointer, so that one
+        // lying under another can be chosen.
+        const QList<int> sous = mesuresSous(event->position());
+        const QPointF ecart = event->position() - FDernierClic;
+        FDernierClic = event->position();
+        const qsizetype ici = sous.indexOf(FSelection);
+        if (ici >= 0 && std::hypot(ecart.x(), ecart.y()) < 4.0)
+            setSelectionnee(sous[(ici + 1) % sous.size()]);
+        else
+            setSelectionnee(sous.isEmpty() ? -1 : sous.constFirst());
+        return;
+    }
+    // A click beside the page measures nothing there.
+    if (!QRectF(QPointF(0, 0), FTaillePage).contains(VersPage(event->position())))
+        return;
+    if (FOutil == Piece) {
+        emit PieceCliquee(VersPage(event->position()));
         return;
     }
     if (FOutil == Deduire && FPoints.isEmpty()
@@ -395,7 +494,7 @@ void TVuePlan::mouseMoveEvent(QMouseEvent *event)
         FOrigine += event->position() - FDepartDeplacement;
         FDepartDeplacement = event->position();
         FAjustee = false;
-        update();
+        vueChangee();
         return;
     }
     FPointeur = pointContraint(VersPage(event->position()), event->modifiers());

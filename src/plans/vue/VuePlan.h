@@ -7,17 +7,20 @@
 #include <QSet>
 #include <QWidget>
 
+class QScrollBar;
 class TRenduPdf;
 
 // One page of a plan on screen, with its measurements, and the tools that take them.
-// Wheel: zoom around the pointer; middle button or space + drag: pan.
+// Wheel: scroll (Shift: sideways); Ctrl + wheel: zoom around the pointer; middle button or
+// space + drag, or the scroll bars: pan. Clicking again where several measurements lie
+// chooses the next one under the pointer.
 // While drawing: Shift keeps segments at 0/45/90°, Backspace removes the last point,
 // Escape cancels, Enter or a double click finishes.
 class TVuePlan : public QWidget
 {
     Q_OBJECT
 public:
-    enum TOutil { Selection, Longueur, Perimetre, Surface, Deduire, Comptage, Calibrer };
+    enum TOutil { Selection, Longueur, Perimetre, Surface, Deduire, Comptage, Calibrer, Murs, Piece };
 
     explicit TVuePlan(QWidget *parent = nullptr);
 
@@ -56,7 +59,8 @@ public:
     QPointF VersPage(const QPointF &pointEcran) const;
 
     // The value of a measurement in French with its unit: « 4,20 m », « 13,23 m² », « 3 »;
-    // in page units while the page has no scale.
+    // in page units while the page has no scale. With a scale it is the value of the formula
+    // the measurement writes into a parameter (FormuleMesure), not a value rounded apart.
     static QString TexteValeur(const TMesure &mesure, const TEchelle &echelle);
     static QString CouleurParDefaut() { return QStringLiteral("#1565c0"); }
 
@@ -66,6 +70,8 @@ signals:
     // Points of a measurement were moved.
     void MesureModifiee(int index);
     void CalibrationTracee(const QPointF &a, const QPointF &b);
+    // « Cliquer dans la pièce »: a click at that point of the page.
+    void PieceCliquee(const QPointF &pointPage);
     // Live text for the status line while drawing; empty when nothing is drawn.
     void ValeurEnCours(const QString &texte);
     void SelectionChangee(int index);
@@ -88,6 +94,7 @@ private:
     void peindreFond(class QPainter &p, const QRect &zone);
     void peindreMesures(QPainter &p);
     void peindreTrace(QPainter &p);
+    void peindreEchelle(QPainter &p);
     TEchelle echelle() const;
     TMesure mesureEnCours(bool avecPointeur) const;
     QPointF pointContraint(const QPointF &pointPage, Qt::KeyboardModifiers modificateurs) const;
@@ -96,6 +103,14 @@ private:
     int mesureSous(const QPointF &pointEcran) const;
     bool sommetSous(const QPointF &pointEcran, int &mesure, int &sommet) const;
     void zoomer(double facteur, const QPointF &autour);
+    // All measurements under the point, the one drawn on top first.
+    QList<int> mesuresSous(const QPointF &pointEcran) const;
+    // The page moved or was zoomed: the scroll bars follow, and the renderer forgets what it
+    // was asked for the former view.
+    void vueChangee();
+    void barreDeplacee();
+    // The part of the widget the page is drawn in (without the scroll bars).
+    QSize zoneVisible() const;
 
     QPointer<TRenduPdf> FRendu;
     int FIndexPage = 0;
@@ -114,6 +129,12 @@ private:
     bool FPointeurDansVue = false;
     int FSelection = -1;
     QSet<int> FSurlignees;
+
+    QScrollBar *FBarreH = nullptr;
+    QScrollBar *FBarreV = nullptr;
+    bool FBarresEnMiseAJour = false;
+    QPoint FValeursBarres;
+    QPointF FDernierClic;
 
     bool FEspace = false;
     bool FDeplacement = false;

@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QLocale>
 #include <QPainterPath>
 #include <cmath>
 
@@ -55,19 +56,22 @@ void TVuePlan::peindreFond(QPainter &p, const QRect &zone)
     if (!apercu.isNull() && echelle * qMax(FTaillePage.width(), FTaillePage.height()) <= apercu.width() * 1.01
         && echelle * qMax(FTaillePage.width(), FTaillePage.height()) <= 1000.0)
         return;
-    const double cote = TRenduPdf::TailleTuile / echelle * FZoom; // a tile on screen
-    const int x0 = qMax(0, int(std::floor((visible.left() - FOrigine.x()) / cote)));
-    const int y0 = qMax(0, int(std::floor((visible.top() - FOrigine.y()) / cote)));
-    const int x1 = int(std::floor((visible.right() - FOrigine.x()) / cote));
-    const int y1 = int(std::floor((visible.bottom() - FOrigine.y()) / cote));
+    // A tile on screen, with the pixels per point the rendering really has on each axis.
+    const QSizeF pixels = TRenduPdf::PixelsParPoint(FTaillePage, niveau);
+    const double coteX = TRenduPdf::TailleTuile / pixels.width() * FZoom;
+    const double coteY = TRenduPdf::TailleTuile / pixels.height() * FZoom;
+    const int x0 = qMax(0, int(std::floor((visible.left() - FOrigine.x()) / coteX)));
+    const int y0 = qMax(0, int(std::floor((visible.top() - FOrigine.y()) / coteY)));
+    const int x1 = int(std::floor((visible.right() - FOrigine.x()) / coteX));
+    const int y1 = int(std::floor((visible.bottom() - FOrigine.y()) / coteY));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const QImage tuile = FRendu->Tuile({FIndexPage, niveau, x, y});
             if (tuile.isNull())
                 continue;
-            const QRectF cible(FOrigine.x() + x * cote, FOrigine.y() + y * cote, tuile.width() / echelle * FZoom,
-                               tuile.height() / echelle * FZoom);
+            const QRectF cible(FOrigine.x() + x * coteX, FOrigine.y() + y * coteY, tuile.width() / pixels.width() * FZoom,
+                               tuile.height() / pixels.height() * FZoom);
             p.drawImage(cible, tuile);
         }
 }
@@ -126,6 +130,7 @@ void TVuePlan::peindreMesures(QPainter &p)
             p.drawPolyline(poly);
             break;
         case TTypeMesure::Perimetre:
+        case TTypeMesure::Murs:
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(poly);
             break;
@@ -159,15 +164,36 @@ void TVuePlan::peindreMesures(QPainter &p)
         // Labels apart: a surface at its middle, an outline at its first corner, a line or a
         // count at its last point.
         QPointF ancre = poly.boundingRect().center();
-        if (m.Type == TTypeMesure::Perimetre)
+        if (m.Type == TTypeMesure::Perimetre || m.Type == TTypeMesure::Murs)
             ancre = poly.constFirst();
         else if (m.Type == TTypeMesure::Longueur || m.Type == TTypeMesure::Comptage)
             ancre = poly.constLast();
         etiquette(p, ancre, m.Nom + QStringLiteral(" : ") + TexteValeur(m, e), couleur);
     }
+    peindreEchelle(p);
+}
+
+// The page's scale: the two calibration points with the length typed between them, or the
+// printed scale in a corner of the view.
+void TVuePlan::peindreEchelle(QPainter &p)
+{
+    const QColor couleur(0xd8, 0x1b, 0x60);
+    const QLocale locale;
     if (FPage->Echelle.Mode == TModeEchelle::Calibration) {
-        p.setPen(QPen(QColor(0xd8, 0x1b, 0x60), 1, Qt::DashLine));
-        p.drawLine(VersEcran(FPage->Echelle.A), VersEcran(FPage->Echelle.B));
+        const QPointF a = VersEcran(FPage->Echelle.A);
+        const QPointF b = VersEcran(FPage->Echelle.B);
+        p.setPen(QPen(couleur, 1, Qt::DashLine));
+        p.drawLine(a, b);
+        p.setPen(QPen(couleur, 2));
+        for (const QPointF &c : {a, b}) {
+            p.drawLine(c - QPointF(6, 6), c + QPointF(6, 6));
+            p.drawLine(c - QPointF(6, -6), c + QPointF(6, -6));
+        }
+        etiquette(p, (a + b) / 2.0, QStringLiteral("Calibrage : %1 m").arg(locale.toString(FPage->Echelle.Longueur, 'f', 2)),
+                  couleur);
+    } else if (FPage->Echelle.Mode == TModeEchelle::Imprimee) {
+        etiquette(p, QPointF(0, 0), QStringLiteral("Échelle 1:%1").arg(locale.toString(FPage->Echelle.Denominateur, 'g', 10)),
+                  couleur);
     }
 }
 
@@ -192,7 +218,7 @@ void TVuePlan::peindreTrace(QPainter &p)
     } else {
         QColor fond = couleur;
         fond.setAlpha(40);
-        p.setBrush(FOutil == Perimetre ? QBrush(Qt::NoBrush) : QBrush(fond));
+        p.setBrush(FOutil == Perimetre || FOutil == Murs ? QBrush(Qt::NoBrush) : QBrush(fond));
         p.drawPolygon(poly);
     }
     p.setBrush(Qt::white);
