@@ -142,7 +142,8 @@ QByteArray xmp(const TMetaFacturX &meta, const QString &producteur)
     x.writeEndElement();  // RDF
     x.writeEndElement();  // xmpmeta
     x.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
-    return o;
+    // The packet header comes first: the writer's indentation put a line break before it.
+    return o.trimmed();
 }
 
 } // namespace

@@ -130,6 +130,16 @@ QString NumeroFacture(const QString &format, int annee, qint64 compteur, QString
     return avecAnnee.replace(n.capturedStart(), n.capturedLength(), chiffres);
 }
 
+QString NomFichierDocument(const QString &numero)
+{
+    // The number format is the user's: a separator or a dot in it must not lead out of the folder.
+    QString nom = numero;
+    for (QChar &c : nom)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('-');
+    return nom + QStringLiteral(".pdf");
+}
+
 QString TRegistreFactures::CheminDansDossiers(const QString &dossierDossiers)
 {
     return QDir(dossierDossiers).filePath(QStringLiteral("Registre des factures.sqlite"));
@@ -270,7 +280,7 @@ TDocumentEmis TRegistreFactures::Emettre(TFacture facture, const QString &format
         q.finish();
 
         if (!dossierPdf.isEmpty()) {
-            fichierPdf = QDir(dossierPdf).filePath(d.numero + QStringLiteral(".pdf"));
+            fichierPdf = QDir(dossierPdf).filePath(NomFichierDocument(d.numero));
             EcrireFichier(fichierPdf, d.pdf);
         }
         if (!db.commit())

@@ -96,5 +96,9 @@ private:
 // receives « F-2026-# ». Throws Erreur when the format has no counter.
 QString NumeroFacture(const QString &format, int annee, qint64 compteur, QString *serie = nullptr);
 
+// The PDF file name of a document in a folder: its number with every character that is not a
+// letter, a digit, « - » or « _ » turned into « - » (« FA2026/0001 » gives FA2026-0001.pdf).
+QString NomFichierDocument(const QString &numero);
+
 // The production maker: the printed invoice turned into a Factur-X PDF.
 QByteArray FabriquerFacturX(const TFacture &facture, const TTotauxFacture &totaux, const QByteArray &xml);

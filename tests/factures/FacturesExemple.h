@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QTest>
 #include <QPair>
 
 inline TPartie VendeurExemple()
@@ -156,3 +157,11 @@ inline QList<QPair<QString, TFacture>> TableFacturesExemple()
 }
 
 Q_DECLARE_METATYPE(TFacture)
+
+// The table as the rows of a data-driven test, in a column « facture ».
+inline void LignesTableFactures()
+{
+    QTest::addColumn<TFacture>("facture");
+    for (const auto &[nom, facture] : TableFacturesExemple())
+        QTest::newRow(qPrintable(nom)) << facture;
+}

@@ -20,9 +20,7 @@ private slots:
 
 void TestCii::relectureExacte_data()
 {
-    QTest::addColumn<TFacture>("facture");
-    for (const auto &[nom, facture] : TableFacturesExemple())
-        QTest::newRow(qPrintable(nom)) << facture;
+    LignesTableFactures();
 }
 
 // What is written reads back to the same figures, and the reading finds no fault.

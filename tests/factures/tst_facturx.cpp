@@ -66,9 +66,7 @@ private slots:
 
 void TestFacturX::relecture_data()
 {
-    QTest::addColumn<TFacture>("facture");
-    for (const auto &[nom, facture] : TableFacturesExemple())
-        QTest::newRow(qPrintable(nom)) << facture;
+    LignesTableFactures();
 }
 
 void TestFacturX::relecture()

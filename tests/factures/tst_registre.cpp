@@ -93,6 +93,7 @@ private slots:
     void numerotation_data();
     void numerotation();
     void formatSansCompteur();
+    void fichierDansSonDossier();
     void echecSansTrou();
     void ordreChronologique();
     void avoirDUneFactureDuRegistre();
@@ -149,6 +150,17 @@ void TestRegistre::formatSansCompteur()
     TRegistreFactures r(chemin());
     QVERIFY_THROWS_EXCEPTION(Erreur, r.Emettre(facture(QDate(2026, 3, 2)), QStringLiteral("F-<année>"), pdfLeger));
     QVERIFY(r.Documents().isEmpty());
+}
+
+// Whatever the number format holds, the PDF copy lands in the folder asked for.
+void TestRegistre::fichierDansSonDossier()
+{
+    const QString dossier = m_dossier->filePath(QStringLiteral("Factures"));
+    QVERIFY(QDir().mkpath(dossier));
+    TRegistreFactures r(chemin());
+    const TDocumentEmis d = r.Emettre(facture(QDate(2026, 3, 2)), QStringLiteral("../FA<année>/<0001>"), pdfLeger, dossier);
+    QCOMPARE(d.numero, QStringLiteral("../FA2026/0001"));
+    QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{QStringLiteral("---FA2026-0001.pdf")});
 }
 
 // A refused issue takes no number: the next one has the number it would have had.
@@ -333,7 +345,8 @@ void TestRegistre::defaillanceDuDisque()
 void TestRegistre::tueEnPleineEmission()
 {
     QStringList annonces;
-    for (int essai = 0; essai < 6; ++essai) {
+    int interrompues = 0;  // kills that fell inside an issue's transaction
+    for (int essai = 0; essai < 8; ++essai) {
         QProcess emetteur;
         emetteur.start(QStringLiteral(QUANTELIO_EMETTEUR), {chemin(), QStringLiteral("100000")});
         QVERIFY(emetteur.waitForStarted());
@@ -342,10 +355,16 @@ void TestRegistre::tueEnPleineEmission()
         QTest::qWait(7 * essai);
         emetteur.kill();
         QVERIFY(emetteur.waitForFinished());
+        // SQLite's rollback journal left beside the register: the issue was cut in the middle.
+        if (QFileInfo::exists(chemin() + QStringLiteral("-journal")))
+            ++interrompues;
         annonces += QString::fromUtf8(emetteur.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // The program spends most of its time inside the transaction: some kill must have hit one.
+    QVERIFY(interrompues > 0);
     TRegistreFactures r(chemin());
     QVERIFY2(r.Verifier().isEmpty(), qPrintable(r.Verifier().join(QLatin1Char('\n'))));
+    QVERIFY(!QFileInfo::exists(chemin() + QStringLiteral("-journal")));
     const QList<TDocumentEmis> documents = r.Documents(true);
     QStringList numeros;
     for (int i = 0; i < documents.size(); ++i) {

@@ -77,9 +77,7 @@ void TestTotaux::tvaParTauxEtNonParLigne()
 
 void TestTotaux::tableSansDefaut_data()
 {
-    QTest::addColumn<TFacture>("facture");
-    for (const auto &[nom, facture] : TableFacturesExemple())
-        QTest::newRow(qPrintable(nom)) << facture;
+    LignesTableFactures();
 }
 
 void TestTotaux::tableSansDefaut()
