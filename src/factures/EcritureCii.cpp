@@ -107,7 +107,8 @@ void taxe(Ecrivain &e, TCategorieTVA categorie, TauxCentiemes taux)
 {
     e.texte("TypeCode", QStringLiteral("VAT"));
     e.texte("CategoryCode", CodeCategorieTVA(categorie));
-    e.texte("RateApplicablePercent", TexteDecimal(taux, 2));
+    if (categorie != TCategorieTVA::HorsChamp)  // outside the scope of VAT: no rate at all
+        e.texte("RateApplicablePercent", TexteDecimal(taux, 2));
 }
 
 void ligne(Ecrivain &e, int numero, const TLigneFacture &l)
@@ -184,14 +185,15 @@ void reglement(Ecrivain &e, const TFacture &f, const TTotauxFacture &t)
         e.ouvrir("ApplicableTradeTax");
         e.montant("CalculatedAmount", v.montant);
         e.texte("TypeCode", QStringLiteral("VAT"));
-        if (v.categorie != TCategorieTVA::Normale && v.categorie != TCategorieTVA::TauxZero)
+        if (MotifExonerationRequis(v.categorie))
             e.texte("ExemptionReason", v.motif);
         e.montant("BasisAmount", v.base);
         e.texte("CategoryCode", CodeCategorieTVA(v.categorie));
         // Services: VAT is due on payment (code 72) unless the seller opted for the debits (5).
         if (v.categorie == TCategorieTVA::Normale && f.operation != TCategorieOperation::LivraisonBiens)
             e.texte("DueDateTypeCode", f.tvaSurDebits ? QStringLiteral("5") : QStringLiteral("72"));
-        e.texte("RateApplicablePercent", TexteDecimal(v.taux, 2));
+        if (v.categorie != TCategorieTVA::HorsChamp)
+            e.texte("RateApplicablePercent", TexteDecimal(v.taux, 2));
         e.fermer();
     }
     if (f.debutTravaux.isValid() && f.finTravaux.isValid()) {

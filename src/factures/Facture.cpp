@@ -42,23 +42,49 @@ bool TypeFactureDepuisNom(const QString &nom, TTypeFacture &type)
     return false;
 }
 
-QString CodeCategorieTVA(TCategorieTVA categorie)
+namespace {
+
+struct ProprietesTVA
 {
-    switch (categorie) {
-    case TCategorieTVA::Normale: return QStringLiteral("S");
-    case TCategorieTVA::TauxZero: return QStringLiteral("Z");
-    case TCategorieTVA::Exoneree: return QStringLiteral("E");
-    case TCategorieTVA::Autoliquidation: return QStringLiteral("AE");
-    }
-    return QStringLiteral("S");
+    TCategorieTVA categorie;
+    const char *code;
+    const char *prefixe;
+    bool motif;
+    bool tauxNul;
+};
+
+constexpr ProprietesTVA categoriesTVA[] = {
+    {TCategorieTVA::Normale, "S", "BR-S", false, false},
+    {TCategorieTVA::TauxZero, "Z", "BR-Z", false, true},
+    {TCategorieTVA::Exoneree, "E", "BR-E", true, true},
+    {TCategorieTVA::Autoliquidation, "AE", "BR-AE", true, true},
+    {TCategorieTVA::IntraCommunautaire, "K", "BR-IC", true, true},
+    {TCategorieTVA::Export, "G", "BR-G", true, true},
+    {TCategorieTVA::HorsChamp, "O", "BR-O", true, false},
+    {TCategorieTVA::Igic, "L", "BR-IG", false, false},
+    {TCategorieTVA::Ipsi, "M", "BR-IP", false, false},
+};
+
+const ProprietesTVA &proprietes(TCategorieTVA categorie)
+{
+    for (const ProprietesTVA &p : categoriesTVA)
+        if (p.categorie == categorie)
+            return p;
+    return categoriesTVA[0];
 }
+
+} // namespace
+
+QString CodeCategorieTVA(TCategorieTVA categorie) { return QLatin1String(proprietes(categorie).code); }
+QString PrefixeReglesTVA(TCategorieTVA categorie) { return QLatin1String(proprietes(categorie).prefixe); }
+bool MotifExonerationRequis(TCategorieTVA categorie) { return proprietes(categorie).motif; }
+bool TauxNulRequis(TCategorieTVA categorie) { return proprietes(categorie).tauxNul; }
 
 bool CategorieTVADepuisCode(const QString &code, TCategorieTVA &categorie)
 {
-    for (TCategorieTVA c : {TCategorieTVA::Normale, TCategorieTVA::TauxZero, TCategorieTVA::Exoneree,
-                            TCategorieTVA::Autoliquidation})
-        if (CodeCategorieTVA(c) == code) {
-            categorie = c;
+    for (const ProprietesTVA &p : categoriesTVA)
+        if (code == QLatin1String(p.code)) {
+            categorie = p.categorie;
             return true;
         }
     return false;

@@ -18,10 +18,17 @@ QString TitreTypeFacture(TTypeFacture type);
 // UNTDID 1001 code of the invoice type (380 invoice, 386 prepayment, 381 credit note).
 QString CodeTypeFacture(TTypeFacture type);
 
-// VAT category (UNTDID 5305 as EN 16931 restricts it).
-enum class TCategorieTVA { Normale, TauxZero, Exoneree, Autoliquidation };
+// VAT category (UNTDID 5305 as EN 16931 restricts it). Our documents use the first four; a
+// supplier's file read back may hold any.
+enum class TCategorieTVA { Normale, TauxZero, Exoneree, Autoliquidation, IntraCommunautaire, Export, HorsChamp, Igic, Ipsi };
 QString CodeCategorieTVA(TCategorieTVA categorie);
 bool CategorieTVADepuisCode(const QString &code, TCategorieTVA &categorie);
+// The prefix of the category's rules in EN 16931 (« BR-S », « BR-AE », « BR-IC »...).
+QString PrefixeReglesTVA(TCategorieTVA categorie);
+// The categories without VAT that name their exemption (reason text or code).
+bool MotifExonerationRequis(TCategorieTVA categorie);
+// The categories whose rate is zero (outside the scope of VAT, O, has no rate at all).
+bool TauxNulRequis(TCategorieTVA categorie);
 
 // A rate in hundredths of a percent: 2000 is 20 %, 550 is 5,5 %.
 using TauxCentiemes = int;

@@ -89,7 +89,7 @@ private:
             QStringLiteral("RateApplicablePercent"), QStringLiteral("LineTotalAmount"), QStringLiteral("CountryID"),
             QStringLiteral("PostcodeCode"), QStringLiteral("LineOne"), QStringLiteral("LineTwo"), QStringLiteral("LineThree"),
             QStringLiteral("CityName"), QStringLiteral("InvoiceCurrencyCode"), QStringLiteral("CalculatedAmount"),
-            QStringLiteral("BasisAmount"), QStringLiteral("ExemptionReason"), QStringLiteral("ActualAmount"),
+            QStringLiteral("BasisAmount"), QStringLiteral("ExemptionReason"), QStringLiteral("ExemptionReasonCode"), QStringLiteral("ActualAmount"),
             QStringLiteral("Reason"), QStringLiteral("Description"), QStringLiteral("ChargeTotalAmount"),
             QStringLiteral("AllowanceTotalAmount"), QStringLiteral("TaxBasisTotalAmount"), QStringLiteral("TaxTotalAmount"),
             QStringLiteral("GrandTotalAmount"), QStringLiteral("TotalPrepaidAmount"), QStringLiteral("DuePayableAmount"),
@@ -102,10 +102,11 @@ private:
     {
         if (nom == QLatin1String("CrossIndustryInvoice"))
             m_racine = true;
+        // A rate absent from the file (category O) reads as zero, not as our documents' default.
         else if (nom == QLatin1String("IncludedSupplyChainTradeLineItem"))
-            m.facture.lignes.append(TLigneFacture());
+            m.facture.lignes.append(TLigneFacture{.tauxTVA = 0});
         else if (nom == QLatin1String("SpecifiedTradeAllowanceCharge") && dans("ApplicableHeaderTradeSettlement"))
-            m.facture.deductions.append(TDeduction());
+            m.facture.deductions.append(TDeduction{.tauxTVA = 0});
         else if (nom == QLatin1String("ApplicableTradeTax") && !m_pile.isEmpty()
                  && parent() == QLatin1String("ApplicableHeaderTradeSettlement"))
             m.declares.ventilation.append(TVentilationTVA());
@@ -266,8 +267,8 @@ void Lecteur::feuilleReglement(const QString &nom, const QString &texte)
             v.categorie = categorie(texte);
         else if (nom == QLatin1String("RateApplicablePercent"))
             v.taux = taux(texte);
-        else if (nom == QLatin1String("ExemptionReason"))
-            v.motif = texte;
+        else if (nom.startsWith(QLatin1String("ExemptionReason")) && v.motif.isEmpty())
+            v.motif = texte;  // a reason text or its code: either names the exemption
     } else if (dans("SpecifiedTradePaymentTerms")) {
         if (nom == QLatin1String("Description"))
             m.facture.paiement.conditions = texte;

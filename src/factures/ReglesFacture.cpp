@@ -22,6 +22,11 @@ public:
         if (!respectee)
             m_defauts.append({QString::fromLatin1(code), message});
     }
+    void regle(bool respectee, const QString &code, const QString &message)
+    {
+        if (!respectee)
+            m_defauts.append({code, message});
+    }
     QList<TRegleEnDefaut> defauts() const { return m_defauts; }
 
 private:
@@ -59,7 +64,7 @@ void verifierLignes(Controle &c, const TFacture &f, const TOptionsRegles &o)
         c.regle(l.prixUnitaireHT >= 0, "BR-27", ligne + QStringLiteral("le prix unitaire est négatif."));
         c.regle(l.categorie != TCategorieTVA::Normale || l.tauxTVA > 0, "BR-S-05",
                 ligne + QStringLiteral("le taux de TVA normal doit être supérieur à zéro."));
-        c.regle(l.categorie == TCategorieTVA::Normale || l.tauxTVA == 0, "BR-E-05",
+        c.regle(!TauxNulRequis(l.categorie) || l.tauxTVA == 0, PrefixeReglesTVA(l.categorie) + QStringLiteral("-05"),
                 ligne + QStringLiteral("le taux d'une ligne sans TVA doit être zéro."));
         if (o.produitLignes) {
             const qint64 attendu = ProduitArrondi(l.quantite.valeur, l.prixUnitaireHT, [&] {
@@ -107,13 +112,12 @@ void verifierTotaux(Controle &c, const TFacture &f, const TTotauxFacture &d)
                 calcule = &w;
         c.regle(calcule, "BR-CO-18", taux + QStringLiteral("aucune ligne à ce taux."));
         if (calcule)
-            c.regle(v.base == calcule->base, v.categorie == TCategorieTVA::Normale ? "BR-S-08" : "BR-E-08",
+            c.regle(v.base == calcule->base, PrefixeReglesTVA(v.categorie) + QStringLiteral("-08"),
                     taux + QStringLiteral("base %1.").arg(ecart(v.base, calcule->base)));
         const qint64 montant = ProduitArrondi(v.base, v.taux, 10000);
         c.regle(v.montant == montant, "BR-CO-17", taux + QStringLiteral("montant %1.").arg(ecart(v.montant, montant)));
-        c.regle(v.categorie == TCategorieTVA::Normale || v.categorie == TCategorieTVA::TauxZero
-                    || !v.motif.trimmed().isEmpty(),
-                v.categorie == TCategorieTVA::Exoneree ? "BR-E-10" : "BR-AE-10",
+        c.regle(!MotifExonerationRequis(v.categorie) || !v.motif.trimmed().isEmpty(),
+                PrefixeReglesTVA(v.categorie) + QStringLiteral("-10"),
                 taux + QStringLiteral("le motif d'exonération manque."));
     }
     for (const TVentilationTVA &w : a.ventilation) {

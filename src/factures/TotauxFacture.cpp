@@ -77,7 +77,7 @@ TTotauxFacture CalculerTotaux(const TFacture &facture)
     // VAT is computed once per group, on its base: the figure EN 16931 checks (BR-CO-17).
     for (TVentilationTVA &v : t.ventilation) {
         v.montant = ProduitArrondi(v.base, v.taux, 10000);
-        if (v.categorie != TCategorieTVA::Normale)
+        if (MotifExonerationRequis(v.categorie))
             v.motif = facture.motifExoneration;
         t.totalTVA = somme(t.totalTVA, v.montant);
     }

@@ -74,6 +74,8 @@ void TestCii::fichierAltere_data()
                                    << QStringLiteral("BR-CO-10");
     QTest::newRow("mal formé") << QByteArray("</rsm:CrossIndustryInvoice>") << QByteArray("</rsm:CrossIndustry>")
                                << QStringLiteral("XML");
+    QTest::newRow("catégorie de TVA inconnue") << QByteArray("<ram:CategoryCode>S<") << QByteArray("<ram:CategoryCode>X<")
+                                               << QStringLiteral("BR-CL-17");
     QTest::newRow("profil absent") << QByteArray(ProfilEN16931) << QByteArray() << QStringLiteral("BR-01");
 }
 

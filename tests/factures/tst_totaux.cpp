@@ -131,6 +131,16 @@ void TestTotaux::regleEnDefaut_data()
         ligne(f).categorie = TCategorieTVA::Exoneree;
         t = CalculerTotaux(f);
     }) << QStringLiteral("BR-E-10");
+    QTest::newRow("livraison intracommunautaire sans motif") << Alteration([=](TFacture &f, TTotauxFacture &t) {
+        ligne(f).tauxTVA = 0;
+        ligne(f).categorie = TCategorieTVA::IntraCommunautaire;
+        t = CalculerTotaux(f);
+    }) << QStringLiteral("BR-IC-10");
+    QTest::newRow("exonération à taux non nul") << Alteration([=](TFacture &f, TTotauxFacture &t) {
+        ligne(f).categorie = TCategorieTVA::Exoneree;
+        f.motifExoneration = QStringLiteral("TVA non applicable, art. 293 B du CGI");
+        t = CalculerTotaux(f);
+    }) << QStringLiteral("BR-E-05");
     QTest::newRow("vendeur sans numéro de TVA")
         << Alteration([](TFacture &f, TTotauxFacture &) { f.vendeur.tvaIntracom.clear(); }) << QStringLiteral("BR-S-02");
     QTest::newRow("client professionnel sans SIREN")
