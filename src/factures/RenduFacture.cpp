@@ -101,8 +101,8 @@ public:
     void enteteTable();
     void lignes();
     void totaux(const TTotauxFacture &t);
-    void mentions(const TTotauxFacture &t);
-    void numeros();
+    void mentions();
+    void finir() { m_p.end(); }
 
 private:
     QPdfWriter &m_ecrivain;
@@ -256,7 +256,7 @@ void Mise::totaux(const TTotauxFacture &t)
     m_y += 4;
 }
 
-void Mise::mentions(const TTotauxFacture &)
+void Mise::mentions()
 {
     QStringList m;
     const TConditionsPaiement &p = m_f.paiement;
@@ -285,11 +285,6 @@ void Mise::mentions(const TTotauxFacture &)
         texte(0, m_y, FinTable, ligne);
         m_y += h;
     }
-}
-
-void Mise::numeros()
-{
-    m_p.end();
 }
 
 } // namespace
@@ -326,8 +321,8 @@ QByteArray RendreFacturePdf(const TFacture &facture, const TTotauxFacture &totau
         mise.entete();
         mise.lignes();
         mise.totaux(totaux);
-        mise.mentions(totaux);
-        mise.numeros();
+        mise.mentions();
+        mise.finir();
     }
     return octets;
 }
