@@ -45,7 +45,9 @@ QString famille()
 class Mise
 {
 public:
-    Mise(QPdfWriter &ecrivain, const TFacture &f) : m_ecrivain(ecrivain), m_p(&ecrivain), m_f(f)
+    // totalPages: the count of a first pass, printed at the foot of each page (0: none).
+    Mise(QPdfWriter &ecrivain, const TFacture &f, int totalPages)
+        : m_ecrivain(ecrivain), m_p(&ecrivain), m_f(f), m_totalPages(totalPages)
     {
         m_famille = famille();
         police(9);
@@ -87,6 +89,7 @@ public:
     {
         if (m_y + h <= BasUtile)
             return;
+        piedDePage();
         m_ecrivain.newPage();
         ++m_pages;
         m_y = Marge;
@@ -102,7 +105,22 @@ public:
     void lignes();
     void totaux(const TTotauxFacture &t);
     void mentions();
-    void finir() { m_p.end(); }
+    // Ends the document; gives its number of pages.
+    int finir()
+    {
+        piedDePage();
+        m_p.end();
+        return m_pages;
+    }
+
+    void piedDePage()
+    {
+        if (m_totalPages < 2)
+            return;
+        police(8);
+        texte(0, HauteurPage - 14, FinTable, QStringLiteral("%1 n° %2 - page %3 / %4")
+                  .arg(TitreTypeFacture(m_f.type), m_f.numero).arg(m_pages).arg(m_totalPages), Qt::AlignRight);
+    }
 
 private:
     QPdfWriter &m_ecrivain;
@@ -110,6 +128,7 @@ private:
     const TFacture &m_f;
     QString m_famille;
     double m_y = Marge;
+    int m_totalPages = 0;
     int m_pages = 1;
     bool m_dansTable = false;
 };
@@ -304,25 +323,37 @@ QString TexteTaux(TauxCentiemes taux)
            + QStringLiteral(" %");
 }
 
+namespace {
+
+// One pass of the layout into `appareil`; gives the number of pages.
+int mettreEnPage(QIODevice *appareil, const TFacture &facture, const TTotauxFacture &totaux, int totalPages)
+{
+    QPdfWriter ecrivain(appareil);
+    ecrivain.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    ecrivain.setResolution(Dpi);
+    ecrivain.setPageSize(QPageSize(QPageSize::A4));
+    ecrivain.setPageMargins(QMarginsF(0, 0, 0, 0));
+    ecrivain.setTitle(TitreTypeFacture(facture.type) + QStringLiteral(" ") + facture.numero);
+    ecrivain.setCreator(QStringLiteral("Quantelio 2"));
+    Mise mise(ecrivain, facture, totalPages);
+    mise.entete();
+    mise.lignes();
+    mise.totaux(totaux);
+    mise.mentions();
+    return mise.finir();
+}
+
+} // namespace
+
 QByteArray RendreFacturePdf(const TFacture &facture, const TTotauxFacture &totaux)
 {
+    // A first pass counts the pages, so each can say « page 2 / 3 ».
+    QBuffer essai;
+    essai.open(QIODevice::WriteOnly);
+    const int pages = mettreEnPage(&essai, facture, totaux, 0);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter ecrivain(&tampon);
-        ecrivain.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        ecrivain.setResolution(Dpi);
-        ecrivain.setPageSize(QPageSize(QPageSize::A4));
-        ecrivain.setPageMargins(QMarginsF(0, 0, 0, 0));
-        ecrivain.setTitle(TitreTypeFacture(facture.type) + QStringLiteral(" ") + facture.numero);
-        ecrivain.setCreator(QStringLiteral("Quantelio 2"));
-        Mise mise(ecrivain, facture);
-        mise.entete();
-        mise.lignes();
-        mise.totaux(totaux);
-        mise.mentions();
-        mise.finir();
-    }
+    mettreEnPage(&tampon, facture, totaux, pages);
     return octets;
 }

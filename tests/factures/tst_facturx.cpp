@@ -126,7 +126,7 @@ void TestFacturX::xmlAltere()
     QVERIFY2(defauts.filter(QStringLiteral("BR-CO-15")).size() == 1, qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
-// A long invoice runs over several pages and keeps every line.
+// A long invoice runs over several pages, numbered, and keeps every line.
 void TestFacturX::plusieursPages()
 {
     TFacture f = FactureExemple(TTypeFacture::Facture, true);
@@ -145,6 +145,9 @@ void TestFacturX::plusieursPages()
                      || texte.contains(QStringLiteral("Ouvrage n° %1 ").arg(i).toUtf8()),
                  qPrintable(QString::number(i)));
     QVERIFY(texte.contains("(suite)"));
+    const int pages = LireFacturX(pdf).pages;
+    for (int i = 1; i <= pages; ++i)
+        QVERIFY(texte.contains(QStringLiteral("page %1 / %2").arg(i).arg(pages).toUtf8()));
 }
 
 QTEST_MAIN(TestFacturX)
