@@ -197,6 +197,8 @@ void TRegistreFactures::executer(const QString &sql) const
 TDocumentEmis TRegistreFactures::Emettre(TFacture facture, const QString &formatNumero, const TFabriquePdf &fabrique,
                                          const QString &dossierPdf)
 {
+    if (!facture.dateEmission.isValid())
+        throw Erreur(QStringLiteral("Facture non émise : la date d'émission manque."));
     QSqlDatabase db = QSqlDatabase::database(m_connexion, false);
     // IMMEDIATE: the register is locked for writing from the moment the number is read.
     executer(QStringLiteral("BEGIN IMMEDIATE"));

@@ -252,8 +252,12 @@ void Mise::totaux(const TTotauxFacture &t)
                    d.supplement ? d.montantHT : -d.montantHT, false};
     if (!m_f.deductions.isEmpty())
         l << Ligne{QStringLiteral("Total HT"), t.totalHT, true};
+    // A group without VAT says why (« Autoliquidation », « TVA non applicable, art. 293 B du CGI »).
     for (const TVentilationTVA &v : t.ventilation)
-        l << Ligne{QStringLiteral("TVA %1 sur %2").arg(TexteTaux(v.taux), TexteMontant(v.base)), v.montant, false};
+        l << Ligne{MotifExonerationRequis(v.categorie) && !v.motif.isEmpty()
+                       ? QStringLiteral("%1 : base %2").arg(v.motif, TexteMontant(v.base))
+                       : QStringLiteral("TVA %1 sur %2").arg(TexteTaux(v.taux), TexteMontant(v.base)),
+                   v.montant, false};
     l << Ligne{QStringLiteral("Total TTC"), t.totalTTC, true};
     if (t.dejaPaye != 0)
         l << Ligne{QStringLiteral("Déjà réglé"), -t.dejaPaye, false};

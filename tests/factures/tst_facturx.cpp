@@ -62,6 +62,7 @@ private slots:
     void pdfSansFacture();
     void xmlAltere();
     void plusieursPages();
+    void emisDansLeRegistre();
 };
 
 void TestFacturX::relecture_data()
@@ -148,6 +149,24 @@ void TestFacturX::plusieursPages()
     const int pages = LireFacturX(pdf).pages;
     for (int i = 1; i <= pages; ++i)
         QVERIFY(texte.contains(QStringLiteral("page %1 / %2").arg(i).arg(pages).toUtf8()));
+}
+
+// The issue path with the real maker: the register keeps the Factur-X file, the copy in the
+// folder is the same bytes, and it reads back as a valid Factur-X of the number taken.
+void TestFacturX::emisDansLeRegistre()
+{
+    QTemporaryDir dossier;
+    TRegistreFactures registre(TRegistreFactures::CheminDansDossiers(dossier.path()));
+    TFacture f = TableFacturesExemple().at(2).second;
+    f.numero.clear();
+    const TDocumentEmis d = registre.Emettre(f, FormatNumeroParDefaut(), FabriquerFacturX, dossier.path());
+    QCOMPARE(d.numero, QStringLiteral("F-2026-00001"));
+    QFile copie(dossier.filePath(QStringLiteral("F-2026-00001.pdf")));
+    QVERIFY(copie.open(QIODevice::ReadOnly));
+    QCOMPARE(copie.readAll(), registre.Documents(true).first().pdf);
+    QCOMPARE(LireFacturX(d.pdf).xml, d.xml);
+    QVERIFY(d.xml.contains("<ram:ID>F-2026-00001</ram:ID>"));
+    QVERIFY(VerifierFacturX(d.pdf).isEmpty());
 }
 
 QTEST_MAIN(TestFacturX)
