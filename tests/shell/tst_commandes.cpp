@@ -53,6 +53,14 @@ struct TFenetreTest
         t.Sauver();
         return t.Chemin();
     }
+    // A model of one section of minutes, in the models folder.
+    void modele(const QString &nom, const QString &rubrique) const
+    {
+        TToisage t;
+        t.ListRubMin.Emplace(rubrique);
+        t.setChemin(CheminModeles + nom);
+        t.Sauver();
+    }
     void verifierSansDocument() const
     {
         QVERIFY(actif("MenuNouveau"));
@@ -187,10 +195,7 @@ private slots:
     {
         QFETCH(bool, valide);
         TFenetreTest f;
-        TToisage modele;
-        modele.ListRubMin.Emplace(QStringLiteral("Préparation"));
-        modele.setChemin(CheminModeles + QStringLiteral("Peinture.qlm"));
-        modele.Sauver();
+        f.modele(QStringLiteral("Peinture.qlm"), QStringLiteral("Préparation"));
         QuandModal<TFormCartouche>([valide, &f](TFormCartouche *d) {
             // The window is dimmed while the dialog is open.
             QVERIFY(f.w.centralWidget()->graphicsEffect());
@@ -274,10 +279,7 @@ private slots:
     {
         QFETCH(int, reponse);
         TFenetreTest f;
-        TToisage modele;
-        modele.ListRubMin.Emplace(QStringLiteral("Préparation"));
-        modele.setChemin(CheminModeles + QStringLiteral("Peinture.qlm"));
-        modele.Sauver();
+        f.modele(QStringLiteral("Peinture.qlm"), QStringLiteral("Préparation"));
         ChoisirFichier(f.projet(QStringLiteral("A.ql2"), {QStringLiteral("Murs")}));
         f.w.Ouvrir();
         QVERIFY(AttendreFenetreLibre(f.w));

@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <functional>
+
 namespace {
 
 // Peinture: 1 Murs (18 / 7), 2 Plafond (22 / 9); Sols: 3 Parquet (40 / 25).
@@ -34,6 +36,19 @@ TPrestation *Prestation(TToisage &doc, int r, int p)
     return doc.ListRubPres.at(r)->ListPrestation.at(p);
 }
 
+// The model « Peinture » with the prices `changer` gives it, and the open project made from the
+// catalogue before that change.
+void Preparer(TFenetreTest &f, const std::function<void(TToisage &)> &changer)
+{
+    TToisage modele(CheminModeles + QStringLiteral("Peinture.qlm"));
+    Catalogue(modele);
+    changer(modele);
+    modele.Sauver();
+    Catalogue(*f.dm.MainToisage);
+    f.dm.Document->contenuRemplace();
+    f.w.ActiverCommandesDocument(true);
+}
+
 } // namespace
 
 class TestMiseAJourPrix : public QObject
@@ -46,14 +61,10 @@ private slots:
     void apercuPuisUneEtape()
     {
         TFenetreTest f;
-        TToisage modele(CheminModeles + QStringLiteral("Peinture.qlm"));
-        Catalogue(modele);
-        Prestation(modele, 0, 0)->PrixV = Currency::fromCentimes(1950);
-        Prestation(modele, 1, 0)->PrixR = Currency::fromInt(27);
-        modele.Sauver();
-        Catalogue(*f.dm.MainToisage);
-        f.dm.Document->contenuRemplace();
-        f.w.ActiverCommandesDocument(true);
+        Preparer(f, [](TToisage &modele) {
+            Prestation(modele, 0, 0)->PrixV = Currency::fromCentimes(1950);
+            Prestation(modele, 1, 0)->PrixR = Currency::fromInt(27);
+        });
         auto *menu = f.w.findChild<QAction *>(QStringLiteral("MenuMettreAJourPrix"));
         QCOMPARE(menu->text(), QStringLiteral("Mettre à jour les &prix depuis le modèle…"));
         QVERIFY(menu->isEnabled());
@@ -104,14 +115,10 @@ private slots:
     {
         QFETCH(bool, valider);
         TFenetreTest f;
-        TToisage modele(CheminModeles + QStringLiteral("Peinture.qlm"));
-        Catalogue(modele);
-        Prestation(modele, 0, 0)->PrixV = Currency::fromInt(20);
-        Prestation(modele, 0, 1)->PrixV = Currency::fromInt(24);
-        modele.Sauver();
-        Catalogue(*f.dm.MainToisage);
-        f.dm.Document->contenuRemplace();
-        f.w.ActiverCommandesDocument(true);
+        Preparer(f, [](TToisage &modele) {
+            Prestation(modele, 0, 0)->PrixV = Currency::fromInt(20);
+            Prestation(modele, 0, 1)->PrixV = Currency::fromInt(24);
+        });
         const int historique = f.dm.Document->historique()->count();
         QuandModal<TFormMiseAJourPrix>([valider](TFormMiseAJourPrix *d) {
             auto *ecarts = d->findChild<QTreeWidget *>(QStringLiteral("Tv_Ecarts"));
