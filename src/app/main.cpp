@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
     if (traductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         TApplicationQL2::installTranslator(&traductionQt);
 
-    {
+    // The splash holds every start for two seconds: the settings may turn it off.
+    CalculerChemins(DossierDocuments(), TApplicationQL2::applicationDirPath());
+    if (TFormSplash::AfficherAuDemarrage(FichierSettings)) {
         TFormSplash splash;
         splash.exec();
     }
@@ -30,8 +32,9 @@ int main(int argc, char *argv[])
     TFormDM dm;
     TFormMain2 fenetre(&dm);
     dm.FormCreate();
+    // The user chose to quit rather than place the workspace: an ordinary end.
     if (!dm.EspaceTravailPresent())
-        return 1;
+        return 0;
     fenetre.FormShow();
     fenetre.show();
     // A file given on the command line (a double click in the file manager) opens once the

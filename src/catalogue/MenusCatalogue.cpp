@@ -24,7 +24,7 @@ void AjouterMenusCatalogue(QMainWindow *fenetre, TFormDM *dm)
         QAction *editeur = outils->addAction(QStringLiteral("Éditeur de &modèles…"));
         editeur->setObjectName(QStringLiteral("MenuEditeurModeles"));
         editeur->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-        QObject::connect(editeur, &QAction::triggered, fenetre, [dm] { OuvrirEditeurModeles(dm); });
+        QObject::connect(editeur, &QAction::triggered, fenetre, [dm] { OuvrirEditeurSurProjet(dm); });
     }
     if (auto *fichiers = fenetre->menuBar()->findChild<QMenu *>(QStringLiteral("MenuFichiers"))) {
         QAction *commeModele = new QAction(QStringLiteral("Enregistrer comme &modèle…"), fichiers);

@@ -9,6 +9,7 @@
 #include "dialogs/UBoutonsDialogue.h"
 #include "document/ClassesToisage.h"
 #include "document/ModeleProjet.h"
+#include "document/PrixModele.h"
 #include "edition/CommandeDocument.h"
 #include "edition/CommandesCatalogue.h"
 #include "edition/Document.h"
@@ -477,6 +478,17 @@ TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele,
     if (!nomModele.isEmpty() && editeur->NomModele() != nomModele)
         editeur->OuvrirModele(nomModele);
     return editeur;
+}
+
+TFormEditeurModeles *OuvrirEditeurSurProjet(TFormDM *dm)
+{
+    TFormEditeurModeles *editeur = editeurDuProgramme(dm);
+    // A model being worked on in the editor stays; otherwise the editor comes on the model the
+    // open project was made from, which is the one its user means to adjust.
+    QString modele;
+    if (!editeur->isVisible() && !editeur->Document().estModifie() && dm->MainToisage)
+        modele = ModeleDuProjet(*dm->MainToisage, CheminModeles);
+    return OuvrirEditeurModeles(dm, modele);
 }
 
 TFormEditeurModeles *OuvrirFichierModele(TFormDM *dm, const QString &chemin)

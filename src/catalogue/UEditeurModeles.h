@@ -91,6 +91,9 @@ private:
 // model's name, opens that model.
 TFormEditeurModeles *OuvrirEditeurModeles(TFormDM *dm, const QString &nomModele = QString(),
                                           Qt::WindowModality modalite = Qt::NonModal);
+// The editor from the main window's menu: on the open project's model when the editor holds
+// no work of its own (not shown, nothing unsaved), else as it is.
+TFormEditeurModeles *OuvrirEditeurSurProjet(TFormDM *dm);
 // Opens a model file in that editor and shows it; nullptr (the reason told, the editor left as
 // it was shown or hidden) when the file is missing or cannot be read.
 TFormEditeurModeles *OuvrirFichierModele(TFormDM *dm, const QString &chemin);

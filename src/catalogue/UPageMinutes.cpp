@@ -143,6 +143,11 @@ TPageMinutes::TPageMinutes(TFormEditeurModeles *editeur, TDocument &document, QW
     auto *boiteParam = new QGroupBox(QStringLiteral("Paramètres"), this);
     auto *colParam = new QVBoxLayout(boiteParam);
     colParam->addWidget(TvParametres, 1);
+    auto *regleCode = new QLabel(RegleCodeParametre(), boiteParam);
+    regleCode->setObjectName(QStringLiteral("Lb_RegleCode"));
+    regleCode->setWordWrap(true);
+    regleCode->setEnabled(false); // a hint, drawn greyed
+    colParam->addWidget(regleCode);
     auto *lbValeur = new QLabel(QStringLiteral("&Valeur par défaut du paramètre choisi :"), boiteParam);
     lbValeur->setBuddy(Obj_Valeur->Edit());
     colParam->addWidget(lbValeur);
@@ -449,7 +454,8 @@ void TPageMinutes::AjouterCalcul()
     if (min < 0)
         return;
     const TToisage &doc = FDocument.toisage();
-    const int cible = FIdCibles.isEmpty() ? 0 : FIdCibles.first();
+    // No target until the user picks one: a default one would be priced without a thought.
+    const int cible = 0;
     const int n = doc.ListRubMin.at(rub)->ListMinutes.at(min)->ListCalcul.Count();
     if (FEditeur->Executer([&] { return CommandeAjouterCalcul(doc, rub, min, QStringLiteral("Calcul %1").arg(n + 1), QString(), cible, false, true); })) {
         TvCalculs->setCurrentIndex(FCalculs->index(n, TModeleCalculs::ColNom));
@@ -497,7 +503,7 @@ void TPageMinutes::ModifierParametre(int ligne, int colonne, const QVariant &val
     QString nom = p->Nom, code = p->Code, unite = p->Unite, defaut = p->Valeur;
     const QString texte = valeur.toString().trimmed();
     switch (colonne) {
-    case TModeleParametres::ColCode: code = texte.toUpper(); break;
+    case TModeleParametres::ColCode: code = texte; break;
     case TModeleParametres::ColNom: nom = texte; break;
     case TModeleParametres::ColUnite: unite = texte; break;
     case TModeleParametres::ColValeur: defaut = texte; break;

@@ -78,9 +78,17 @@ TFormExport::TFormExport(TToisage &document, const QString &theme, QWidget *pare
     colonneDec->addWidget(Chk_Point);
     Chk_Virgule->setChecked(true);
 
+    // Off by default: the plain lines are what existing spreadsheets and macros read.
+    auto *format = new QGroupBox(QStringLiteral("Format"));
+    auto *colonneFormat = new QVBoxLayout(format);
+    Chk_Utf8Entetes = nomme(new QCheckBox(QStringLiteral("UTF-8 avec en-têtes")), "Chk_Utf8Entetes");
+    Chk_Utf8Entetes->setToolTip(QStringLiteral("Une ligne de titres et le codage UTF-8, pour les programmes qui les attendent"));
+    colonneFormat->addWidget(Chk_Utf8Entetes);
+
     auto *droite = new QVBoxLayout;
     droite->addWidget(separateurs);
     droite->addWidget(decimaux);
+    droite->addWidget(format);
     droite->addStretch();
     auto *choix = new QHBoxLayout;
     choix->addWidget(champs);
@@ -147,6 +155,11 @@ QString TFormExport::SepDecimal() const
     return Chk_Point->isChecked() ? QStringLiteral(".") : QStringLiteral(",");
 }
 
+bool TFormExport::Utf8AvecEntetes() const
+{
+    return Chk_Utf8Entetes->isChecked();
+}
+
 QString TFormExport::demanderFichierParDialogue()
 {
     if (SD_Export->exec() != QDialog::Accepted || SD_Export->selectedFiles().isEmpty())
@@ -169,7 +182,9 @@ void TFormExport::Btn_OkClick()
         } else {
             QStringList lignes;
             ChargerExport(m_document, lignes, sepChamp, sepDecimal, champs);
-            EcrireExport(chemin, lignes);
+            if (Utf8AvecEntetes())
+                lignes.prepend(LigneEntetesExport(sepChamp, champs));
+            EcrireExport(chemin, lignes, Utf8AvecEntetes());
         }
     } catch (const Erreur &erreur) {
         AfficherMessage(m_theme, TmErreur, erreur.message(), false, NomProduit());

@@ -23,6 +23,8 @@ public:
     int Champs() const;
     QString SepChamp() const;
     QString SepDecimal() const;
+    // « UTF-8 avec en-têtes »: a header row and UTF-8, instead of the plain lines.
+    bool Utf8AvecEntetes() const;
 
     // Asks for the target file; an empty answer means the user cancelled.
     // Tests replace it; by default it runs the save dialog SD_Export.
@@ -52,6 +54,7 @@ private:
     QRadioButton *Chk_Tab;
     QRadioButton *Chk_Virgule;
     QRadioButton *Chk_Point;
+    QCheckBox *Chk_Utf8Entetes;
     QPushButton *Btn_Ok;
     QPushButton *Btn_Annule;
     QPushButton *BtnLRV;

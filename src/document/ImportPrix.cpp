@@ -1,6 +1,7 @@
 // Applying a price list to a catalogue: updates, appends, new sections and units.
 #include "document/ImportPrix.h"
 
+#include "common/CleUnite.h"
 #include "document/ClassesToisage.h"
 
 #include <QHash>
@@ -34,7 +35,7 @@ public:
         }
         m_nbRubriques = doc.ListRubPres.Count();
         for (const TUnite *u : doc.ListUnite)
-            inserer(m_unites, cle(u->Nom), u->Nom);
+            inserer(m_unites, CleUnite(u->Nom), u->Nom);
     }
 
     int rubrique(const QString &texte) const { return m_rubriques.value(cle(texte), -1); }
@@ -46,9 +47,9 @@ public:
     int prestation(int r, const QString &texte) const { return m_prestations.value(clePrestation(r, texte), -1); }
     void ajouterPrestation(int r, const QString &texte, int p) { m_prestations.insert(clePrestation(r, texte), p); }
 
-    // The unit as the catalogue spells it ("m2" for "M2"); empty when unknown.
-    QString unite(const QString &nom) const { return m_unites.value(cle(nom)); }
-    void ajouterUnite(const QString &nom) { m_unites.insert(cle(nom), nom); }
+    // The unit as the catalogue spells it ("m2" for "M2" or "m²"); empty when unknown.
+    QString unite(const QString &nom) const { return m_unites.value(CleUnite(nom)); }
+    void ajouterUnite(const QString &nom) { m_unites.insert(CleUnite(nom), nom); }
 
 private:
     static QString clePrestation(int r, const QString &texte) { return QString::number(r) + QLatin1Char('|') + cle(texte); }

@@ -1,6 +1,7 @@
 #include "edition/CommandesCatalogue.h"
 
 #include "common/Erreurs.h"
+#include "common/CleUnite.h"
 #include "document/ImportPrix.h"
 #include "edition/CommandesListe.h"
 
@@ -32,9 +33,12 @@ QString refusUnite(const TToisage &doc, const QString &nom, int decimales, int i
         return QStringLiteral("Le nom de l'unité %1 dépasse 5 caractères.").arg(cite(nom));
     if (decimales < 0 || decimales > 9)
         return QStringLiteral("Le nombre de décimales va de 0 à 9.");
+    // « m² » beside « m2 » would be two units for one measure.
     for (int i = 0; i < doc.ListUnite.Count(); ++i)
-        if (i != idxUnite && doc.ListUnite.at(i)->Nom == nom)
-            return QStringLiteral("L'unité %1 existe déjà.").arg(cite(nom));
+        if (i != idxUnite && SansExposants(doc.ListUnite.at(i)->Nom) == SansExposants(nom))
+            return doc.ListUnite.at(i)->Nom == nom
+                       ? QStringLiteral("L'unité %1 existe déjà.").arg(cite(nom))
+                       : QStringLiteral("L'unité %1 existe déjà, écrite %2.").arg(cite(nom), cite(doc.ListUnite.at(i)->Nom));
     return {};
 }
 
@@ -234,15 +238,23 @@ QString RefusUniteInconnue(const TToisage &doc, const QString &unite)
     return QStringLiteral("L'unité %1 n'est pas dans la liste des unités du modèle.").arg(cite(unite));
 }
 
+QString RegleCodeParametre()
+{
+    return QStringLiteral("Code : 1 à 5 lettres sans accent ou chiffres, en commençant par une lettre ; "
+                          "majuscules et minuscules sont des codes différents (L et l).");
+}
+
 QString RefusCodeParametre(const TToisage &doc, int idxRub, int idxMin, const QString &code, int idxParam)
 {
     if (code.isEmpty())
         return QStringLiteral("Le code du paramètre est vide.");
     if (code.size() > LongueurCode)
         return QStringLiteral("Le code %1 dépasse 5 caractères.").arg(cite(code));
+    // The formula reader takes a name as letters and digits of ASCII, from its first letter.
     for (QChar c : code)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return QStringLiteral("Le code %1 ne doit contenir que des lettres majuscules et des chiffres.").arg(cite(code));
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+              || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return QStringLiteral("Le code %1 ne doit contenir que des lettres sans accent et des chiffres.").arg(cite(code));
     if (!code.at(0).isLetter())
         return QStringLiteral("Le code %1 doit commencer par une lettre.").arg(cite(code));
     const TMinutes *m = minuteA(doc, idxRub, idxMin);

@@ -38,8 +38,10 @@ TCommandePtr CommandeDeplacerMinuteModele(const TToisage &doc, int idxRub, int d
 // A unit must be one of the model's units (objects join their unit by name).
 QString RefusUniteInconnue(const TToisage &doc, const QString &unite);
 
-// Parameters: codes are unique within the minute, upper-case letters and digits, 1 to 5
-// characters, beginning with a letter (a formula reads a name from its first letter).
+// Parameters: codes are unique within the minute (case counts), letters without accents and
+// digits, 1 to 5 characters, beginning with a letter (a formula reads a name from its first
+// letter). RegleCodeParametre says so to the user, beside the field.
+QString RegleCodeParametre();
 QString RefusCodeParametre(const TToisage &doc, int idxRub, int idxMin, const QString &code, int idxParam = -1);
 TCommandePtr CommandeAjouterParametre(const TToisage &doc, int idxRub, int idxMin, const QString &nom,
                                       const QString &code, const QString &unite, const QString &valeur);

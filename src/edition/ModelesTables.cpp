@@ -224,6 +224,8 @@ QVariant TModeleCalculs::data(const QModelIndex &index, int role) const
     case ColCible:
         if (role == Qt::EditRole)
             return c->IdPrest;
+        if (m_doc.RenvoiTextePrestation(c->IdPrest).isEmpty())
+            return QStringLiteral("(à choisir)");
         return QStringLiteral("%1 - %2").arg(c->IdPrest).arg(m_doc.RenvoiTextePrestation(c->IdPrest));
     default: return {};
     }

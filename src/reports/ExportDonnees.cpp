@@ -85,7 +85,28 @@ QByteArray EncoderExport(const QStringList &lignes)
     return complet ? octets : QByteArrayLiteral("\xEF\xBB\xBF") + texte.toUtf8();
 }
 
-void EcrireExport(const QString &chemin, const QStringList &lignes)
+QByteArray EncoderExportUtf8(const QStringList &lignes)
 {
-    EcrireFichier(chemin, EncoderExport(lignes));
+    QString texte;
+    for (const QString &l : lignes)
+        texte += l + QLatin1String("\r\n");
+    return QByteArrayLiteral("\xEF\xBB\xBF") + texte.toUtf8();
+}
+
+QString LigneEntetesExport(const QString &TheSepChamp, int TheChamps)
+{
+    static const std::pair<int, const char *> champs[] = {
+        {CeLibelle, "Libellé"},           {CeQuantite, "Quantité"},           {CeUnite, "Unité"},
+        {CePrixVente, "Prix U. de vente"}, {CePrixRevient, "Prix U. de revient"}, {CeTotal, "Total"},
+    };
+    QString ligne;
+    for (const auto &[bit, nom] : champs)
+        if (TheChamps & bit)
+            ligne += QString::fromUtf8(nom) + TheSepChamp;
+    return ligne;
+}
+
+void EcrireExport(const QString &chemin, const QStringList &lignes, bool utf8)
+{
+    EcrireFichier(chemin, utf8 ? EncoderExportUtf8(lignes) : EncoderExport(lignes));
 }

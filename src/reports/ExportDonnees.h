@@ -18,8 +18,15 @@ constexpr int ChampsExportParDefaut = CeRubriques | CeLibelle | CeQuantite | CeU
 void ChargerExport(const TToisage &document, QStringList &TheListe, const QString &TheSepChamp,
                    const QString &TheSepDecimal, int TheChamps);
 
+// The header row of the prestation lines: the name of each field of bits 1 to 6 that is set,
+// each followed by TheSepChamp (section lines have no column of their own).
+QString LigneEntetesExport(const QString &TheSepChamp, int TheChamps);
+
 // The lines as the export file holds them, each ended by CR LF: Windows-1252 when every character
 // has a byte there, otherwise UTF-8 with its mark so that nothing is lost.
 QByteArray EncoderExport(const QStringList &lignes);
-// Writes the file atomically; throws ErreurFichier.
-void EcrireExport(const QString &chemin, const QStringList &lignes);
+// « UTF-8 avec en-têtes »: the same lines in UTF-8 (with its mark, which spreadsheets read as
+// the encoding), each ended by CR LF, for programs that expect UTF-8.
+QByteArray EncoderExportUtf8(const QStringList &lignes);
+// Writes the file atomically, in UTF-8 or as EncoderExport; throws ErreurFichier.
+void EcrireExport(const QString &chemin, const QStringList &lignes, bool utf8 = false);

@@ -50,10 +50,15 @@ public:
     // Reads a style file; an empty text when it cannot be read.
     static QString LireTheme(const QString &fichierStyle);
 
+    // Tests choose the other folder of the first start without a dialog (empty: cancelled).
+    using ChoixDossier = std::function<QString()>;
+    static void DefinirChoixDossier(ChoixDossier choix);
+
 private:
-    // Asks whether to create the missing workspace with the samples, and creates it on "Oui".
-    // True when the workspace exists afterwards.
-    static bool ProposerEspaceTravail(const QString &documents);
+    // Asks whether to create the missing workspace with the samples, and creates it on "Oui";
+    // otherwise offers to place it in another folder, or to quit. Gives the documents folder
+    // that holds the workspace afterwards, empty when the user quits.
+    static QString ProposerEspaceTravail(const QString &documents);
     bool FEspaceTravail = true;
 
 public:

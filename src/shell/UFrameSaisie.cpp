@@ -5,6 +5,7 @@
 #include "document/ClassesToisage.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,17 @@ TFrameSaisie::TFrameSaisie(TToisage *document, QWidget *parent)
     Lb_UniteFx->setMinimumWidth(81);
     Lb_UniteFx->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    Lb_ValeurModele = new QLabel(QStringLiteral("valeur du modèle"), this);
+    Lb_ValeurModele->setObjectName(QStringLiteral("Lb_ValeurModele"));
+    Lb_ValeurModele->setEnabled(false); // drawn in the theme's greyed colour
+    Lb_ValeurModele->hide();
+    // Typed over, or filled by other means (a measure taken on a plan): the value is no longer
+    // the model's.
+    connect(ED_Fx, &QLineEdit::textChanged, this, [this](const QString &texte) {
+        if (FValeurModele && texte != FTexteModele)
+            MarquerValeurModele(false);
+    });
+
     auto *grille = new QGridLayout(this);
     grille->setContentsMargins(8, 0, 8, 4);
     grille->setHorizontalSpacing(7);
@@ -77,6 +89,7 @@ TFrameSaisie::TFrameSaisie(TToisage *document, QWidget *parent)
     grille->addWidget(ED_Fx, 1, 0);
     grille->addWidget(LedFx, 1, 1);
     grille->addWidget(Lb_UniteFx, 1, 2);
+    grille->addWidget(Lb_ValeurModele, 1, 3);
     grille->setColumnStretch(0, 3);
     grille->setColumnStretch(3, 1);
 
@@ -194,6 +207,28 @@ void TFrameSaisie::PreviewCalcul()
     }
 }
 
+QString TFrameSaisie::ErreurValeur() const
+{
+    // A blank value is recorded as 0, knowingly: it is not an error.
+    if (!FDocument || ED_Fx->text().trimmed().isEmpty())
+        return QString();
+    try {
+        return FDocument->ExpressionTest(ED_Fx->text());
+    } catch (const Erreur &erreur) {
+        return erreur.message();
+    }
+}
+
+void TFrameSaisie::MarquerValeurModele(bool marque)
+{
+    FValeurModele = marque;
+    FTexteModele = marque ? ED_Fx->text() : QString();
+    Lb_ValeurModele->setVisible(marque);
+    // Greyed like a placeholder, over any theme: a value that was never typed for this location.
+    ED_Fx->setStyleSheet(marque ? QStringLiteral("QLineEdit { color: #8c8c8c; font-style: italic; }") : QString());
+    ED_Fx->setToolTip(marque ? QStringLiteral("Valeur du modèle : tapez la valeur mesurée") : QString());
+}
+
 void TFrameSaisie::ED_FxKeyUp()
 {
     PreviewCalcul();
@@ -211,6 +246,12 @@ void TFrameSaisie::MiAbClick(QAction *item)
 
 bool TFrameSaisie::eventFilter(QObject *objet, QEvent *event)
 {
+    // A key that writes, even the model's own figure typed again, makes the value the user's.
+    if (objet == ED_Fx && event->type() == QEvent::KeyPress && FValeurModele) {
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        if (!touche->text().isEmpty() || touche->key() == Qt::Key_Backspace || touche->key() == Qt::Key_Delete)
+            MarquerValeurModele(false);
+    }
     if (objet == ED_Fx && event->type() == QEvent::KeyRelease)
         ED_FxKeyUp();
     return QFrame::eventFilter(objet, event);

@@ -57,6 +57,14 @@ public:
 
     // Rechecks the text and refreshes the light and the preview.
     void PreviewCalcul();
+    // The reason the text does not evaluate, as the computation would meet it; empty when it
+    // does, or when it is blank (recorded as 0).
+    QString ErreurValeur() const;
+
+    // The value is the model's, not typed for this location: greyed, with « valeur du modèle »
+    // beside it, until the user types over it.
+    void MarquerValeurModele(bool marque);
+    bool ValeurModele() const { return FValeurModele; }
 
     // The preview text of a value: locale separators, d decimals, at most 10 significant digits.
     static QString FormaterValeur(double valeur, int decimales);
@@ -72,5 +80,8 @@ private:
     QLineEdit *ED_Fx;
     TLedFx *LedFx;
     QLabel *Lb_UniteFx;
+    QLabel *Lb_ValeurModele;
     QMenu *PmSaisieParam;
+    bool FValeurModele = false;
+    QString FTexteModele; // the model's text, while it is shown
 };

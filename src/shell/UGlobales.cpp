@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
+#include <QSettings>
 #include <QStandardPaths>
 
 QString CheminExe;
@@ -21,12 +22,32 @@ QString FichierBackup;
 QString FichierSettings;
 QString FichierStyle = QStringLiteral("Aucun");
 
+namespace {
+
+// Kept outside the workspace, whose own settings file cannot say where the workspace is.
+QSettings ReglagesUtilisateur()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Quantelio"), QStringLiteral("Quantelio 2"));
+}
+
+const QString CleDossierChoisi = QStringLiteral("EspaceTravail/DossierDocuments");
+
+} // namespace
+
 QString DossierDocuments()
 {
     const QString impose = qEnvironmentVariable("QUANTELIO_DOCUMENTS");
     if (!impose.isEmpty())
         return QDir::cleanPath(impose);
+    const QString choisi = ReglagesUtilisateur().value(CleDossierChoisi).toString();
+    if (!choisi.isEmpty() && QFileInfo(QDir(choisi).filePath(QStringLiteral("Quantelio 2"))).isDir())
+        return choisi;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void RetenirDossierDocuments(const QString &dossier)
+{
+    ReglagesUtilisateur().setValue(CleDossierChoisi, QDir::cleanPath(dossier));
 }
 
 static QString Dossier(const QString &chemin)

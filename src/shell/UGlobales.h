@@ -30,8 +30,11 @@ extern QString FichierStyle;
 inline QString NomProduit() { return QStringLiteral("Quantelio 2"); }
 
 
-// Documents folder of the user; QUANTELIO_DOCUMENTS overrides it (tests, portable use).
+// Documents folder of the user; QUANTELIO_DOCUMENTS overrides it (tests, portable use), and a
+// folder the user chose at the first start (RetenirDossierDocuments) replaces it while it holds
+// the workspace.
 QString DossierDocuments();
+void RetenirDossierDocuments(const QString &dossier);
 
 // Fills the workspace paths from the documents folder and the executable's folder.
 void CalculerChemins(const QString &dossierDocuments, const QString &dossierExe);

@@ -5,6 +5,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "USplash.h"
 #include "UTacheFond.h"
 #include "plans/vue/PanneauPlans.h"
 #include "catalogue/MenusCatalogue.h"
@@ -60,6 +61,7 @@ TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(
     TabControl->addTab(TabSaisie, QStringLiteral("Saisie"));
     TabControl->addTab(TabResultat, QStringLiteral("Résultat"));
     document->addWidget(TabControl, 1);
+    CreerAccueil(document);
     RelierOnglets();
     TabSaisie->PanneauPlans()->BrancherFenetre(this);
 
@@ -109,6 +111,8 @@ void TFormMain2::CreerMenus()
     fichiers->addSeparator();
     MenuFermer = ajouter(fichiers, QStringLiteral("MenuFermer"), QStringLiteral("&Fermer"),
                          QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain2::Fermer);
+    // Ctrl+W closes here as it closes the catalogue editor.
+    MenuFermer->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_W)});
     fichiers->addSeparator();
     MenuQuitter = fichiers->addAction(QStringLiteral("&Quitter"));
     MenuQuitter->setObjectName(QStringLiteral("MenuQuitter"));
@@ -122,13 +126,24 @@ void TFormMain2::CreerMenus()
     // Ctrl+Y belongs to Rétablir.
     MenuThemes = ajouter(outils, QStringLiteral("MenuThemes"), QStringLiteral("&Thèmes graphiques"), QKeySequence(),
                          &TFormMain2::ChangerTheme);
+    MenuMettreAJourPrix = ajouter(outils, QStringLiteral("MenuMettreAJourPrix"),
+                                  QStringLiteral("Mettre à jour les &prix depuis le modèle…"), QKeySequence(),
+                                  &TFormMain2::MettreAJourPrix);
+    MenuEcranAccueil = outils->addAction(QStringLiteral("Écran d'&accueil au démarrage"));
+    MenuEcranAccueil->setObjectName(QStringLiteral("MenuEcranAccueil"));
+    MenuEcranAccueil->setCheckable(true);
+    MenuEcranAccueil->setChecked(true);
+    connect(MenuEcranAccueil, &QAction::triggered, this, [this](bool afficher) {
+        Proteger([afficher] { TFormSplash::DefinirAfficherAuDemarrage(FichierSettings, afficher); });
+    });
 
     QMenu *aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("MenuAide"));
     MenuContact = ajouter(aide, QStringLiteral("MenuContact"), QStringLiteral("&Contactez-nous"), QKeySequence(),
                           &TFormMain2::Contact);
-    MenuDocumentation = ajouter(aide, QStringLiteral("MenuDocumentation"), QStringLiteral("&Documentation en ligne"),
-                                QKeySequence(), &TFormMain2::Documentation);
+    MenuDocumentation = ajouter(aide, QStringLiteral("MenuDocumentation"), QStringLiteral("&Guide de l'utilisateur"),
+                                QKeySequence(Qt::Key_F1), &TFormMain2::Documentation);
+    aide->insertAction(MenuContact, MenuDocumentation); // the guide first: it answers most questions
 }
 
 void TFormMain2::CreerBarreOutils(QWidget *panneau)
@@ -283,12 +298,12 @@ void TFormMain2::ActiverCommandesDocument(bool documentOuvert)
     FDocumentOuvert = documentOuvert;
     ActualiserTitre();
     ActualiserEdition();
-    MenuNouveau->setEnabled(!documentOuvert);
-    MenuOuvrir->setEnabled(!documentOuvert);
+    // « Nouveau » and « Ouvrir » stay available: they ask about the open project first.
     MenuEnregistrer->setEnabled(documentOuvert);
     MenuEnregistrerSous->setEnabled(documentOuvert);
     MenuFermer->setEnabled(documentOuvert);
     TabControl->setEnabled(documentOuvert);
+    MontrerAccueil(!documentOuvert);
     Btn_Cartouche->setEnabled(documentOuvert);
     Btn_CGV->setEnabled(documentOuvert);
     Btn_BlocNote->setEnabled(documentOuvert);

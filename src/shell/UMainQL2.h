@@ -8,6 +8,7 @@
 class QAction;
 class QFileDialog;
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
@@ -83,7 +84,10 @@ public:
     bool Enregistrer();
     bool EnregistrerSous();
     void Fermer();
+    bool DocumentOuvertDansFenetre() const { return FDocumentOuvert; }
     void ChangerTheme();
+    // The prices of the model the project comes from, after a preview (UMainQL2Prix.cpp).
+    void MettreAJourPrix();
     void Contact();
     void Documentation();
     void Cartouche();
@@ -145,6 +149,17 @@ private:
     // Asks for a project file name; empty when cancelled.
     QString DemanderFichier(QFileDialog *dialogue);
     void SupprimerBackup();
+    // --- Start panel (UMainQL2Accueil.cpp) ------------------------------------
+    void CreerAccueil(QLayout *document);
+    // Shown instead of the tabs while no project is open, its lists up to date.
+    void MontrerAccueil(bool visible);
+    // The project joins the recent projects of the start panel.
+    void RetenirProjet(const QString &fichier);
+    // Before the open project is left: asks whether to save its changes and saves when told.
+    // False when the user cancelled or the save did not happen.
+    bool EnregistrerSiModifie();
+    // Closes the open project without a question (the steps of « Fermer » after it).
+    void FermerDocument();
 
     TFormDM *FDM;
     QWidget *Pnl_Principal = nullptr;
@@ -154,6 +169,7 @@ private:
     int FOccupations = 0;
     QHash<int, QString> FMessagesOccupation;
     bool FFermetureDemandee = false; // closing waits for the end of the work in progress
+    class TPanneauAccueil *PanneauAccueil = nullptr;
     QLabel *LbNomMetre = nullptr;
     QLabel *Lb_Action = nullptr;
     QFileDialog *OD_Ouvrir = nullptr;
@@ -165,6 +181,8 @@ private:
     QAction *MenuFermer = nullptr;
     QAction *MenuQuitter = nullptr;
     QAction *MenuThemes = nullptr;
+    QAction *MenuEcranAccueil = nullptr;
+    QAction *MenuMettreAJourPrix = nullptr;
     QAction *MenuContact = nullptr;
     QAction *MenuDocumentation = nullptr;
     QAction *MenuAnnuler = nullptr;

@@ -81,8 +81,24 @@ void TFormMain2::SupprimerBackup()
         QFile::remove(FichierBackup);
 }
 
+bool TFormMain2::EnregistrerSiModifie()
+{
+    if (!FDM->MainToisage->IsModified())
+        return true;
+    const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation, QuestionModifie(), true, NomProduit());
+    if (reponse != MrOui && reponse != MrNon)
+        return false;
+    // A save that was cancelled or failed stops the command: nothing is lost.
+    return reponse == MrNon || Enregistrer();
+}
+
 void TFormMain2::Nouveau()
 {
+    if (FDocumentOuvert) {
+        if (!EnregistrerSiModifie())
+            return;
+        FermerDocument();
+    }
     TDocument *document = FDM->Document;
     document->vider();
     Estomper(0.2);
@@ -99,11 +115,15 @@ void TFormMain2::Nouveau()
 
 void TFormMain2::Ouvrir()
 {
-    TDocument *document = FDM->Document;
-    document->vider();
+    if (FDocumentOuvert && !EnregistrerSiModifie())
+        return;
+    // Cancelling the file dialog leaves the open project as it was.
     const QString fichier = DemanderFichier(OD_Ouvrir);
     if (fichier.isEmpty())
         return;
+    if (FDocumentOuvert)
+        FermerDocument();
+    FDM->Document->vider();
     OuvrirProjet(fichier);
 }
 
@@ -152,6 +172,7 @@ void TFormMain2::OuvrirProjet(const QString &fichier)
 
 void TFormMain2::ProjetOuvert(const QString &fichier)
 {
+    RetenirProjet(fichier);
     ActiverCommandesDocument(true);
     DefinirNomMetre(fichier);
     emit DocumentOuvert();
@@ -191,15 +212,13 @@ bool TFormMain2::EnregistrerSous()
 
 void TFormMain2::Fermer()
 {
-    TToisage *doc = FDM->MainToisage;
-    if (doc->IsModified()) {
-        const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation, QuestionModifie(), true, NomProduit());
-        if (reponse != MrOui && reponse != MrNon)
-            return;
-        // A save that was cancelled or failed stops the close: nothing is lost.
-        if (reponse == MrOui && !Enregistrer())
-            return;
-    }
+    if (!EnregistrerSiModifie())
+        return;
+    FermerDocument();
+}
+
+void TFormMain2::FermerDocument()
+{
     TimerBackup->stop();
     SupprimerBackup();
 
@@ -299,16 +318,17 @@ void TFormMain2::Contact()
         AfficherMessage(QString(), TmAvertissement, QStringLiteral("Aucune connexion Internet !"), false, NomProduit());
 }
 
+// The guide ships with the program: it opens with the system's viewer, with or without Internet.
 void TFormMain2::Documentation()
 {
-    if (ConnexionInternet()) {
-        TMisc::Open(SiteEditeur() + QStringLiteral("/redir/DocQL2.php"));
+    const QString guide = CheminFichiersProgramme + QStringLiteral("DocQL2.pdf");
+    if (!QFileInfo::exists(guide)) {
+        AfficherMessage(FDM->SBMain, TmAvertissement,
+                        QStringLiteral("Le guide de l'utilisateur est introuvable : %1").arg(QDir::toNativeSeparators(guide)),
+                        false, NomProduit());
         return;
     }
-    AfficherMessage(QString(), TmAvertissement,
-                    QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale"), false,
-                    NomProduit());
-    TMisc::Open(CheminFichiersProgramme + QStringLiteral("DocQL2.pdf"));
+    TMisc::Open(guide);
 }
 
 // The three dialogs change the header in place; what they changed becomes one step of the

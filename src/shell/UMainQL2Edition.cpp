@@ -53,6 +53,9 @@ void TFormMain2::ActualiserEdition()
                                                                        : QStringLiteral("Rétablir ") + retablir);
     MenuAnnuler->setEnabled(libre && historique->canUndo());
     MenuRetablir->setEnabled(libre && historique->canRedo());
+    // Re-pricing replaces prestations that an edit in progress may be showing.
+    if (MenuMettreAJourPrix)
+        MenuMettreAJourPrix->setEnabled(libre);
 }
 
 void TFormMain2::ActualiserTitre()

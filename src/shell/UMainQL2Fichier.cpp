@@ -29,14 +29,11 @@ void TFormMain2::OuvrirFichier(const QString &chemin)
                         false, NomProduit());
         return;
     }
-    // The backup reloaded at start is the current document: it is never dropped unsaved.
-    if (!MenuOuvrir->isEnabled()) {
-        AfficherMessage(FDM->SBMain, TmAvertissement,
-                        QStringLiteral("Le fichier « %1 » n'a pas été ouvert : le document rechargé de la sauvegarde "
-                                       "reste le document en cours.")
-                            .arg(fichier),
-                        false, NomProduit());
-        return;
+    // The open project is replaced as « Ouvrir » replaces it: its changes saved first when asked.
+    if (FDocumentOuvert) {
+        if (!EnregistrerSiModifie())
+            return;
+        FermerDocument();
     }
     FDM->Document->vider();
     OuvrirProjet(fichier);

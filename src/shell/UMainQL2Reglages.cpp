@@ -6,6 +6,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "USplash.h"
 #include "common/Erreurs.h"
 #include "common/FichierIni.h"
 
@@ -60,6 +61,11 @@ void TFormMain2::FormShow()
     TabSaisie->setSB_ParamHeight(qRound(LireDecimal(ini, QStringLiteral("SB_ParamHeight"), premiereFois ? 310 : 400)));
     for (const QString &nom : TOngletResultat::NomsInterrupteurs())
         TabResultat->setInterrupteur(nom, LireBooleen(ini, nom, true));
+
+    MenuEcranAccueil->setChecked(TFormSplash::AfficherAuDemarrage(FichierSettings));
+    // The workspace is known now: the start panel lists its projects.
+    if (!FDocumentOuvert)
+        MontrerAccueil(true);
 
     ProposerRecuperation();
 }

@@ -107,6 +107,8 @@ void TFormDialogue::Preparer(const QString &theme, int type, const QString &text
                              const QString &titre)
 {
     setStyleSheet(theme);
+    Btn_Yes->setText(QStringLiteral("Oui"));
+    Btn_No->setText(QStringLiteral("Non"));
     Btn_Yes->setIcon(ImageJeu(QStringLiteral("IValide")));
     Btn_Ok->setIcon(ImageJeu(QStringLiteral("IValide")));
     Btn_No->setIcon(ImageJeu(QStringLiteral("IAnnule")));
@@ -141,6 +143,18 @@ void TFormDialogue::Preparer(const QString &theme, int type, const QString &text
         b->setDefault(b == parDefaut);
     parDefaut->setFocus();
     setResult(MrAnnuler);
+}
+
+void TFormDialogue::AdapterQuestion(const QString &oui, const QString &non, int defaut)
+{
+    if (!oui.isEmpty())
+        Btn_Yes->setText(oui);
+    if (!non.isEmpty())
+        Btn_No->setText(non);
+    QPushButton *parDefaut = defaut == MrOui ? Btn_Yes : Btn_No;
+    for (QPushButton *b : {Btn_Yes, Btn_Ok, Btn_No, Btn_Cancel})
+        b->setDefault(b == parDefaut);
+    parDefaut->setFocus();
 }
 
 void TFormDialogue::DefinirRepondeur(Repondeur r)
@@ -184,13 +198,30 @@ TFormDialogue *FormDialogue()
     return g_dialogue;
 }
 
-int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre)
+namespace {
+
+int Montrer(TFormDialogue *dialogue)
 {
-    TFormDialogue *dialogue = FormDialogue();
-    dialogue->Preparer(theme, type, texte, annuler, titre);
     if (TFormDialogue::RepondeurCourant())
         return TFormDialogue::RepondeurCourant()(*dialogue);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
     return dialogue->exec();
+}
+
+} // namespace
+
+int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, type, texte, annuler, titre);
+    return Montrer(dialogue);
+}
+
+int AfficherQuestion(const QString &theme, const QString &texte, const TBoutonsQuestion &boutons, const QString &titre)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, TmConfirmation, texte, false, titre);
+    dialogue->AdapterQuestion(boutons.oui, boutons.non, boutons.defaut);
+    return Montrer(dialogue);
 }

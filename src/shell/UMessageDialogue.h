@@ -29,6 +29,10 @@ public:
     static void DefinirRepondeur(Repondeur repondeur);
     static const Repondeur &RepondeurCourant();
 
+    // A question whose answers are named otherwise than « Oui » and « Non », or whose default
+    // (the button Enter presses) is « Oui »: called after Preparer.
+    void AdapterQuestion(const QString &oui, const QString &non, int defaut);
+
     // Presses a visible button the way a user would and gives the resulting modal result.
     int Cliquer(const QString &nomBouton);
 
@@ -56,3 +60,13 @@ TFormDialogue *FormDialogue();
 // Shows a message and returns the modal result: Ok 1, Annuler 2 (also the close box), Oui 6, Non 7.
 // theme: a style sheet, empty for the toolkit's own look.
 int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre);
+
+// A confirmation whose buttons say what they do (empty: « Oui », « Non ») and whose default
+// answer is `defaut` (MrOui or MrNon). Returns as AfficherMessage.
+struct TBoutonsQuestion
+{
+    QString oui;
+    QString non;
+    int defaut = MrNon;
+};
+int AfficherQuestion(const QString &theme, const QString &texte, const TBoutonsQuestion &boutons, const QString &titre);

@@ -398,7 +398,7 @@ void TOngletSaisie::activerLecture(bool actif)
     SB_Param->setEnabled(actif);
 }
 
-void TOngletSaisie::ChargerParametres()
+void TOngletSaisie::ChargerParametres(bool valeursModele)
 {
     const TMinutes *minute = document()->ListRubMin[FIdx_RubMin]->ListMinutes[FIdx_Min];
     QWidget *precedent = Ed_Localisation;
@@ -408,6 +408,7 @@ void TOngletSaisie::ChargerParametres()
         ligne->setObjectName(QStringLiteral("Obj_%1").arg(k));
         ligne->setCaption(QStringLiteral("[") + parametre->Code + QStringLiteral("]  -  ") + parametre->Nom);
         ligne->setTexte(parametre->Valeur);
+        ligne->MarquerValeurModele(valeursModele && !parametre->Valeur.isEmpty());
         ligne->Unite = parametre->Unite;
         ligne->Code = parametre->Code;
         ligne->Nom = parametre->Nom;
@@ -462,7 +463,8 @@ void TOngletSaisie::Ajouter()
     ModeSaisie(true);
     Btn_Editer->setEnabled(false);
     activerLecture(true);
-    ChargerParametres();
+    FValeursModeleDemandees = false;
+    ChargerParametres(true);
     ChargerCalculs();
     Ed_Localisation->setFocus(Qt::OtherFocusReason);
 }
@@ -524,6 +526,8 @@ TSaisieMinute TOngletSaisie::saisie() const
 void TOngletSaisie::Btn_OkClick()
 {
     if (!FEnSaisie || !Btn_Ok->isEnabled())
+        return;
+    if (!ConfirmerValeurs())
         return;
     TDocument *document = m_dm->Document;
     const QString nom = lbMinuteCourante->text().trimmed();

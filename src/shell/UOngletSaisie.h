@@ -127,7 +127,11 @@ private:
     void TvMinutesChange();
     void TvMinutesDblClick();
     void Lbx_CalculsClick(QListWidgetItem *item);
-    void ChargerParametres();
+    // With `valeursModele`, the lines show the model's values as such (a minute being added).
+    void ChargerParametres(bool valeursModele = false);
+    // Before « Valider » records the minute (UOngletSaisieValider.cpp): a value that does not
+    // evaluate, or model values left as they were, are confirmed by the user. False: not now.
+    bool ConfirmerValeurs();
     void ChargerCalculs();
     void activerLecture(bool actif);
     void definirBoutons(bool ajouterCreer, bool copierSupprimer);
@@ -144,6 +148,7 @@ private:
     TTypeAction FActionCourante = TaNone;
     bool FEnSaisie = false;
     bool FCopie = false; // the minute being added is a copy of a measured one
+    bool FValeursModeleDemandees = false; // asked once per minute being entered
 
     QSplitter *SplitterArbre;
     QSplitter *SplitterParam;

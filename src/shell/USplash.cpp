@@ -1,6 +1,7 @@
 #include "USplash.h"
 
 #include "UGlobales.h"
+#include "common/Fonctions.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
@@ -61,4 +62,28 @@ void TFormSplash::Timer1Timer()
         Timer1->stop();
         accept();
     }
+}
+
+void TFormSplash::mousePressEvent(QMouseEvent *)
+{
+    Timer1->stop();
+    accept();
+}
+
+void TFormSplash::keyPressEvent(QKeyEvent *)
+{
+    Timer1->stop();
+    accept();
+}
+
+bool TFormSplash::AfficherAuDemarrage(const QString &fichierSettings)
+{
+    return LireIni(fichierSettings, QStringLiteral("Divers"), QStringLiteral("EcranAccueil"), QStringLiteral("1"))
+           != QLatin1String("0");
+}
+
+void TFormSplash::DefinirAfficherAuDemarrage(const QString &fichierSettings, bool afficher)
+{
+    EcrireIni(fichierSettings, QStringLiteral("Divers"), QStringLiteral("EcranAccueil"),
+              afficher ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -8,7 +8,7 @@ class QProgressBar;
 class QTimer;
 
 // The start-up window: the picture and a progress bar that fills, then both fade and the
-// window closes itself.
+// window closes itself; a click or a key closes it at once.
 class TFormSplash : public QDialog
 {
     Q_OBJECT
@@ -22,8 +22,15 @@ public:
     QLabel *ImageSplash;
     QProgressBar *ProgressBar1;
 
+    // The setting « Divers / EcranAccueil » of the settings file: shown at start unless it is 0.
+    static bool AfficherAuDemarrage(const QString &fichierSettings);
+    // Writes it; throws ErreurFichier when the file cannot be written.
+    static void DefinirAfficherAuDemarrage(const QString &fichierSettings, bool afficher);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QGraphicsOpacityEffect *FOpaciteImage;

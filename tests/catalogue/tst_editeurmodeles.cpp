@@ -172,10 +172,11 @@ private slots:
         QVERIFY2(controle->text().contains(QStringLiteral("\"LL\" est inconnu")), qPrintable(controle->text()));
         taper(formule, QStringLiteral("2*(L+L)*H"));
         QCOMPARE(controle->text(), QStringLiteral("Formule correcte"));
-        calcul(QStringLiteral("NB"), 3);
+        calcul(QStringLiteral("nb"), 3);
         const TMinutes *minute = doc.ListRubMin.at(0)->ListMinutes.at(0);
         QCOMPARE(minute->ListParam.Count(), 3);
-        QCOMPARE(minute->ListParam.at(2)->Code, QStringLiteral("NB"));
+        // Lower case is kept: « nb » is not « NB ».
+        QCOMPARE(minute->ListParam.at(2)->Code, QStringLiteral("nb"));
         QCOMPARE(minute->ListCalcul.Count(), 2);
         QCOMPARE(minute->ListCalcul.at(0)->Formule, QStringLiteral("2*(L+L)*H"));
         QCOMPARE(minute->ListCalcul.at(1)->IdPrest, 3);
@@ -199,7 +200,7 @@ private slots:
         projet.Charger();
         projet.ModeleToMetre();
         projet.AjouterMinute(0, QStringLiteral("Pièce rectangulaire"), QStringLiteral("Salon"), 1, true);
-        for (const auto &[code, v] : {std::pair{"L", "5"}, std::pair{"H", "2,5"}, std::pair{"NB", "2"}})
+        for (const auto &[code, v] : {std::pair{"L", "5"}, std::pair{"H", "2,5"}, std::pair{"nb", "2"}})
             projet.AjouterParametre(0, 1, QString(), QLatin1String(code), QStringLiteral("m"), QLatin1String(v), false);
         for (const TCalcul *c : projet.ListRubMin.at(0)->ListMinutes.at(0)->ListCalcul)
             projet.AjouterCalcul(0, 1, c->Nom, c->Formule, c->IdPrest, c->Obligatoire, c->Actif, true);

@@ -92,6 +92,13 @@ private slots:
             << QByteArray("Texte;Unité;PV\nPose;Forf;100\nPlafond;M2;15\n") << QStringList() << 0
             << QStringLiteral("importées : 1, mises à jour : 1, refusées : 0\nunité ajoutée : « Forf » (2 décimales)\n") << QString()
             << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n4 Pose|Forf|100.00|0.00\n[Sols]\n3 Parquet|m2|40.00|25.00\nunité Forf 2");
+        // « m² » is the catalogue's « m2 », « M³ » its « m3 »: no second unit for either.
+        QTest::newRow("m² et m2, M³ et m3")
+            << QByteArray("Texte;Unité;PV\nEnduit;m\xC2\xB2;6\nPlafond;M\xC2\xB2;15\nRagréage;M\xC2\xB3;80\nChape;m3;90\n")
+            << QStringList() << 0
+            << QStringLiteral("importées : 3, mises à jour : 1, refusées : 0\n") << QString()
+            << QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n4 Enduit|m2|6.00|0.00\n"
+                              "5 Ragréage|m3|80.00|0.00\n6 Chape|m3|90.00|0.00\n[Sols]\n3 Parquet|m2|40.00|25.00");
         QTest::newRow("refus: les autres lignes importées")
             << QByteArray("Rubrique;Texte;Unité;PV;PR\nSols;;m2;3\nSols;Dalle;m2;abc\nSols;Dalle;m2;100 000 000\n"
                           "Sols;Dalle;mètres;3\nSols;Dalle;m2;3;-9999999,99\nSols;Dalle;m2;3;-99999999,99\n")

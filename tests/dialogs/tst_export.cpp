@@ -152,6 +152,41 @@ private slots:
         QCOMPARE(lire(chemin), QByteArray("Murs\r\nPeinture;12,500;m2;18,00;225,00;\r\nEnduit, liss\xe9;2,345;m2;4,25;9,97;\r\n"));
     }
 
+    // « UTF-8 avec en-têtes » (off by default): a header row naming the ticked fields, the same
+    // lines below it, UTF-8 with its mark.
+    void utf8AvecEntetes_data()
+    {
+        QTest::addColumn<bool>("revient");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::newRow("choix initiaux") << false << QStringLiteral("Chk_PointVirgule")
+                                        << QByteArray("\xEF\xBB\xBFLibell\xC3\xA9;Quantit\xC3\xA9;Unit\xC3\xA9;Prix U. de vente;Total;\r\n"
+                                                      "Murs\r\nPeinture;12,500;m2;18,00;225,00;\r\n"
+                                                      "Enduit, liss\xC3\xA9;2,345;m2;4,25;9,97;\r\n");
+        QTest::newRow("revient, tab") << true << QStringLiteral("Chk_Tab")
+                                      << QByteArray("\xEF\xBB\xBFLibell\xC3\xA9\tQuantit\xC3\xA9\tUnit\xC3\xA9\tPrix U. de vente\t"
+                                                    "Prix U. de revient\tTotal\t\r\n"
+                                                    "Murs\r\nPeinture\t12,500\tm2\t18,00\t11,00\t225,00\t\r\n"
+                                                    "Enduit; liss\xC3\xA9\t2,345\tm2\t4,25\t2,00\t9,97\t\r\n");
+    }
+    void utf8AvecEntetes()
+    {
+        QFETCH(bool, revient);
+        QFETCH(QString, radio);
+        QFETCH(QByteArray, attendu);
+        TFormExport dialogue(*doc, QString());
+        auto *option = w<QCheckBox>(dialogue, "Chk_Utf8Entetes");
+        QCOMPARE(option->text(), QStringLiteral("UTF-8 avec en-têtes"));
+        QVERIFY(!option->isChecked());
+        option->setChecked(true);
+        w<QCheckBox>(dialogue, "Chk_PR")->setChecked(revient);
+        dialogue.findChild<QRadioButton *>(radio)->setChecked(true);
+        const QString chemin = temporaire->filePath(QStringLiteral("export.csv"));
+        dialogue.DemanderFichier = [&] { return chemin; };
+        w<QPushButton>(dialogue, "Btn_Ok")->click();
+        QCOMPARE(lire(chemin), attendu);
+    }
+
     // A .xlsx name gets the workbook (read back in detail by the report tests), not the text.
     void validerClasseur()
     {

@@ -152,7 +152,7 @@ private slots:
     {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("message");
-        QTest::newRow("code minuscule") << 0 << QStringLiteral("lettres majuscules");
+        QTest::newRow("code accentué") << 0 << QStringLiteral("lettres sans accent et des chiffres");
         QTest::newRow("code long") << 1 << QStringLiteral("dépasse 5 caractères");
         QTest::newRow("code en double") << 2 << QStringLiteral("déjà celui d'un autre paramètre");
         QTest::newRow("code chiffre d'abord") << 3 << QStringLiteral("commencer par une lettre");
@@ -165,6 +165,7 @@ private slots:
         QTest::newRow("rubrique ciblée") << 10 << QStringLiteral("« Mur »");
         QTest::newRow("unité inconnue, nouveau paramètre") << 11 << QStringLiteral("« M2 » n'est pas dans la liste des unités");
         QTest::newRow("unité inconnue, paramètre modifié") << 12 << QStringLiteral("« cm » n'est pas dans la liste des unités");
+        QTest::newRow("m² près de m2") << 13 << QStringLiteral("L'unité « m² » existe déjà, écrite « m2 ».");
     }
     void refus()
     {
@@ -173,7 +174,7 @@ private slots:
         TToisage d;
         remplir(d);
         const std::function<TCommandePtr()> essais[] = {
-            [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("lg"), QString(), QString()); },
+            [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("Lé"), QString(), QString()); },
             [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("LARGEU"), QString(), QString()); },
             [&] { return CommandeModifierParametre(d, 0, 2, 1, QStringLiteral("x"), QStringLiteral("L"), QString(), QString()); },
             [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("2L"), QString(), QString()); },
@@ -186,6 +187,7 @@ private slots:
             [&] { return CommandeSupprimerRubriquePrestations(d, 0); },
             [&] { return CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), QStringLiteral("LG"), QStringLiteral("M2"), QString()); },
             [&] { return CommandeModifierParametre(d, 0, 2, 0, QStringLiteral("x"), QStringLiteral("L"), QStringLiteral("cm"), QString()); },
+            [&] { return CommandeAjouterUnite(d, QStringLiteral("m²"), 2); },
         };
         try {
             essais[cas]();
@@ -193,6 +195,28 @@ private slots:
         } catch (const Erreur &e) {
             QVERIFY2(e.message().contains(message), qPrintable(e.message()));
         }
+    }
+
+    // Codes of letters without accents and digits, lower case too (the sample models use « l »);
+    // L and l are two codes.
+    void codesAcceptes_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"lg", "l", "hT2", "z", "ABCDE"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void codesAcceptes()
+    {
+        QFETCH(QString, code);
+        TDocument document;
+        TToisage &d = document.toisage();
+        remplir(d);
+        QCOMPARE(RefusCodeParametre(d, 0, 2, code), QString());
+        const int avant = d.ListRubMin.at(0)->ListMinutes.at(2)->ListParam.Count();
+        document.executer(CommandeAjouterParametre(d, 0, 2, QStringLiteral("x"), code, d.ListUnite.at(0)->Nom, QString()));
+        QCOMPARE(d.ListRubMin.at(0)->ListMinutes.at(2)->ListParam.Count(), avant + 1);
+        QCOMPARE(d.ListRubMin.at(0)->ListMinutes.at(2)->ListParam.at(avant)->Code, code);
+        QVERIFY(RegleCodeParametre().contains(QStringLiteral("majuscules et minuscules")));
     }
 
     // A whole price list is one change: undone and redone as one.

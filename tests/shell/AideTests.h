@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,7 +22,8 @@
 // (Annuler 2 once they run out).
 struct TMessagesEnregistres
 {
-    struct Message { int type; QString titre; QString texte; QStringList boutons; };
+    // `defaut`: the button Enter presses; `textes`: the visible buttons' captions.
+    struct Message { int type; QString titre; QString texte; QStringList boutons; QString defaut; QStringList textes; };
     QList<Message> messages;
     QList<int> reponses;
 
@@ -29,9 +31,15 @@ struct TMessagesEnregistres
     {
         TFormDialogue::DefinirRepondeur([this](TFormDialogue &d) {
             Message m{0, d.windowTitle(), d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text(), {}};
-            for (const char *nom : {"Btn_Yes", "Btn_Ok", "Btn_No", "Btn_Cancel"})
-                if (!d.findChild<QWidget *>(QLatin1String(nom))->isHidden())
-                    m.boutons << QLatin1String(nom);
+            for (const char *nom : {"Btn_Yes", "Btn_Ok", "Btn_No", "Btn_Cancel"}) {
+                auto *bouton = d.findChild<QPushButton *>(QLatin1String(nom));
+                if (bouton->isHidden())
+                    continue;
+                m.boutons << QLatin1String(nom);
+                m.textes << bouton->text().trimmed();
+                if (bouton->isDefault())
+                    m.defaut = QLatin1String(nom);
+            }
             messages << m;
             return reponses.isEmpty() ? int(MrAnnuler) : reponses.takeFirst();
         });

@@ -138,7 +138,15 @@ void TestAnomaliesFenetre::montrerResultat()
 void TestAnomaliesFenetre::valeurIllisibleSignalee()
 {
     saisirPlafond(QStringLiteral("Séjour"), QStringLiteral("4"), QStringLiteral("3"));
-    saisirPlafond(QStringLiteral("Chambre"), QStringLiteral("3.5"), QStringLiteral("2,50+(0,15"));
+    {
+        // « Valider » asks about the value that does not evaluate; kept knowingly, it counts 0.
+        TMessagesEnregistres question;
+        question.reponses << MrOui;
+        saisirPlafond(QStringLiteral("Chambre"), QStringLiteral("3.5"), QStringLiteral("2,50+(0,15"));
+        QCOMPARE(question.textes(), QStringList{QStringLiteral("La valeur de [l] « 2,50+(0,15 » est incorrecte : Nombre "
+                                                               "différent de parenthèses ouvrantes et fermantes. Valider "
+                                                               "quand même ?")});
+    }
     montrerResultat();
     QCOMPARE(m_memos, 1);
     QCOMPARE(m_memo, QStringLiteral("Rubrique : Murs et plafonds - Minute : Plafond [Chambre] - Calcul : Plafond : "

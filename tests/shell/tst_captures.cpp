@@ -11,6 +11,12 @@
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
 #include "shell/USplash.h"
+#include "dialogs/UMiseAJourPrix.h"
+#include "shell/UFrameSaisie.h"
+#include "shell/UMessageDialogue.h"
+
+#include <QStandardPaths>
+#include <QTreeWidget>
 
 #include <QListWidget>
 #include <QTabWidget>
@@ -101,6 +107,66 @@ private slots:
                                  true, QStringLiteral("Quantelio 2"));
         enregistrer(FormDialogue(), QStringLiteral("message-") + theme);
         FormDialogue()->hide();
+        w.FormDestroy();
+    }
+
+    // What a newcomer meets: the first start's two questions, the start panel, the question of
+    // « Valider » and the preview of the re-pricing.
+    void nouveauVenu()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the folder chosen is remembered: not in the user's settings
+        int numero = 0;
+        TFormDialogue::DefinirRepondeur([this, &numero](TFormDialogue &d) {
+            enregistrer(&d, QStringLiteral("question-%1").arg(++numero));
+            d.hide();
+            return numero == 1 ? int(MrNon) : int(MrOui);
+        });
+        QTemporaryDir vide;
+        const QString autre = vide.filePath(QStringLiteral("Autre"));
+        QDir().mkpath(autre);
+        TFormDM::DefinirChoixDossier([autre] { return autre; });
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(vide.filePath(QStringLiteral("Documents")), QStringLiteral(QUANTELIO_SOURCE_DIR "/resources"));
+        TFormDM::DefinirChoixDossier({});
+        TFormDialogue::DefinirRepondeur({});
+        w.FormShow();
+        w.resize(1100, 720);
+        enregistrer(&w, QStringLiteral("accueil"));
+
+        w.OuvrirFichier(CheminMetres + QStringLiteral("Exemple - Appartement Durand.ql2"));
+        auto *arbre = w.TabSaisie->findChild<QTreeWidget *>(QStringLiteral("TvMinutes"));
+        arbre->setCurrentItem(arbre->topLevelItem(0));
+        QuandModal<QDialog>([](QDialog *d) {
+            auto *liste = d->findChild<QListWidget *>(QStringLiteral("lbxMinutes"));
+            emit liste->itemDoubleClicked(liste->item(0));
+        }, this);
+        w.TabSaisie->Ajouter();
+        auto *ligne = w.TabSaisie->findChild<TFrameSaisie *>(QStringLiteral("Obj_0"));
+        enregistrer(&w, QStringLiteral("saisie-valeurs-modele"));
+        ligne->setTexte(QStringLiteral("2,50+(0,15"));
+        TFormDialogue::DefinirRepondeur([this](TFormDialogue &d) {
+            enregistrer(&d, QStringLiteral("question-valider"));
+            d.hide();
+            return int(MrNon);
+        });
+        w.TabSaisie->Btn_OkClick();
+        TFormDialogue::DefinirRepondeur({});
+        w.TabSaisie->Btn_AnnuleClick();
+
+        // The model's prices raised by a tenth: the preview lists them.
+        TToisage modele(CheminModeles + QStringLiteral("Peinture et rénovation.qlm"));
+        modele.Charger();
+        for (TRubriquePrestation *r : modele.ListRubPres)
+            for (TPrestation *p : r->ListPrestation)
+                p->PrixV = Currency::fromCentimes(p->PrixV.raw() / 100 * 110 / 100);
+        modele.Sauver();
+        QuandModal<TFormMiseAJourPrix>([this](TFormMiseAJourPrix *d) {
+            d->resize(900, 560);
+            enregistrer(d, QStringLiteral("mise-a-jour-prix"));
+            d->reject();
+        }, this);
+        w.MettreAJourPrix();
         w.FormDestroy();
     }
 

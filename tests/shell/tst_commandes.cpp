@@ -53,6 +53,14 @@ struct TFenetreTest
         t.Sauver();
         return t.Chemin();
     }
+    // A model of one section of minutes, in the models folder.
+    void modele(const QString &nom, const QString &rubrique) const
+    {
+        TToisage t;
+        t.ListRubMin.Emplace(rubrique);
+        t.setChemin(CheminModeles + nom);
+        t.Sauver();
+    }
     void verifierSansDocument() const
     {
         QVERIFY(actif("MenuNouveau"));
@@ -66,8 +74,9 @@ struct TFenetreTest
     }
     void verifierDocumentOuvert() const
     {
-        QVERIFY(!actif("MenuNouveau"));
-        QVERIFY(!actif("MenuOuvrir"));
+        // Both replace the open project, after asking about its changes.
+        QVERIFY(actif("MenuNouveau"));
+        QVERIFY(actif("MenuOuvrir"));
         QVERIFY(actif("MenuEnregistrer"));
         QVERIFY(actif("MenuEnregistrerSous"));
         QVERIFY(actif("MenuFermer"));
@@ -186,10 +195,7 @@ private slots:
     {
         QFETCH(bool, valide);
         TFenetreTest f;
-        TToisage modele;
-        modele.ListRubMin.Emplace(QStringLiteral("Préparation"));
-        modele.setChemin(CheminModeles + QStringLiteral("Peinture.qlm"));
-        modele.Sauver();
+        f.modele(QStringLiteral("Peinture.qlm"), QStringLiteral("Préparation"));
         QuandModal<TFormCartouche>([valide, &f](TFormCartouche *d) {
             // The window is dimmed while the dialog is open.
             QVERIFY(f.w.centralWidget()->graphicsEffect());
@@ -211,6 +217,86 @@ private slots:
         QVERIFY(f.doc()->Chemin().isEmpty());
         QCOMPARE(f.tv->topLevelItemCount(), 1);
         QCOMPARE(f.tv->topLevelItem(0)->text(0), QStringLiteral("Préparation"));
+    }
+
+    // « Ouvrir » with a project open: its changes saved or dropped as the user says, then the
+    // chosen file replaces it; « Annuler » (or a cancelled save) keeps it as it was.
+    void ouvrirRemplace_data()
+    {
+        QTest::addColumn<bool>("modifie");
+        QTest::addColumn<QList<int>>("reponses");
+        QTest::addColumn<bool>("choixAnnule");
+        QTest::addColumn<QString>("attendu"); // the open project's file at the end
+        QTest::addColumn<QString>("clientA"); // the client written in A.ql2 at the end
+        QTest::newRow("non modifie") << false << QList<int>{} << false << "B.ql2" << "";
+        QTest::newRow("Non") << true << QList<int>{MrNon} << false << "B.ql2" << "";
+        QTest::newRow("Oui") << true << QList<int>{MrOui} << false << "B.ql2" << "Changé";
+        QTest::newRow("Annuler") << true << QList<int>{MrAnnuler} << false << "A.ql2" << "";
+        QTest::newRow("Non, fichier non choisi") << true << QList<int>{MrNon} << true << "A.ql2" << "";
+    }
+    void ouvrirRemplace()
+    {
+        QFETCH(bool, modifie);
+        QFETCH(QList<int>, reponses);
+        QFETCH(bool, choixAnnule);
+        QFETCH(QString, attendu);
+        QFETCH(QString, clientA);
+        TFenetreTest f;
+        const QString a = f.projet(QStringLiteral("A.ql2"), {QStringLiteral("Murs")});
+        const QString b = f.projet(QStringLiteral("B.ql2"), {QStringLiteral("Sols"), QStringLiteral("Plafonds")});
+        ChoisirFichier(a);
+        f.w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(f.w));
+        QVERIFY(f.actif("MenuOuvrir"));
+        if (modifie)
+            f.doc()->setNomClient(QStringLiteral("Changé"));
+        TMessagesEnregistres m;
+        m.reponses = reponses;
+        ChoisirFichier(choixAnnule ? QString() : b);
+        f.w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(f.w));
+        QCOMPARE(m.textes(), modifie ? QStringList{QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?")}
+                                     : QStringList());
+        f.verifierDocumentOuvert();
+        QCOMPARE(QFileInfo(f.doc()->Chemin()).fileName(), attendu);
+        QCOMPARE(f.w.NomMetre(), QDir::toNativeSeparators(attendu == QLatin1String("A.ql2") ? a : b));
+        QCOMPARE(f.tv->topLevelItemCount(), attendu == QLatin1String("A.ql2") ? 1 : 2);
+        QCOMPARE(f.doc()->IsModified(), attendu == QLatin1String("A.ql2") && modifie);
+        TToisage relu;
+        relu.setChemin(a);
+        relu.Charger();
+        QCOMPARE(relu.NomClient(), clientA);
+    }
+
+    // « Nouveau » with a modified project asks first; « Annuler » keeps the project.
+    void nouveauRemplace_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::newRow("Non") << int(MrNon);
+        QTest::newRow("Annuler") << int(MrAnnuler);
+    }
+    void nouveauRemplace()
+    {
+        QFETCH(int, reponse);
+        TFenetreTest f;
+        f.modele(QStringLiteral("Peinture.qlm"), QStringLiteral("Préparation"));
+        ChoisirFichier(f.projet(QStringLiteral("A.ql2"), {QStringLiteral("Murs")}));
+        f.w.Ouvrir();
+        QVERIFY(AttendreFenetreLibre(f.w));
+        f.doc()->setNomClient(QStringLiteral("Changé"));
+        TMessagesEnregistres m;
+        m.reponses = {reponse};
+        bool cartouche = false;
+        QuandModal<TFormCartouche>([&cartouche](TFormCartouche *d) {
+            cartouche = true;
+            d->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+        }, this);
+        f.w.Nouveau();
+        QCOMPARE(m.textes(), QStringList{QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?")});
+        QCOMPARE(cartouche, reponse == MrNon);
+        f.verifierDocumentOuvert();
+        QCOMPARE(f.w.NomMetre(), reponse == MrNon ? QStringLiteral("Sans Nom") : QDir::toNativeSeparators(CheminMetres + QStringLiteral("A.ql2")));
+        QCOMPARE(f.tv->topLevelItem(0)->text(0), reponse == MrNon ? QStringLiteral("Préparation") : QStringLiteral("Murs"));
     }
 
     // A document without a file asks for a name; the chosen file becomes its path.
@@ -424,7 +510,7 @@ private slots:
         // Ctrl+Y is Rétablir's.
         QTest::newRow("Thèmes") << "MenuThemes" << "&Thèmes graphiques" << QKeySequence();
         QTest::newRow("Contact") << "MenuContact" << "&Contactez-nous" << QKeySequence();
-        QTest::newRow("Documentation") << "MenuDocumentation" << "&Documentation en ligne" << QKeySequence();
+        QTest::newRow("Guide") << "MenuDocumentation" << "&Guide de l'utilisateur" << QKeySequence(Qt::Key_F1);
     }
     void raccourcis()
     {
@@ -438,31 +524,46 @@ private slots:
         QCOMPARE(a->shortcut(), raccourci);
     }
 
+    // Ctrl+W closes the project as Ctrl+F does (and as Ctrl+W closes the catalogue editor).
+    void fermerCtrlW()
+    {
+        TFenetreTest f;
+        QCOMPARE(f.w.findChild<QAction *>(QStringLiteral("MenuFermer"))->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+F")), QKeySequence(QStringLiteral("Ctrl+W"))}));
+    }
+
     void aideEnLigne_data()
     {
         QTest::addColumn<bool>("documentation");
         QTest::addColumn<bool>("connecte");
+        QTest::addColumn<bool>("guidePresent");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("ouverts");
         const QString site = SiteEditeur();
-        QTest::newRow("contact connecte") << false << true << QStringList{}
+        QTest::newRow("contact connecte") << false << true << true << QStringList{}
                                           << QStringList{site + QStringLiteral("/redir/contact.php")};
-        QTest::newRow("contact sans connexion") << false << false << QStringList{QStringLiteral("Aucune connexion Internet !")}
-                                                << QStringList{};
-        QTest::newRow("documentation connecte") << true << true << QStringList{}
-                                                << QStringList{site + QStringLiteral("/redir/DocQL2.php")};
-        QTest::newRow("documentation locale")
-            << true << false
-            << QStringList{QStringLiteral("Aucune connexion Internet ! Utilisation de la documentation locale")}
-            << QStringList{QStringLiteral("DocQL2.pdf")};
+        QTest::newRow("contact sans connexion") << false << false << true
+                                                << QStringList{QStringLiteral("Aucune connexion Internet !")} << QStringList{};
+        // The guide shipped with the program opens, Internet or not.
+        QTest::newRow("guide, connecte") << true << true << true << QStringList{} << QStringList{QStringLiteral("DocQL2.pdf")};
+        QTest::newRow("guide, sans connexion") << true << false << true << QStringList{}
+                                               << QStringList{QStringLiteral("DocQL2.pdf")};
+        QTest::newRow("guide absent") << true << true << false
+                                      << QStringList{QStringLiteral("Le guide de l'utilisateur est introuvable : ")}
+                                      << QStringList{};
     }
     void aideEnLigne()
     {
         QFETCH(bool, documentation);
         QFETCH(bool, connecte);
+        QFETCH(bool, guidePresent);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, ouverts);
         TFenetreTest f;
+        if (guidePresent)
+            f.espace.ecrire(CheminFichiersProgramme + QStringLiteral("DocQL2.pdf"), "%PDF-1.4\n");
+        else
+            messages[0] += QDir::toNativeSeparators(CheminFichiersProgramme + QStringLiteral("DocQL2.pdf"));
         DefinirTestConnexion([connecte] { return connecte; });
         TMessagesEnregistres m;
         documentation ? f.w.Documentation() : f.w.Contact();
@@ -470,7 +571,7 @@ private slots:
         QCOMPARE(m_urls.size(), ouverts.size());
         if (!ouverts.isEmpty()) {
             if (m_urls[0].isLocalFile()) {
-                QCOMPARE(QDir::toNativeSeparators(m_urls[0].toLocalFile()), CheminExe + ouverts[0]);
+                QCOMPARE(QDir::toNativeSeparators(m_urls[0].toLocalFile()), CheminFichiersProgramme + ouverts[0]);
             } else {
                 QCOMPARE(m_urls[0].toString(), ouverts[0]);
             }

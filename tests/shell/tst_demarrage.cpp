@@ -167,13 +167,12 @@ private slots:
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(!dm.EspaceTravailPresent());
-        // The offer to create it comes first (closed here: no answer), then the error.
+        // The offer to create it comes first, then another folder or quitting (both closed here:
+        // no answer); never an error for a question the user answered.
         QCOMPARE(m.messages.size(), 2);
         QCOMPARE(m.messages[0].titre, QStringLiteral("Confirmation - Quantelio 2"));
-        QCOMPARE(m.messages[1].titre, QStringLiteral("Erreur - Quantelio 2"));
-        QCOMPARE(m.messages[1].texte, QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la "
-                                                     "maintenance sur ")
-                                          + SiteEditeur() + QStringLiteral(" ."));
+        QCOMPARE(m.messages[1].titre, QStringLiteral("Confirmation - Quantelio 2"));
+        QCOMPARE(m.messages[1].textes, (QStringList{QStringLiteral("Choisir un autre dossier…"), QStringLiteral("Quitter")}));
     }
 
     void recuperation_data()

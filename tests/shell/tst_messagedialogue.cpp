@@ -106,6 +106,41 @@ private slots:
                  resultat);
     }
 
+    // A question whose buttons say what they do, and whose default is the one asked for; the
+    // next ordinary question is « Oui » / « Non » with « Non » by default again.
+    void question_data()
+    {
+        QTest::addColumn<QString>("oui");
+        QTest::addColumn<QString>("non");
+        QTest::addColumn<int>("defaut");
+        QTest::addColumn<int>("entree"); // the answer of Enter
+        QTest::newRow("Oui par défaut") << QString() << QString() << int(MrOui) << int(MrOui);
+        QTest::newRow("boutons nommés") << QStringLiteral("Choisir un autre dossier…") << QStringLiteral("Quitter")
+                                        << int(MrOui) << int(MrOui);
+        QTest::newRow("Non par défaut") << QString() << QStringLiteral("Quitter") << int(MrNon) << int(MrNon);
+    }
+    void question()
+    {
+        QFETCH(QString, oui);
+        QFETCH(QString, non);
+        QFETCH(int, defaut);
+        QFETCH(int, entree);
+        QStringList textes;
+        QuandModal<TFormDialogue>([&textes](TFormDialogue *d) {
+            for (const char *nom : {"Btn_Yes", "Btn_No"})
+                textes << d->findChild<QPushButton *>(QLatin1String(nom))->text();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        QCOMPARE(AfficherQuestion(QString(), QStringLiteral("Question ?"), {oui, non, defaut}, QStringLiteral("Quantelio 2")),
+                 entree);
+        QCOMPARE(textes, (QStringList{oui.isEmpty() ? QStringLiteral("Oui") : oui, non.isEmpty() ? QStringLiteral("Non") : non}));
+        TFormDialogue &d = *FormDialogue();
+        d.Preparer(QString(), TmConfirmation, QStringLiteral("Texte"), false, QStringLiteral("Quantelio 2"));
+        QCOMPARE(parDefaut(d), QStringLiteral("Btn_No"));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Btn_Yes"))->text(), QStringLiteral("Oui"));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Btn_No"))->text(), QStringLiteral("Non"));
+    }
+
     // A warning, then a confirmation, then a warning: each shows only its own buttons.
     void reutilisation()
     {

@@ -224,7 +224,11 @@ void TestOngletSaisie::claviereSeul()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2.04"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ligne(2)->Edit());
+    // The number of openings is left as the model gives it: « Valider » asks, Enter answers « Oui ».
+    ReponsesMessages reponses({QStringLiteral("Btn_Yes")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(reponses.Textes, QStringList{QStringLiteral("La valeur de [N] est celle du modèle, elle n'a pas été saisie. "
+                                                         "Valider quand même ?")});
 
     QVERIFY(!m_onglet->EnSaisie());
     const TMinutes *m = doc()->ListRubMin[0]->ListMinutes[3];
@@ -368,6 +372,7 @@ void TestOngletSaisie::etatsDesCommandes()
     selectionner(0);
     ajouter(0, 1);
     QCOMPARE(etat(), QStringLiteral("00 00 0 111 0"));          // "Ajouter" leaves Copier as it was
+    ReponsesMessages valeursDuModele({QStringLiteral("Btn_Yes")}); // kept as the model gives them
     m_onglet->Btn_OkClick();
     QCOMPARE(etat(), QStringLiteral("11 00 0 000 1"));          // after Ok
     m_onglet->Fermer();
@@ -459,6 +464,7 @@ void TestOngletSaisie::localisationSurUneLigne()
 {
     ajouter(0, 1);
     enfant<QLineEdit>("Ed_Localisation")->setText(QStringLiteral("Cuisine\r\nRDC\n"));
+    ReponsesMessages valeursDuModele({QStringLiteral("Btn_Yes")});
     m_onglet->Btn_OkClick();
     QCOMPARE(doc()->ListRubMin[0]->ListMinutes[3]->Localisation, QStringLiteral("Cuisine RDC"));
 }

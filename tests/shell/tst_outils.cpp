@@ -2,6 +2,7 @@
 #include "AideTests.h"
 #include "common/Erreurs.h"
 #include "common/FichierIni.h"
+#include "common/Fonctions.h"
 #include "shell/UApplication.h"
 #include "shell/UFenetres.h"
 #include "shell/UGlobales.h"
@@ -58,6 +59,42 @@ private slots:
         // 20 ticks of progress, then 17 of fading.
         QCOMPARE(ticks, 37);
         QCOMPARE(s.result(), int(QDialog::Accepted));
+    }
+
+    // A click or a key closes the splash at once: nobody waits two seconds for a picture.
+    void splashInterrompu_data()
+    {
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("clic") << true;
+        QTest::newRow("touche") << false;
+    }
+    void splashInterrompu()
+    {
+        QFETCH(bool, clic);
+        TFormSplash s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        if (clic)
+            QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(200, 200));
+        else
+            QTest::keyClick(&s, Qt::Key_Space);
+        QVERIFY(!s.isVisible());
+        QVERIFY(!s.Timer1->isActive());
+        QCOMPARE(s.result(), int(QDialog::Accepted));
+    }
+
+    // The setting that turns the splash off: on unless written 0, kept in the settings file,
+    // and the menu item says it.
+    void splashReglage()
+    {
+        QTemporaryDir dossier;
+        const QString ini = dossier.filePath(QStringLiteral("Settings.ini"));
+        QVERIFY(TFormSplash::AfficherAuDemarrage(ini));
+        TFormSplash::DefinirAfficherAuDemarrage(ini, false);
+        QVERIFY(!TFormSplash::AfficherAuDemarrage(ini));
+        QCOMPARE(LireIni(ini, QStringLiteral("Divers"), QStringLiteral("EcranAccueil"), QString()), QStringLiteral("0"));
+        TFormSplash::DefinirAfficherAuDemarrage(ini, true);
+        QVERIFY(TFormSplash::AfficherAuDemarrage(ini));
     }
 
     void fenetreParDefaut()

@@ -202,7 +202,8 @@ private slots:
         QVERIFY(f.dm.Document->estModifie());
     }
 
-    // The backup question comes first; a reloaded backup stays the document, never dropped.
+    // The backup question comes first; a reloaded backup is never dropped unasked: the file
+    // replaces it only after the question about saving it (« Annuler » here).
     void apresLaSauvegarde()
     {
         TFenetre f;
@@ -217,8 +218,8 @@ private slots:
         QVERIFY(AttendreFenetreLibre(f.w));
         QCOMPARE(m.messages.size(), 2);
         QCOMPARE(m.messages[0].texte, QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"));
-        QCOMPARE(m.messages[1].titre, QStringLiteral("Avertissement - Quantelio 2"));
-        QVERIFY(m.messages[1].texte.contains(chemin));
+        QCOMPARE(m.messages[1].titre, QStringLiteral("Confirmation - Quantelio 2"));
+        QCOMPARE(m.messages[1].texte, QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?"));
         QCOMPARE(f.w.NomMetre(), QStringLiteral("Sans Nom"));
         QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 1);
         QVERIFY(f.dm.Document->estModifie());

@@ -2,6 +2,7 @@
 // the program offers to create it with the samples, exactly as `quantelio2-cli init-workspace`.
 #include "AideTests.h"
 #include "document/ClassesToisage.h"
+#include "reports/EspaceTravail.h"
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -36,10 +38,10 @@ QString Question(const QString &documents)
         .arg(QDir::toNativeSeparators(documents + QStringLiteral("/Quantelio 2")));
 }
 
-QString ErreurManquant()
+QString AutreDossier()
 {
-    return QStringLiteral("Le dossier de données est introuvable. Contactez sans delai la maintenance sur ")
-           + SiteEditeur() + QStringLiteral(" .");
+    return QStringLiteral("Quantelio 2 range vos métrés et vos modèles dans un espace de travail. Vous pouvez le "
+                          "placer dans un autre dossier, ou quitter : la question sera posée au prochain démarrage.");
 }
 
 } // namespace
@@ -64,6 +66,7 @@ private slots:
         QCOMPARE(m.messages[0].titre, QStringLiteral("Confirmation - Quantelio 2"));
         QCOMPARE(m.messages[0].texte, Question(espace.documents()));
         QCOMPARE(m.messages[0].boutons, (QStringList{QStringLiteral("Btn_Yes"), QStringLiteral("Btn_No")}));
+        QCOMPARE(m.messages[0].defaut, QStringLiteral("Btn_Yes")); // Enter creates it
 
         QTemporaryDir reference;
         QProcess cli;
@@ -93,19 +96,61 @@ private slots:
         QTest::newRow("Non") << int(MrNon);
         QTest::newRow("fermée") << int(MrAnnuler);
     }
-    // "Non" (or closing the question) keeps the error and creates nothing.
+    // "Non" (or closing the question) offers another folder or to quit; quitting creates
+    // nothing and says nothing of a maintenance.
     void refus()
     {
         QFETCH(int, reponse);
         TEspaceTest espace(false);
         TMessagesEnregistres m;
-        m.reponses = {reponse};
+        m.reponses = {reponse, MrNon};
         TFormDM dm;
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         QVERIFY(!dm.EspaceTravailPresent());
-        QCOMPARE(m.textes(), (QStringList{Question(espace.documents()), ErreurManquant()}));
+        QCOMPARE(m.textes(), (QStringList{Question(espace.documents()), AutreDossier()}));
+        QCOMPARE(m.messages[1].textes, (QStringList{QStringLiteral("Choisir un autre dossier…"), QStringLiteral("Quitter")}));
+        QCOMPARE(m.messages[1].defaut, QStringLiteral("Btn_Yes"));
         QVERIFY(QDir(espace.documents()).isEmpty());
+    }
+
+    // « Choisir un autre dossier… »: the workspace is made in the chosen folder, or the one it
+    // holds is taken as it is; the choice is remembered for the next starts.
+    void autreDossier_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("dossier vide") << "vide";
+        QTest::newRow("dossier contenant un espace") << "contenant";
+        QTest::newRow("l'espace lui-même") << "espace";
+        QTest::newRow("choix annulé puis dossier vide") << "annule";
+    }
+    void autreDossier()
+    {
+        QFETCH(QString, cas);
+        QStandardPaths::setTestModeEnabled(true);
+        TEspaceTest espace(false);
+        const QString autre = espace.racine.filePath(QStringLiteral("Clé USB"));
+        QDir().mkpath(autre);
+        if (cas != QLatin1String("vide") && cas != QLatin1String("annule"))
+            QVERIFY(CreerEspaceTravail(autre).ok());
+        QStringList choix{cas == QLatin1String("espace") ? autre + QStringLiteral("/Quantelio 2") : autre};
+        if (cas == QLatin1String("annule"))
+            choix.prepend(QString());
+        TFormDM::DefinirChoixDossier([&choix] { return choix.takeFirst(); });
+        TMessagesEnregistres m;
+        m.reponses = {MrNon, MrOui, MrOui, MrOui};
+        TFormDM dm;
+        TFormMain2 w(&dm);
+        dm.FormCreate(espace.documents(), espace.programme());
+        TFormDM::DefinirChoixDossier({});
+        QVERIFY(dm.EspaceTravailPresent());
+        QVERIFY(choix.isEmpty());
+        QCOMPARE(m.messages.size(), cas == QLatin1String("annule") ? 3 : 2);
+        QVERIFY(QDir(espace.documents()).isEmpty());
+        QCOMPARE(CheminModeles, QDir::toNativeSeparators(autre + QStringLiteral("/Quantelio 2/Dossiers/Modeles/")));
+        QVERIFY(QFileInfo::exists(CheminMetres + QStringLiteral("Exemple - Appartement Durand.ql2")));
+        qunsetenv("QUANTELIO_DOCUMENTS");
+        QCOMPARE(DossierDocuments(), QDir::cleanPath(autre));
     }
 
     // A documents folder where nothing can be made: the reason is told, then the usual error.
@@ -125,7 +170,7 @@ private slots:
         QVERIFY2(m.messages[1].texte.startsWith(QStringLiteral("L'espace de travail n'a pas pu être créé :\n")),
                  qPrintable(m.messages[1].texte));
         QVERIFY2(m.messages[1].texte.contains(QDir::toNativeSeparators(espace.donnees())), qPrintable(m.messages[1].texte));
-        QCOMPARE(m.messages[2].texte, ErreurManquant());
+        QCOMPARE(m.messages[2].texte, AutreDossier());
         QVERIFY(QFileInfo(espace.donnees()).isFile());
     }
 };

@@ -151,8 +151,15 @@ void TestScenarioSaisie::unePieceComplete()
            QStringLiteral("02-murs"));
     saisir(QStringLiteral("Murs et plafonds"), QStringLiteral("Plafond"), QStringLiteral("Séjour"),
            {QStringLiteral("5.20"), QStringLiteral("3.85")}, {}, QStringLiteral("03-plafond"));
-    saisir(QStringLiteral("Murs et plafonds"), QStringLiteral("Ouverture à déduire"), QStringLiteral("Séjour - porte"),
-           {QStringLiteral("0.83"), QStringLiteral("2.04"), QString()}, {1}, QStringLiteral("04-porte"));
+    {
+        // One door: the model's count is right, and « Valider » asks once before keeping it.
+        TMessagesEnregistres question;
+        question.reponses << MrOui;
+        saisir(QStringLiteral("Murs et plafonds"), QStringLiteral("Ouverture à déduire"), QStringLiteral("Séjour - porte"),
+               {QStringLiteral("0.83"), QStringLiteral("2.04"), QString()}, {1}, QStringLiteral("04-porte"));
+        QCOMPARE(question.messages.size(), 1);
+        QVERIFY2(question.messages[0].texte.contains(QStringLiteral("celle du modèle")), qPrintable(question.messages[0].texte));
+    }
     saisir(QStringLiteral("Boiseries"), QStringLiteral("Plinthes"), QStringLiteral("Séjour"),
            {QStringLiteral("2*(5.20+3.85)"), QStringLiteral("0.83")}, {}, QStringLiteral("05-plinthes"));
 
