@@ -58,6 +58,7 @@ private slots:
     void tuilesOuLesClicsTombent_data();
     void tuilesOuLesClicsTombent();
     void outilsEtDefilement();
+    void mursEnUneFormule();
 
 private:
     void ouvrirProjet();
@@ -365,6 +366,31 @@ void TestParcoursPlan::outilsEtDefilement()
     const double x = m_vue->VersEcran(QPointF(0, 0)).x();
     barreH->setValue(barreH->value() + 50);
     QCOMPARE(m_vue->VersEcran(QPointF(0, 0)).x(), x - 50);
+}
+
+// Walls: the room's outline, then its height and openings, give one traceable formula; given
+// up at the question, nothing is kept.
+void TestParcoursPlan::mursEnUneFormule()
+{
+    ouvrirProjet();
+    for (const bool repondu : {false, true}) {
+        TPanneauPlans::DefinirReponseMurs([repondu](double &hauteur, QString &ouvertures) {
+            hauteur = 2.5;
+            ouvertures = QStringLiteral("0,83×2,04 ; 1,20×1,35");
+            return repondu;
+        });
+        tracer("Btn_Murs", {ecran(0, 0), ecran(420, 0), ecran(420, 315), ecran(0, 315)});
+        TPanneauPlans::DefinirReponseMurs({});
+        QCOMPARE(m_vue->Page()->Mesures.size(), repondu ? 1 : 0);
+    }
+    const TMesure &murs = m_vue->Page()->Mesures[0];
+    QCOMPARE(murs.Type, TTypeMesure::Murs);
+    QCOMPARE(TexteMesure(murs, m_vue->Page()->Echelle.Echelle(), 2), QStringLiteral("2*(4,20+3,15)*2,50-0,83*2,04-1,20*1,35"));
+    QCOMPARE(m_plans->findChild<QTreeWidget *>(QStringLiteral("LbxMesures"))->topLevelItem(0)->text(2),
+             QStringLiteral("33,44 m²"));
+    // The travelling project's commands are in the « Fichiers » menu.
+    QVERIFY(m_w->findChild<QAction *>(QStringLiteral("MenuExporterProjetComplet")));
+    QVERIFY(m_w->findChild<QAction *>(QStringLiteral("MenuOuvrirProjetComplet")));
 }
 
 QTEST_MAIN(TestParcoursPlan)
