@@ -5,6 +5,7 @@
 #include "UGlobales.h"
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
+#include "USecoursFenetre.h"
 #include "UTacheFond.h"
 #include "plans/vue/PanneauPlans.h"
 #include "catalogue/MenusCatalogue.h"
@@ -31,7 +32,8 @@ const char *const ProprieteAide = "quantelioAide";
 
 } // namespace
 
-TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(dm)
+TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent)
+    : QMainWindow(parent), FDM(dm), FSecours(std::make_unique<TSecoursFenetre>())
 {
     setObjectName(QStringLiteral("FormMain2"));
     setWindowTitle(QStringLiteral("Quantelio 2"));

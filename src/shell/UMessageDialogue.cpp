@@ -107,6 +107,8 @@ void TFormDialogue::Preparer(const QString &theme, int type, const QString &text
                              const QString &titre)
 {
     setStyleSheet(theme);
+    Btn_Yes->setText(QStringLiteral("Oui"));
+    Btn_No->setText(QStringLiteral("Non"));
     Btn_Yes->setIcon(ImageJeu(QStringLiteral("IValide")));
     Btn_Ok->setIcon(ImageJeu(QStringLiteral("IValide")));
     Btn_No->setIcon(ImageJeu(QStringLiteral("IAnnule")));
@@ -153,6 +155,12 @@ const TFormDialogue::Repondeur &TFormDialogue::RepondeurCourant()
     return repondeur();
 }
 
+void TFormDialogue::NommerReponses(const QString &oui, const QString &non)
+{
+    Btn_Yes->setText(oui);
+    Btn_No->setText(non);
+}
+
 int TFormDialogue::Cliquer(const QString &nomBouton)
 {
     auto *bouton = findChild<QPushButton *>(nomBouton);
@@ -184,13 +192,31 @@ TFormDialogue *FormDialogue()
     return g_dialogue;
 }
 
-int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre)
+namespace {
+
+int montrer(TFormDialogue *dialogue)
 {
-    TFormDialogue *dialogue = FormDialogue();
-    dialogue->Preparer(theme, type, texte, annuler, titre);
     if (TFormDialogue::RepondeurCourant())
         return TFormDialogue::RepondeurCourant()(*dialogue);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
     return dialogue->exec();
+}
+
+} // namespace
+
+int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, type, texte, annuler, titre);
+    return montrer(dialogue);
+}
+
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, TmConfirmation, texte, true, titre);
+    dialogue->NommerReponses(premier, second);
+    return montrer(dialogue);
 }

@@ -29,6 +29,10 @@ public:
     static void DefinirRepondeur(Repondeur repondeur);
     static const Repondeur &RepondeurCourant();
 
+    // A question whose answers are not yes and no: "Oui" and "Non" carry these texts instead,
+    // until the next Preparer.
+    void NommerReponses(const QString &oui, const QString &non);
+
     // Presses a visible button the way a user would and gives the resulting modal result.
     int Cliquer(const QString &nomBouton);
 
@@ -56,3 +60,8 @@ TFormDialogue *FormDialogue();
 // Shows a message and returns the modal result: Ok 1, Annuler 2 (also the close box), Oui 6, Non 7.
 // theme: a style sheet, empty for the toolkit's own look.
 int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre);
+
+// A question with two answers of its own and « Annuler »: gives MrOui for the first, MrNon for
+// the second, MrAnnuler for « Annuler » (also Escape and the close box).
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second);

@@ -2,6 +2,7 @@
 
 // Helpers shared by the window tests: a workspace in a temporary folder, automatic answers
 // to the message dialog, and actions on the next modal dialog.
+#include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
 #include "shell/UTacheFond.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,7 +23,7 @@
 // (Annuler 2 once they run out).
 struct TMessagesEnregistres
 {
-    struct Message { int type; QString titre; QString texte; QStringList boutons; };
+    struct Message { int type; QString titre; QString texte; QStringList boutons; QStringList libelles = {}; };
     QList<Message> messages;
     QList<int> reponses;
 
@@ -30,8 +32,10 @@ struct TMessagesEnregistres
         TFormDialogue::DefinirRepondeur([this](TFormDialogue &d) {
             Message m{0, d.windowTitle(), d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text(), {}};
             for (const char *nom : {"Btn_Yes", "Btn_Ok", "Btn_No", "Btn_Cancel"})
-                if (!d.findChild<QWidget *>(QLatin1String(nom))->isHidden())
+                if (auto *b = d.findChild<QPushButton *>(QLatin1String(nom)); !b->isHidden()) {
                     m.boutons << QLatin1String(nom);
+                    m.libelles << b->text().trimmed();
+                }
             messages << m;
             return reponses.isEmpty() ? int(MrAnnuler) : reponses.takeFirst();
         });
@@ -61,6 +65,12 @@ void QuandModal(std::function<void(T *)> action, QObject *proprietaire = nullptr
         }
     });
     minuterie->start();
+}
+
+// The backup an earlier version, or a window that died, left behind: no lock says whose it is.
+inline QString SecoursAncien()
+{
+    return CheminSecours + QStringLiteral("BackupQL2.bak");
 }
 
 // A large project is read, computed or shown in the background: this waits until the main
