@@ -9,6 +9,7 @@
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
+#include "shell/UMessageDialogue.h"
 
 #include <QFileDialog>
 
@@ -65,6 +66,14 @@ void ecrireSecours(const QString &fichier, const QString &rubrique, const QDateT
     source.ListRubMin.Emplace(rubrique);
     source.ExecBackup(fichier);
     DaterEssai(fichier, moment);
+}
+
+// The message dialog as it was last shown, when QUANTELIO_CAPTURES names a folder for pictures.
+void capturerMessage(const QString &nom)
+{
+    const QString captures = qEnvironmentVariable("QUANTELIO_CAPTURES");
+    if (!captures.isEmpty())
+        QVERIFY(FormDialogue()->grab().save(captures + u'/' + nom));
 }
 
 QString copieExemple(const QString &nom)
@@ -139,6 +148,7 @@ private slots:
         QVERIFY2(m.messages[0].texte.startsWith(question + u"\n« Chantier Martin », enregistré le "_s),
                  qPrintable(m.messages[0].texte));
         QCOMPARE(m.messages[1].texte, question);
+        capturerMessage(u"question-secours.png"_s);
         // The second one offered is the one taken back.
         QCOMPARE(f.dm.MainToisage->ListRubMin.Count(), 1);
         QCOMPARE(f.dm.MainToisage->ListRubMin.at(0)->Texte, u"Milieu"_s);
@@ -180,6 +190,7 @@ private slots:
                  qPrintable(m.messages[0].texte));
         QCOMPARE(m.messages[0].libelles,
                  (QStringList{u"Ouvrir en lecture seule"_s, u"Ouvrir quand même"_s, u"Annuler"_s}));
+        capturerMessage(u"question-fichier-ouvert.png"_s);
         QCOMPARE(f.dm.Document->chemin(), ouvert ? projet : QString());
         QCOMPARE(f.dm.Document->lectureSeule(), lectureSeule);
         if (!ouvert)
@@ -240,6 +251,7 @@ private slots:
         QVERIFY2(m.messages[0].texte.startsWith(u"Le fichier a été modifié par un autre programme depuis son ouverture"_s),
                  qPrintable(m.messages[0].texte));
         QCOMPARE(m.messages[0].libelles, (QStringList{u"Enregistrer sous…"_s, u"Écraser"_s, u"Annuler"_s}));
+        capturerMessage(u"question-fichier-modifie.png"_s);
         QCOMPARE(enregistre, resultat != u"garde"_s);
         QCOMPARE(LireEssai(projet) == deLAutre, resultat != u"ecrase"_s);
         QCOMPARE(QFile::exists(copie), resultat == u"copie"_s);
