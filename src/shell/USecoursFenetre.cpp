@@ -51,7 +51,7 @@ void TSecoursFenetre::nommerDocument(const QString &dossier, const QString &docu
 
 QStringList TSecoursFenetre::orphelins(const QString &dossier)
 {
-    const QDir d(dossier);
+    QDir d(dossier);
     QFileInfoList trouves =
         d.entryInfoList({QStringLiteral("BackupQL2.bak"), QStringLiteral("BackupQL2-*.bak")}, QDir::Files);
     std::sort(trouves.begin(), trouves.end(),
@@ -60,5 +60,12 @@ QStringList TSecoursFenetre::orphelins(const QString &dossier)
     for (const QFileInfo &f : trouves)
         if (orphelin(f.absoluteFilePath()))
             resultat << f.absoluteFilePath();
+    // The locks of windows that died without a backup to offer have nothing left to guard.
+    const QStringList verrous = d.entryList({QStringLiteral(".~lock.BackupQL2-*.bak#")}, QDir::Files | QDir::Hidden);
+    for (const QString &verrou : verrous) {
+        const QString secours = d.filePath(verrou.mid(7, verrou.size() - 8));
+        if (!QFileInfo::exists(secours) && orphelin(secours))
+            d.remove(verrou);
+    }
     return resultat;
 }

@@ -139,6 +139,12 @@ private slots:
         ecrireVerrou(milieu, idMort);
         ecrireSecours(enCours, u"En cours"_s, maintenant);
         ecrireVerrou(enCours, vivant.id(), u"Autre fenêtre"_s);
+        // Windows that died with nothing to back up left their lock only: it goes; a running
+        // window's stays.
+        const QString verrouSeul = CheminSecours + u".~lock.BackupQL2-%1-3.bak#"_s.arg(idMort);
+        const QString verrouVivant = CheminSecours + u".~lock.BackupQL2-%1-2.bak#"_s.arg(vivant.id());
+        ecrireVerrou(CheminSecours + u"BackupQL2-%1-3.bak"_s.arg(idMort), idMort);
+        ecrireVerrou(CheminSecours + u"BackupQL2-%1-2.bak"_s.arg(vivant.id()), vivant.id());
 
         TMessagesEnregistres m;
         m.reponses << MrNon << MrOui;
@@ -158,6 +164,8 @@ private slots:
         QCOMPARE(QDir(CheminSecours).entryList({u"BackupQL2-%1-1.bak.*.refuse"_s.arg(idMort)}).size(), 1);
         QVERIFY(QFile::exists(ancien)); // waits for the next start
         QVERIFY(QFile::exists(enCours));
+        QVERIFY(!QFile::exists(verrouSeul));
+        QVERIFY(QFile::exists(verrouVivant));
     }
 
     // Opening a file another running window edits asks first; each answer does what it says.
