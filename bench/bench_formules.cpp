@@ -115,6 +115,39 @@ void CalculerProjet(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * nbMinutes);
 }
 
+// A value of 2,000 characters named `references` times in one calculation. Its text would be
+// references × 2,000 characters; it stops growing once past what the evaluator reads.
+void CalculerValeurLongue(benchmark::State &state)
+{
+    const int references = static_cast<int>(state.range(0));
+    TToisage doc;
+    doc.ListUnite.Emplace(QStringLiteral("m2"), 2);
+    doc.ListRubPres.Emplace(QStringLiteral("Peinture"))
+        ->ListPrestation.Emplace(quint16(7), QStringLiteral("Murs"), QStringLiteral("m2"), Currency::fromInt(10),
+                                 Currency::fromInt(6), Currency());
+    TMinutes *m = doc.ListRubMin.Emplace(QStringLiteral("Murs"))->ListMinutes.Emplace(QStringLiteral("Mur"), QString(), 1);
+    m->ListParam.Emplace(QStringLiteral("valeur"), QStringLiteral("V"), QStringLiteral("m"),
+                         QStringLiteral("1") + QStringLiteral("+1").repeated(1000));
+    m->ListCalcul.Emplace(QStringLiteral("Surface"), QStringLiteral("V+").repeated(references - 1) + QStringLiteral("V"),
+                          7, false, true);
+    QStringList anomalies;
+    for (auto _ : state)
+        doc.CalculerToisage(anomalies, false);
+    state.SetLabel(std::to_string(references) + " fois une valeur de 2 001 caractères");
+}
+
+// The longest text the evaluator reads, defined and evaluated: the work a calculation is
+// bounded by.
+void EvaluerTexteMaximal(benchmark::State &state)
+{
+    TExpression e;
+    const QString texte = QStringLiteral("1") + QStringLiteral("+1").repeated((LongueurMaxExpression - 1) / 2);
+    for (auto _ : state) {
+        e.DefineExpression(texte);
+        benchmark::DoNotOptimize(e.Eval());
+    }
+}
+
 #ifdef QUANTELIO_HAS_MUPARSER
 // The same formulas, with the same values put in, parsed and evaluated by muparser.
 void MuparserProjet(benchmark::State &state)
@@ -205,5 +238,13 @@ int main(int argc, char **argv)
             ->Arg(nbMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
     }
+    benchmark::RegisterBenchmark("quantelio/texte-maximal", EvaluerTexteMaximal)->Unit(benchmark::kMillisecond);
+    for (const int references : {50, 1000})
+        benchmark::RegisterBenchmark("quantelio/valeur-longue", CalculerValeurLongue)
+            ->Arg(references)->Unit(benchmark::kMillisecond);
+    // Named a thousand times, the value would make a text of 2 million characters: the
+    // calculation must cost about what the longest readable text does, not twenty times more.
+    limites.push_back({"valeur de 2 001 caractères nommée 1 000 fois / texte de 100 000 caractères",
+                       {"quantelio/valeur-longue/1000", ""}, {"quantelio/texte-maximal", ""}, 3.0});
     return LancerBancs(argc, argv, std::move(limites));
 }

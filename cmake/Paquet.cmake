@@ -27,7 +27,7 @@ add_custom_target(quantelio_icones ALL DEPENDS ${QUANTELIO_ICONES})
 configure_file(${QUANTELIO_LINUX}/${QUANTELIO_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${QUANTELIO_ID}.metainfo.xml @ONLY)
 
-install(TARGETS quantelio2 quantelio2-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quantelio2 quantelio2-cli quantelio2-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/styles/ DESTINATION ${QUANTELIO_PARTAGE}/Styles)
 install(FILES ${CMAKE_BINARY_DIR}/src/DocQL2.pdf DESTINATION ${QUANTELIO_PARTAGE})
 # What `init-workspace` and the first start copy into a new workspace, also readable as files.
@@ -54,7 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.quantelio.example")
 # Libraries come from the binaries; the French texts of Qt's own dialogs and a font are wanted.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SVG icons are drawn by Qt's SVG icon engine, a plug-in no binary links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4)")
+# The SVG icons are drawn by Qt's SVG icon engine, and TIFF plans read by Qt's image-formats
+# plug-ins: plug-ins no binary links to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), qt6-image-formats-plugins (>= 6.4)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 include(CPack)

@@ -63,7 +63,7 @@ echo "--- installation ($(date +%T))"
 dpkg -i /tmp/quantelio2.deb >/tmp/dpkg-i.log 2>&1 || { cat /tmp/dpkg-i.log; exit 1; }
 dpkg-query -W -f='${Status}\n' quantelio2 | grep -q 'install ok installed'
 dpkg -L quantelio2 >/tmp/fichiers
-for f in /usr/bin/quantelio2 /usr/bin/quantelio2-cli \
+for f in /usr/bin/quantelio2 /usr/bin/quantelio2-cli /usr/bin/quantelio2-pdf \
          /usr/share/quantelio2/Styles/Dark.style /usr/share/quantelio2/DocQL2.pdf \
          /usr/share/quantelio2/Etats/ResultatMetre.Fr3 /usr/share/quantelio2/Etats/ResultatMarge.Fr3 \
          "/usr/share/quantelio2/Metres/Exemple - Appartement Durand.ql2" \

@@ -17,6 +17,7 @@
 #include "shell/UFormDm.h"
 #include "shell/UGlobales.h"
 #include "shell/UMessageDialogue.h"
+#include "shell/UQuestionsFichier.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -266,8 +267,11 @@ bool TFormEditeurModeles::OuvrirFichier(const QString &chemin)
 
 bool TFormEditeurModeles::Charger(const QString &chemin)
 {
+    bool lectureSeule = false;
+    if (!AccepterOuverture(FDM->SBMain, chemin, lectureSeule))
+        return false;
     try {
-        FDocument->ouvrir(chemin);
+        FDocument->ouvrir(chemin, lectureSeule);
     } catch (const ::Erreur &e) {
         Erreur(e.message());
         NouveauModele();
@@ -290,7 +294,7 @@ bool TFormEditeurModeles::NouveauDepuisModele(const QString &nom)
 
 bool TFormEditeurModeles::Enregistrer()
 {
-    if (NomModele().isEmpty())
+    if (NomModele().isEmpty() || FDocument->lectureSeule())
         return EnregistrerSous();
     PageConditions->Valider();
     PageBlocNote->Valider();
@@ -304,12 +308,18 @@ bool TFormEditeurModeles::Enregistrer()
         && Question(QStringLiteral("Le modèle contient des anomalies (« Vérifier le modèle » les liste). Enregistrer quand même ?"), false) != MrOui)
         return false;
     try {
-        FDocument->enregistrer();
+        bool sous = false; // saved under another name instead, which did all that follows
+        const bool fait = EnregistrerAvecAccord(
+            FDM->SBMain, [this](bool ecraser) { FDocument->enregistrer(QString(), ecraser); },
+            [this, &sous] { sous = true; return EnregistrerSous(); });
+        if (!fait || sous)
+            return fait;
         // The document object writes the layout of a project; a model carries no date, so the
         // file is written once more as a model (atomically, like the first time).
         TToisage modele(FDocument->toisage().Chemin());
         CopierToisage(FDocument->toisage(), modele);
         modele.Sauver();
+        FDocument->fichierReecrit();
     } catch (const ::Erreur &e) {
         Erreur(e.message());
         return false;

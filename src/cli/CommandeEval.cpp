@@ -36,7 +36,7 @@ int executerEval(const QStringList &arguments)
                 const double valeur = evaluateur.Eval();
                 if (evaluateur.LastExprError != 0) {
                     ligne = QStringLiteral("erreur %1 : %2").arg(evaluateur.LastExprError)
-                                .arg(ExprErrorText(evaluateur.LastExprError));
+                                .arg(evaluateur.TexteErreur());
                 } else {
                     ligne = TexteNombreCourt(valeur);
                     correct = true;

@@ -99,7 +99,16 @@ int executerReport(const QStringList &arguments)
         const QString nom = marge ? QStringLiteral("ResultatMarge.Fr3") : QStringLiteral("ResultatMetre.Fr3");
         if (!QFileInfo::exists(QDir(etats).filePath(nom))) {
             etats = integres.path();
-            InstallerEtatsParDefaut(etats);
+            // That folder is the program's own business: a failure there names the cause only.
+            try {
+                if (!integres.isValid())
+                    throw ErreurFichier(QString());
+                InstallerEtatsParDefaut(etats);
+            } catch (const ErreurFichier &) {
+                return ErreurUsage(QStringLiteral("les modèles d'état intégrés n'ont pas pu être préparés : le dossier "
+                                                  "temporaire « %1 » est plein ou inaccessible")
+                                       .arg(QDir::toNativeSeparators(QDir::tempPath())));
+            }
         }
     }
 

@@ -37,6 +37,8 @@ TCauseEcriture causeErrno(int e)
     case ENOENT:
     case ENOTDIR:
         return TCauseEcriture::DossierIntrouvable;
+    case ENAMETOOLONG:
+        return TCauseEcriture::NomTropLong;
     default:
         return TCauseEcriture::EntreeSortie;
     }
@@ -56,6 +58,8 @@ TCauseEcriture causeWindows(DWORD e)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND:
         return TCauseEcriture::DossierIntrouvable;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return TCauseEcriture::NomTropLong;
     default:
         return TCauseEcriture::EntreeSortie;
     }

@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 QMutex verrouFabrique;
@@ -49,6 +51,7 @@ QString TexteCauseEcriture(TCauseEcriture cause)
     case TCauseEcriture::DisquePlein: return QStringLiteral("disque plein");
     case TCauseEcriture::AccesRefuse: return QStringLiteral("accès refusé");
     case TCauseEcriture::DossierIntrouvable: return QStringLiteral("dossier introuvable");
+    case TCauseEcriture::NomTropLong: return QStringLiteral("nom de fichier trop long");
     case TCauseEcriture::EntreeSortie: break;
     }
     return QStringLiteral("erreur d'entrée-sortie");
@@ -71,10 +74,18 @@ TEcritureFichier::TEcritureFichier(const QString &chemin) : m_chemin(chemin)
 {
     if (chemin.isEmpty())
         throw ErreurFichier(QStringLiteral("Impossible d'enregistrer : aucun nom de fichier."));
-    // A link is followed: the file it points to is replaced, the link stays.
-    QFileInfo info(chemin);
-    m_cible = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    info = QFileInfo(m_cible);
+    // A name the file system would spell otherwise must not become another file.
+    if (QFile::decodeName(QFile::encodeName(chemin)) != chemin)
+        throw ErreurFichier(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ce nom contient des "
+                                           "caractères que le système de fichiers ne sait pas écrire.")
+                                .arg(QDir::toNativeSeparators(chemin)));
+    // A chain of links is followed to its end: that file is replaced, the links stay.
+    m_cible = CibleLiens(chemin);
+    QFileInfo info(m_cible);
+    // Most file systems hold names of at most 255 bytes, and the temporary beside it adds 19.
+    if (QFile::encodeName(info.fileName()).size() > 255 - 19)
+        echec(chemin, TCauseEcriture::NomTropLong, info.exists());
+    SupprimerTemporairesPerimes(m_cible);
     m_existait = info.exists();
     if (info.isDir())
         echec(chemin, TCauseEcriture::AccesRefuse, true);
@@ -131,4 +142,42 @@ void TEcritureFichier::terminer()
     if ((cause = m_disque->Remplacer(m_temporaire, m_cible)) != TCauseEcriture::Aucune)
         abandonner(cause);
     m_ouvert = false;
+}
+
+QString CibleLiens(const QString &chemin)
+{
+    QFileInfo info(chemin);
+    // As the system does: past 40 links, it is a loop.
+    for (int n = 0; info.isSymLink(); ++n) {
+        if (n == 40)
+            throw ErreurFichier(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : les liens "
+                                               "symboliques forment une boucle.")
+                                    .arg(QDir::toNativeSeparators(chemin)));
+        // symLinkTarget() is absolute, resolved from the link's own folder.
+        info = QFileInfo(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
+}
+
+void SupprimerTemporairesPerimes(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    QDir dossier = info.absoluteDir();
+    if (info.fileName().isEmpty() || !dossier.exists())
+        return;
+    const QString prefixe = QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList restes =
+        dossier.entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &reste : restes) {
+        const QString nom = reste.fileName();
+        if (!nom.startsWith(prefixe) || !nom.endsWith(QStringLiteral(".tmp")))
+            continue;
+        // Only our own pattern: one word of letters and digits between the name and « .tmp ».
+        const QStringView milieu = QStringView(nom).mid(prefixe.size(), nom.size() - prefixe.size() - 4);
+        const bool nomDeSauvegarde = !milieu.isEmpty()
+            && std::all_of(milieu.begin(), milieu.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+        if (nomDeSauvegarde && reste.lastModified().toUTC() < limite)
+            dossier.remove(nom);
+    }
 }

@@ -22,7 +22,7 @@
 // that buffer at commit() is not seen by commit(), which then publishes a cut file.
 
 // What went wrong, in the words shown to the user.
-enum class TCauseEcriture { Aucune, DisquePlein, AccesRefuse, DossierIntrouvable, EntreeSortie };
+enum class TCauseEcriture { Aucune, DisquePlein, AccesRefuse, DossierIntrouvable, NomTropLong, EntreeSortie };
 QString TexteCauseEcriture(TCauseEcriture cause);
 
 // The disk operations of one save, in the order they happen. Tests replace the real disk by one
@@ -55,6 +55,9 @@ void DefinirDisqueEcriture(std::function<std::unique_ptr<TDisqueEcriture>()> fab
 constexpr qint64 TailleBlocEcriture = 64 * 1024;
 
 // Writes the whole file as described above. Throws ErreurFichier.
+// A chain of links is followed to its end: the real file is replaced, every link stays. A name
+// the file system cannot spell (a text that is not valid in its encoding) is refused rather
+// than written under another name.
 void EcrireFichier(const QString &chemin, const QByteArray &octets);
 
 // The same for a content made piece by piece (a long report written page by page), so that it
@@ -81,3 +84,12 @@ private:
     bool m_ouvert = false;
     std::unique_ptr<TDisqueEcriture> m_disque;
 };
+
+// The file a path leads to once every link is followed (the path itself when it is no link).
+// Throws ErreurFichier for a loop of links.
+QString CibleLiens(const QString &chemin);
+
+// Removes the temporaries of `chemin` (« .<nom>.<xxxx>.tmp ») that a killed save left behind.
+// Only those older than a minute go: a younger one may belong to a save under way in another
+// program. Called at each open and save of the file.
+void SupprimerTemporairesPerimes(const QString &chemin);

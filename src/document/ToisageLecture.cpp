@@ -608,6 +608,32 @@ private:
         if (!dansLesLimites)
             throw ErreurConversion(prefixe() + champ + QStringLiteral(" : « %1 » dépasse les limites d'un montant")
                                                    .arg(TexteLisible(texte.toString().left(40))));
+        // The file keeps three decimals: a fourth would be rounded away at the next save (the
+        // extreme amounts, written rounded, read back as themselves).
+        if (valeur.raw() % 10 != 0 && !seRelitAinsi(valeur))
+            throw ErreurConversion(prefixe() + champ
+                                   + QStringLiteral(" : « %1 » a plus de trois décimales, que le fichier ne peut pas garder")
+                                         .arg(TexteLisible(texte.toString().left(40).trimmed())));
+        return valeur;
+    }
+
+    static bool seRelitAinsi(Currency valeur)
+    {
+        Currency relu;
+        return TexteEnMontant(FormatMontant(valeur), relu) && relu == valeur;
+    }
+
+    // An M field of twelve characters (three decimals and the sign included): what does not fit
+    // would be written back as another figure.
+    template<typename Vue>
+    Currency montant12(Vue texte, const QString &champ) const
+    {
+        const Currency valeur = montant(texte, champ);
+        if (valeur.raw() > 999999999990 || valeur.raw() < -99999999990)
+            throw ErreurConversion(prefixe() + champ
+                                   + QStringLiteral(" : « %1 » ne tient pas dans les 12 caractères du champ "
+                                                    "(de -9 999 999,999 à 99 999 999,999)")
+                                         .arg(TexteLisible(texte.toString().trimmed())));
         return valeur;
     }
 
@@ -835,9 +861,9 @@ private:
         if (id < 0 || id > 65535)
             throw ErreurConversion(prefixe() + QStringLiteral("identifiant de la prestation : %1 hors de 0 à 65535").arg(id));
         const QString unite = court(ligne.mid(7, 5));
-        const Currency prixV = montant(ligne.mid(12, 12), QStringLiteral("prix de vente de la prestation"));
-        const Currency qte = montant(ligne.mid(24, 12), QStringLiteral("quantité de la prestation"));
-        const Currency prixR = montant(ligne.mid(36, 12), QStringLiteral("prix de revient de la prestation"));
+        const Currency prixV = montant12(ligne.mid(12, 12), QStringLiteral("prix de vente de la prestation"));
+        const Currency qte = montant12(ligne.mid(24, 12), QStringLiteral("quantité de la prestation"));
+        const Currency prixR = montant12(ligne.mid(36, 12), QStringLiteral("prix de revient de la prestation"));
         if (d.ListRubPres.isEmpty())
             horsLimites(QStringLiteral("prestation sans rubrique de prestations avant elle"));
         d.ListRubPres.at(d.ListRubPres.Count() - 1)->ListPrestation.Emplace(

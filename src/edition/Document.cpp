@@ -3,6 +3,7 @@
 #include "document/ClassesToisage.h"
 #include "edition/CommandeDocument.h"
 #include "edition/CommandeEntete.h"
+#include "edition/SuiviFichier.h"
 #include "common/Erreurs.h"
 
 #include <QFileInfo>
@@ -13,7 +14,8 @@ TDocument::TDocument(QObject *parent) : TDocument(std::make_unique<TToisage>(), 
 }
 
 TDocument::TDocument(std::unique_ptr<TToisage> toisage, QObject *parent)
-    : QObject(parent), m_toisage(std::move(toisage)), m_historique(new QUndoStack(this))
+    : QObject(parent), m_toisage(std::move(toisage)), m_suivi(std::make_unique<TSuiviFichier>()),
+      m_historique(new QUndoStack(this))
 {
     m_modifie = m_toisage->IsModified();
     if (m_modifie)
@@ -94,6 +96,7 @@ void TDocument::vider()
 {
     verifierLibre();
     m_toisage->Vider();
+    m_suivi->oublier();
     nouvelleHistoire(false);
 }
 
@@ -107,6 +110,7 @@ void TDocument::lire(const QString &fichier)
         QString message;
         if (!m_toisage->FileToisageExist(message))
             throw ErreurFichier(message);
+        m_suivi->avantLecture(fichier);
         m_toisage->Charger();
     } catch (...) {
         // Nothing half-read stays behind.
@@ -120,9 +124,10 @@ void TDocument::contenuRemplace()
     nouvelleHistoire(m_toisage->IsModified());
 }
 
-void TDocument::ouvrir(const QString &chemin)
+void TDocument::ouvrir(const QString &chemin, bool lectureSeule)
 {
     lire(chemin);
+    m_suivi->apresLecture(chemin, lectureSeule);
     nouvelleHistoire(false);
 }
 
@@ -139,11 +144,14 @@ std::unique_ptr<TToisage> TDocument::lireFichier(const QString &chemin)
     return lu;
 }
 
-void TDocument::ouvrirLu(std::unique_ptr<TToisage> lu)
+void TDocument::ouvrirLu(std::unique_ptr<TToisage> lu, bool lectureSeule)
 {
     verifierLibre();
     m_historique->clear();
     *m_toisage = std::move(*lu);
+    // Read on another thread: the file is taken as it is now.
+    m_suivi->avantLecture(m_toisage->Chemin());
+    m_suivi->apresLecture(m_toisage->Chemin(), lectureSeule);
     nouvelleHistoire(false);
 }
 
@@ -151,20 +159,23 @@ void TDocument::recuperer(const QString &fichier)
 {
     lire(fichier);
     m_toisage->setChemin(QString());
+    m_suivi->oublier();
     nouvelleHistoire(true);
 }
 
-void TDocument::enregistrer(const QString &chemin)
+void TDocument::enregistrer(const QString &chemin, bool ecraser)
 {
     verifierLibre();
     avantHistorique();
     const QString ancien = m_toisage->Chemin();
     const bool modifie = m_toisage->IsModified();
     const bool nouveauChemin = !chemin.isEmpty() && chemin != ancien;
+    m_suivi->avantEcriture(nouveauChemin ? chemin : ancien, ecraser);
     if (nouveauChemin)
         m_toisage->setChemin(chemin);
     try {
         m_toisage->Sauver();
+        m_suivi->apresEcriture(m_toisage->Chemin());
     } catch (...) {
         m_toisage->setChemin(ancien);
         m_toisage->setIsModified(modifie);
@@ -174,6 +185,16 @@ void TDocument::enregistrer(const QString &chemin)
     suivreHistorique();
     if (nouveauChemin)
         emit cheminChange(chemin);
+}
+
+void TDocument::fichierReecrit()
+{
+    m_suivi->apresEcriture(m_toisage->Chemin());
+}
+
+bool TDocument::lectureSeule() const
+{
+    return m_suivi->lectureSeule(m_toisage->Chemin());
 }
 
 void TDocument::executer(std::unique_ptr<TCommandeDocument> commande)

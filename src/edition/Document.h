@@ -7,6 +7,7 @@
 #include <memory>
 
 class QUndoStack;
+class TSuiviFichier;
 class TCommandeDocument;
 class TToisage;
 struct TChangementMinute;
@@ -47,19 +48,29 @@ public:
     // model into it): a new history, modified as the TToisage says.
     void contenuRemplace();
     // Reads the file. On failure the error goes on and the document is left empty.
-    void ouvrir(const QString &chemin);
+    // Opened for editing, the file gets a lock telling other programs so; read only, it
+    // gets none and cannot be saved under its own name.
+    void ouvrir(const QString &chemin, bool lectureSeule = false);
     // ouvrir() in two steps, for a large file read on another thread: lireFichier touches
     // nothing but the TToisage it returns (errors go on as in ouvrir), ouvrirLu makes that
     // content this document's, as ouvrir would have left it.
     static std::unique_ptr<TToisage> lireFichier(const QString &chemin);
-    void ouvrirLu(std::unique_ptr<TToisage> lu);
+    void ouvrirLu(std::unique_ptr<TToisage> lu, bool lectureSeule = false);
     // Reads a backup copy: the work it holds is not saved anywhere, so the document has
     // no path and is modified. On failure as ouvrir().
     void recuperer(const QString &fichier);
     // Writes the document to its path, or to `chemin` when given (which then becomes its
     // path). On failure the error goes on and nothing else changes: path, modified state
     // and history stay as they were.
-    void enregistrer(const QString &chemin = QString());
+    // Before writing over the file it was read from, the file on disk is compared with what
+    // was read: changed meanwhile, or held open by another program, ErreurFichierModifie is
+    // thrown and nothing is written, unless `ecraser`.
+    void enregistrer(const QString &chemin = QString(), bool ecraser = false);
+    // The file was written again by other means just after enregistrer() (a model's second
+    // write): what is on disk now is ours.
+    void fichierReecrit();
+    // The document's file was opened read only: it is saved under another name.
+    bool lectureSeule() const;
 
     // --- Changes -----------------------------------------------------------------
     // Applies the command and keeps it in the history. A command that fails leaves the
@@ -107,6 +118,7 @@ private:
     void verifierLibre() const;
 
     std::unique_ptr<TToisage> m_toisage;
+    std::unique_ptr<TSuiviFichier> m_suivi;
     QUndoStack *m_historique;
     bool m_modifie = false;
     bool m_enTravail = false;

@@ -122,7 +122,7 @@ QString TToisage::ExpressionTest(const QString &Expression)
         return ExprErrorText(FExpression->LastExprError);
     FExpression->Eval();
     if (FExpression->LastExprError != 0)
-        return ExprErrorText(FExpression->LastExprError);
+        return FExpression->TexteErreur();
     return QString();
 }
 
@@ -172,6 +172,10 @@ void TToisage::Substituer(QString &Texte, const QString &Formule, const TMinutes
             }
             return;
         }
+        // Past what the evaluator reads the text is refused anyway (code 14): a long value named
+        // many times must not make it grow further, in memory and in time.
+        if (Texte.size() > LongueurMaxExpression)
+            return;
         if (ValeurComposee(*valeur)) {
             Texte += QLatin1Char('(');
             Texte += sansBlancs(*valeur);
@@ -266,6 +270,13 @@ bool TToisage::ControlerModele(QStringList &TheResult)
 {
     TheResult.clear();
     bool correct = true;
+    // A model's formulas are checked without the values of a measure.
+    struct SansValeurs
+    {
+        TExpression &e;
+        explicit SansValeurs(TExpression &expression) : e(expression) { e.SansValeurs = true; }
+        ~SansValeurs() { e.SansValeurs = false; }
+    } sansValeurs(*FExpression);
     for (const TRubriqueMinutes *rubrique : ListRubMin) {
         for (const TMinutes *minute : rubrique->ListMinutes) {
             for (const TCalcul *calcul : minute->ListCalcul) {
@@ -341,7 +352,7 @@ void TToisage::CalculerMesurees(QList<AnomalieCalcul> *Anomalies, bool Oublier)
                     else if (!inconnus.isEmpty())
                         message += inconnus;
                     else if (erreur != 0)
-                        message += ExprErrorText(erreur);
+                        message += FExpression->TexteErreur();
                     message = message.trimmed();
                     if (!message.isEmpty())
                         Anomalies->append({rubrique->Texte, minute->Texte, minute->Localisation, calcul->Nom, message});

@@ -123,6 +123,15 @@ constexpr double PuissancesDix[23] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e
 
 bool estChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool estLettre(char16_t c) { return c >= u'a' && c <= u'z'; }
+// The blanks a French text puts between groups of digits: space, no-break and narrow no-break.
+bool estBlanc(char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u202F'; }
+
+// s[k..] starts with exactly three digits: a group of thousands after a blank.
+bool groupeDeTrois(const char16_t *s, int k, int n)
+{
+    return k + 2 < n && estChiffre(s[k]) && estChiffre(s[k + 1]) && estChiffre(s[k + 2])
+           && (k + 3 == n || !estChiffre(s[k + 3]));
+}
 
 } // namespace
 
@@ -149,6 +158,7 @@ QString ExprErrorText(std::int32_t code)
     case 12: return QStringLiteral("Séparateur non suivi d'un nombre, d'une fonction ou d'une expression ente parenthèses");
     case 13: return QStringLiteral("Symbole interdit en début d'expression");
     case 14: return QStringLiteral("Nombre ou expression trop long");
+    case 15: return QStringLiteral("Deux nombres se suivent sans opérateur");
     case 100: return QStringLiteral("Division par zéro");
     case 101: return QStringLiteral("exposant franctionnaire négatif");
     case 102: return QStringLiteral("Argument invalide function Logn");
@@ -204,12 +214,36 @@ bool TExpression::DefineExpression(const QString &expr)
 double TExpression::Eval()
 {
     LastExprError = 0;
+    FOpDomaine = OpNull;
     if (FExpression.isEmpty())
         return 0.0;
     RunPostfix();
     if (LastExprError != 0)
         return 0.0;
     return Resultat();
+}
+
+QString TExpression::TexteErreur() const
+{
+    if (LastExprError != 103 || SansValeurs || FOpDomaine == OpNull)
+        return ExprErrorText(LastExprError);
+    const QString valeur = QLocale().toString(FValeurDomaine, 'g', 15);
+    switch (FOpDomaine) {
+    case OpLog:
+    case OpLn:
+        return QStringLiteral("Le logarithme d'une valeur nulle ou négative n'existe pas (valeur : %1)").arg(valeur);
+    case OpSqrt:
+        return QStringLiteral("La racine demande une valeur plus grande que zéro (valeur : %1)").arg(valeur);
+    case OpASin:
+    case OpACos:
+        return QStringLiteral("L'arc sinus et l'arc cosinus demandent une valeur de -1 à 1 (valeur : %1)").arg(valeur);
+    case OpLnXP1:
+        return QStringLiteral("lnxp1 demande une valeur plus grande que -1 (valeur : %1)").arg(valeur);
+    case OpPente:
+        return QStringLiteral("developpe demande une longueur plus grande que zéro (valeur : %1)").arg(valeur);
+    default:
+        return ExprErrorText(LastExprError);
+    }
 }
 
 double TExpression::Resultat() const
@@ -242,6 +276,9 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
     const char16_t separateur = FSeparateur;
 
     bool inverser = false; // sign folding: the next sign is turned into its opposite
+    // Tokens there were just after the last number: the same count when the next number
+    // starts means only blanks came between them.
+    int apresNombre = -1;
     int i = 0;
     while (i < n) {
         const char16_t c = car(i);
@@ -253,7 +290,7 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
         case u'(': case u'[': case u'{': FExpression.Push(TNiveau::Jeton(TypeParentG)); ++i; continue;
         case u')': case u']': case u'}': FExpression.Push(TNiveau::Jeton(TypeParentD)); ++i; continue;
         case u';': FExpression.Push(TNiveau::Jeton(TypeSeparator)); ++i; continue;
-        case u' ': ++i; continue;
+        case u' ': case u'\u00A0': case u'\u202F': ++i; continue;
         case u'+':
         case u'-': {
             const bool moins = (c == u'-') != inverser;
@@ -272,14 +309,21 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
         }
 
         if (estChiffre(c) || c == u',' || c == u'.') {
+            // « 2 3 » was once read as a product; it is far more likely a number mistyped.
+            if (apresNombre == FExpression.count()) {
+                LastExprError = 15;
+                return true;
+            }
             // The digits are gathered as a whole number and a count of
             // decimals. Up to 2^53 with at most 22 decimals, both the number
             // and the power of ten are exact in double, so the one division
             // rounds as reading the decimal text does; longer ones are read
-            // from their text.
+            // from their text. The whole part may be written in groups of three digits
+            // after a blank (« 12 500 », « 1 018,60 »): one number.
             std::uint64_t entier = 0;
             int decimales = 0;
             int separateurs = 0;
+            int groupe = 0; // digits since the start or the last blank
             bool correct = true;
             bool exact = true;
             int j = i;
@@ -291,11 +335,17 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
                     else
                         exact = false;
                     decimales += separateurs;
+                    ++groupe;
                 } else if (d == u',' || d == u'.') {
                     if (d == separateur)
                         ++separateurs;
                     else
                         correct = false;
+                } else if (estBlanc(d) && separateurs == 0 && groupe >= 1 && groupe <= 3
+                           && groupeDeTrois(s, j + 1, n)) {
+                    // The group after a blank is three digits by the look ahead; the first
+                    // one has one to three.
+                    groupe = 0;
                 } else {
                     break;
                 }
@@ -312,6 +362,7 @@ bool TExpression::LireJetons(const char16_t *s, int n, bool brut)
                 return true;
             }
             FExpression.Push(TNiveau::Jeton(TypeValue, OpNull, valeur));
+            apresNombre = FExpression.count();
             i = j;
             continue;
         }
@@ -363,7 +414,8 @@ bool TExpression::LireNombre(const char16_t *s, int debut, int fin, char16_t sep
 {
     FNombre.clear();
     for (int j = debut; j < fin; ++j)
-        FNombre.push_back(s[j] == separateur ? '.' : static_cast<char>(s[j]));
+        if (!estBlanc(s[j]))
+            FNombre.push_back(s[j] == separateur ? '.' : static_cast<char>(s[j]));
     valeur = 0.0;
     if (FNombre == ".")
         return true;

@@ -78,8 +78,14 @@ public:
     // The name of a named-value token of the last definition.
     QString NomConstante(const TNiveau &niv) const;
 
+    // The message of the last error: ExprErrorText of its code; but for a value outside a
+    // function's domain (code 103), what is wrong with that value, unless the formula is being
+    // checked without values (SansValeurs), where the code's own text asks for some.
+    QString TexteErreur() const;
+
     TConstante constantes;
     std::int32_t LastExprError = 0;
+    bool SansValeurs = false;
 
 private:
     void Tokenize(const QString &expr);
@@ -105,4 +111,7 @@ private:
     // The decimal separator and the locale it was read from.
     QLocale FLocale;
     char16_t FSeparateur = u'\0';
+    // The function and the value of the last error 103.
+    TOpType FOpDomaine = OpNull;
+    double FValeurDomaine = 0.0;
 };

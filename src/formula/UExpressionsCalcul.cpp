@@ -37,29 +37,40 @@ bool versEntier(double x, qint64 &n)
     return true;
 }
 
-// Square-and-multiply over |e|; an intermediate beyond the double range is an overflow.
+// Square-and-multiply over |e|. Beyond the double range, a positive exponent overflows; for
+// a negative one the inverse of that is below the smallest double: zero (10^-400 is 0).
 double puissanceEntiere(double base, double exposant)
 {
     auto e = static_cast<std::uint64_t>(std::fabs(exposant));
     double resultat = 1.0;
     double x = base;
+    bool auDela = false;
     while (true) {
         const bool bit = (e & 1u) != 0;
         e >>= 1;
         if (bit) {
             resultat *= x;
-            if (std::isinf(resultat))
-                depassement();
+            if ((auDela = std::isinf(resultat)))
+                break;
             if (e == 0)
                 break;
         }
         x *= x;
-        if (std::isinf(x))
+        if ((auDela = std::isinf(x)))
+            break;
+    }
+    if (auDela) {
+        if (exposant > 0)
             depassement();
+        return 0.0;
     }
     if (exposant < 0) {
-        if (resultat == 0.0)
+        // Only a zero base gives a zero here; any other one went below the smallest double,
+        // and its inverse beyond the largest.
+        if (resultat == 0.0 && base == 0.0)
             divisionParZero();
+        if (resultat == 0.0)
+            depassement();
         resultat = 1.0 / resultat;
     }
     return resultat;
@@ -76,6 +87,8 @@ double puissance(double a, double b)
     if (a == 0.0)
         divisionParZero();
     const double produit = b * std::log(a); // a < 0 gives NaN: an invalid operation
+    if (std::isinf(produit) && produit < 0)
+        return 0.0; // below the smallest double: zero, not an overflow
     if (std::isinf(produit))
         depassement();
     return std::exp(produit);
@@ -206,6 +219,11 @@ void TExpression::Appliquer(TOpType op, TNiveau *pile, int &haut)
     }
 
     auto erreur = [this](std::int32_t code) { LastExprError = code; };
+    auto horsDomaine = [this, op](double valeur) {
+        FOpDomaine = op;
+        FValeurDomaine = valeur;
+        LastExprError = 103;
+    };
     qint64 entier = 0;
     double r = 0.0;
     switch (op) {
@@ -237,25 +255,25 @@ void TExpression::Appliquer(TOpType op, TNiveau *pile, int &haut)
     case OpTan: r = std::tan(a); break;
     case OpLog:
         if (a <= 0.0)
-            return erreur(103);
+            return horsDomaine(a);
         r = std::log(a) * 0.4342944819032518;
         break;
     case OpLn:
         if (a <= 0.0)
-            return erreur(103);
+            return horsDomaine(a);
         r = std::log(a);
         break;
     case OpASin:
     case OpACos:
         if (a < -1.0 || a > 1.0)
-            return erreur(103);
+            return horsDomaine(a);
         r = op == OpASin ? std::asin(a) : std::acos(a);
         break;
     case OpATan: r = std::atan(a); break;
     case OpExponen: r = std::exp(a); break;
     case OpSqrt:
         if (a <= 0.0)
-            return erreur(103);
+            return horsDomaine(a);
         r = std::sqrt(a);
         break;
     case OpSqr: r = a * a; break;
@@ -281,7 +299,7 @@ void TExpression::Appliquer(TOpType op, TNiveau *pile, int &haut)
         break;
     case OpLnXP1:
         if (a <= -1.0)
-            return erreur(103);
+            return horsDomaine(a);
         r = std::log1p(a);
         break;
     case OpMax: r = a > b ? a : b; break;
@@ -294,7 +312,7 @@ void TExpression::Appliquer(TOpType op, TNiveau *pile, int &haut)
     case OpSign: r = a < 0.0 ? -1.0 : (a > 0.0 ? 1.0 : 0.0); break;
     case OpPente: {
         if (a <= 0.0)
-            return erreur(103);
+            return horsDomaine(a);
         const double montee = (b * a) * 0.01;
         r = ArrondirPosition(std::sqrt(a * a + montee * montee), -3);
         break;

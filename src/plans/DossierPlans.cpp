@@ -1,6 +1,7 @@
 #include "DossierPlans.h"
 
 #include "PlansJson.h"
+#include "common/EcritureFichier.h"
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 void creerDossier(const QString &dossier)
 {
+    const QFileInfo info(dossier);
+    if (info.exists() && !info.isDir())
+        throw ErreurFichier(QStringLiteral("« %1 » est un fichier et non un dossier : les plans du projet ne peuvent pas "
+                                           "y être enregistrés. Renommez ou déplacez ce fichier.")
+                                .arg(QDir::toNativeSeparators(dossier)));
     if (!QDir().mkpath(dossier))
         throw ErreurFichier(QStringLiteral("Impossible de créer le dossier des plans « %1 ».")
                                 .arg(QDir::toNativeSeparators(dossier)));
@@ -22,21 +28,22 @@ bool memeDossier(const QString &a, const QString &b)
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-// Copies through a temporary name so that an existing copy stays whole until the new one is.
+// Through the checked write path (every write, the sync and the close checked, then one
+// rename): an existing copy stays whole until the new one is, and a full disk is told.
 void copierFichier(const QString &source, const QString &cible)
 {
-    const QString provisoire = cible + QStringLiteral(".copie");
-    QFile::remove(provisoire);
-    if (!QFile::copy(source, provisoire)) {
-        QFile::remove(provisoire);
-        throw ErreurFichier(QStringLiteral("Impossible de copier le plan « %1 » vers « %2 ».")
-                                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(cible)));
-    }
-    QFile::remove(cible);
-    if (!QFile::rename(provisoire, cible)) {
-        QFile::remove(provisoire);
-        throw ErreurFichier(QStringLiteral("Impossible de copier le plan « %1 » vers « %2 ».")
-                                .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(cible)));
+    QFile lu(source);
+    QByteArray octets;
+    if (lu.open(QIODevice::ReadOnly))
+        octets = lu.readAll();
+    if (!lu.isOpen() || lu.error() != QFileDevice::NoError || octets.size() != lu.size())
+        throw ErreurFichier(QStringLiteral("Impossible de copier le plan « %1 » : le fichier ne peut pas être lu.")
+                                .arg(QDir::toNativeSeparators(source)));
+    try {
+        EcrireFichier(cible, octets);
+    } catch (const ErreurFichier &e) {
+        throw ErreurFichier(QStringLiteral("Impossible de copier le plan « %1 ». %2")
+                                .arg(QDir::toNativeSeparators(source), e.message()));
     }
 }
 

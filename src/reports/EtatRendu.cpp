@@ -1,5 +1,7 @@
 #include "EtatRendu.h"
 
+#include "CelluleTableur.h"
+
 #include "common/EcritureFichier.h"
 #include "common/Erreurs.h"
 
@@ -273,41 +275,13 @@ void EcrireEtatPdf(const EtatPrepare &etat, const QString &chemin)
 
 namespace {
 
-// A number as the report prints it: digits with the locale's separators, a sign, a currency
-// symbol or a percent sign around them ("-172,78 €", "1 234,50", "-4").
-bool estNombreAffiche(const QString &cellule)
-{
-    const QLocale loc;
-    QString t = cellule;
-    t.remove(loc.currencySymbol());
-    t.remove(QLatin1Char('%'));
-    for (QChar blanc : {QChar(u' '), QChar(0x00A0), QChar(0x202F)})
-        t.remove(blanc);
-    t.remove(loc.groupSeparator());
-    bool ok = false;
-    loc.toDouble(t, &ok);
-    return ok;
-}
-
-// The report's CSV goes to spreadsheets, which run a cell beginning with one of these as a
-// formula: such a text cell gets a leading apostrophe. Numbers, negative ones included, stay
-// numbers. This is the report's own export only: the delimited data export (ExportDonnees)
-// keeps its fields byte for byte, because another program reads them.
-QString celluleSure(const QString &cellule)
-{
-    static const QString debutsDangereux = QStringLiteral("=+-@");
-    if (cellule.isEmpty() || !debutsDangereux.contains(cellule.at(0)) || estNombreAffiche(cellule))
-        return cellule;
-    return QLatin1Char('\'') + cellule;
-}
-
 QString ligneCsv(const QStringList &cellules)
 {
     QString ligne;
     for (qsizetype i = 0; i < cellules.size(); ++i) {
         QString c = cellules.at(i);
         c.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        c = celluleSure(c);
+        c = CelluleTableurSure(c);
         if (c.contains(QLatin1Char(';')) || c.contains(QLatin1Char('"')))
             c = QLatin1Char('"') + c.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
         if (i > 0)

@@ -303,10 +303,28 @@ private:
     lxw_error m_erreur = LXW_NO_ERROR;
 };
 
-[[noreturn]] void echec(const QString &chemin)
+[[noreturn]] void echec(const QString &chemin, const QString &cause = QString())
 {
-    throw ErreurFichier(
-        QStringLiteral("Le classeur « %1 » n'a pas pu être écrit.").arg(QDir::toNativeSeparators(chemin)));
+    QString message = QStringLiteral("Le classeur « %1 » n'a pas pu être écrit").arg(QDir::toNativeSeparators(chemin));
+    throw ErreurFichier(cause.isEmpty() ? message + QLatin1Char('.') : message + QStringLiteral(" : ") + cause + QLatin1Char('.'));
+}
+
+// The library's own words are English and name its internals: the user reads the cause.
+QString causeClasseur(lxw_error erreur, const QString &dossierTemporaire)
+{
+    switch (erreur) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("mémoire insuffisante");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("le dossier temporaire « %1 » est plein ou inaccessible")
+            .arg(QDir::toNativeSeparators(dossierTemporaire));
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -322,14 +340,14 @@ void EcrireClasseur(const TToisage &document, const QString &chemin, int champs)
     // published through the program's one checked write.
     QTemporaryDir dossier;
     if (!dossier.isValid())
-        echec(chemin);
+        echec(chemin, causeClasseur(LXW_ERROR_CREATING_TMPFILE, QDir::tempPath()));
     const QByteArray temporaire = QDir::toNativeSeparators(dossier.filePath(QStringLiteral("classeur.xlsx"))).toUtf8();
     QByteArray dossierTravail = QDir::toNativeSeparators(dossier.path()).toUtf8();
     lxw_workbook_options options{};
     options.tmpdir = dossierTravail.data();
     lxw_workbook *classeur = workbook_new_opt(temporaire.constData(), &options);
     if (!classeur)
-        echec(chemin);
+        echec(chemin, causeClasseur(LXW_ERROR_CREATING_TMPFILE, QDir::tempPath()));
 
     const QByteArray titre = utf8(QFileInfo(NomEtatPourChemin(document.Chemin())).completeBaseName());
     const QByteArray sujet = utf8(document.TitreImpression().trimmed());
@@ -345,7 +363,7 @@ void EcrireClasseur(const TToisage &document, const QString &chemin, int champs)
     redacteur.decomptes();
     const lxw_error fermeture = workbook_close(classeur);
     if (redacteur.erreur() != LXW_NO_ERROR || fermeture != LXW_NO_ERROR)
-        echec(chemin);
+        echec(chemin, causeClasseur(fermeture != LXW_NO_ERROR ? fermeture : redacteur.erreur(), QDir::tempPath()));
     const QByteArray octets = LireFichier(QString::fromUtf8(temporaire));
     const QByteArray propre = NombresCourtsClasseur(octets);
     EcrireFichier(chemin, propre.isEmpty() ? octets : propre);

@@ -1,5 +1,6 @@
 #include "ExportDonnees.h"
 
+#include "CelluleTableur.h"
 #include "common/FichierTexte.h"
 #include "common/Windows1252.h"
 #include "document/ClassesToisage.h"
@@ -42,8 +43,10 @@ void ChargerExport(const TToisage &doc, QStringList &TheListe, const QString &Th
     // The coefficient of the general total, in single precision.
     const float k = static_cast<float>(100.0 * doc.PourcentProjet().toDouble() + 10000.0) / 10000.0f;
     const int dm = decimalesMonnaie();
+    // The file also opens in a spreadsheet (it is written under an « .xls » name too): a text
+    // that would run there as a formula is shown as typed instead.
     const auto sansSeparateur = [&](QString t) {
-        return TheSepChamp.isEmpty() ? t : t.replace(TheSepChamp, QStringLiteral(","));
+        return CelluleTableurSure(TheSepChamp.isEmpty() ? t : t.replace(TheSepChamp, QStringLiteral(",")));
     };
     for (int i = 0; i < doc.ListRubPres.Count(); ++i) {
         const TRubriquePrestation &rub = *doc.ListRubPres[i];
@@ -62,7 +65,7 @@ void ChargerExport(const TToisage &doc, QStringList &TheListe, const QString &Th
             if (TheChamps & CeQuantite)
                 ligne += nombre(qte, 10, 3, TheSepDecimal) + TheSepChamp;
             if (TheChamps & CeUnite)
-                ligne += p.Unite + TheSepChamp;
+                ligne += CelluleTableurSure(p.Unite) + TheSepChamp;
             if (TheChamps & CePrixVente)
                 ligne += nombre(prixV, 10, dm, TheSepDecimal) + TheSepChamp;
             if (TheChamps & CePrixRevient)

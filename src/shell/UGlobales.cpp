@@ -18,7 +18,6 @@ QString CheminStyles;
 QString CheminFichiersProgramme;
 QString CheminEtats;
 QString CheminSecours;
-QString FichierBackup;
 QString FichierSettings;
 QString FichierStyle = QStringLiteral("Aucun");
 
@@ -76,7 +75,6 @@ void CalculerChemins(const QString &dossierDocuments, const QString &dossierExe)
     CheminStyles = CheminFichiersProgramme + QStringLiteral("Styles") + QDir::separator();
     CheminEtats = CheminDonnees + QStringLiteral("Etats") + QDir::separator();
     CheminSecours = CheminDonnees + QStringLiteral("Secours") + QDir::separator();
-    FichierBackup = CheminSecours + QStringLiteral("BackupQL2.bak");
     FichierSettings = CheminSecours + QStringLiteral("Settings.ini");
 }
 

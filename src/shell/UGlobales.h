@@ -21,7 +21,6 @@ extern QString CheminStyles;
 extern QString CheminFichiersProgramme;
 extern QString CheminEtats;
 extern QString CheminSecours;
-extern QString FichierBackup;
 extern QString FichierSettings;
 // Full path of the current style file, or "Aucun". (JeuImageCourant: common/Enumerations.h.)
 extern QString FichierStyle;

@@ -6,6 +6,7 @@
 #include "UOngletResultat.h"
 #include "UOngletSaisie.h"
 #include "USplash.h"
+#include "USecoursFenetre.h"
 #include "UTacheFond.h"
 #include "plans/vue/PanneauPlans.h"
 #include "catalogue/MenusCatalogue.h"
@@ -32,7 +33,8 @@ const char *const ProprieteAide = "quantelioAide";
 
 } // namespace
 
-TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent) : QMainWindow(parent), FDM(dm)
+TFormMain2::TFormMain2(TFormDM *dm, QWidget *parent)
+    : QMainWindow(parent), FDM(dm), FSecours(std::make_unique<TSecoursFenetre>())
 {
     setObjectName(QStringLiteral("FormMain2"));
     setWindowTitle(QStringLiteral("Quantelio 2"));

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -16,6 +17,7 @@ class QToolButton;
 class TFormDM;
 class TOngletResultat;
 class TOngletSaisie;
+class TSecoursFenetre;
 class TTacheFond;
 
 // The main window "Quantelio 2": menus, toolbar, the two tabs and the status bar, and the
@@ -94,8 +96,11 @@ public:
     void CGV();
     void BlocNote();
     void TimerBackupTimer();
-    // Backup recovery at start (step of FormShow).
+    // Backup recovery at start (step of FormShow): the backups of windows that no longer run,
+    // newest first (UMainQL2Secours.cpp).
     void ProposerRecuperation();
+    // This window's own backup file (empty before the workspace is known).
+    QString FichierSecours() const;
     // Answers whether the window may close, asking about unsaved changes.
     bool FormCloseQuery();
 
@@ -160,6 +165,12 @@ private:
     bool EnregistrerSiModifie();
     // Closes the open project without a question (the steps of « Fermer » after it).
     void FermerDocument();
+    // Writes the document to `fichier` (its own file when empty), asking before it replaces a
+    // change another program made; `sous` when the user chose another name instead (that save
+    // told everything itself). False when cancelled or failed, the error shown.
+    bool EcrireDocument(const QString &fichier, bool &sous);
+    // Offers one backup left by a window that died; true when it is now the document.
+    bool ProposerSecours(const QString &orphelin);
 
     TFormDM *FDM;
     QWidget *Pnl_Principal = nullptr;
@@ -192,4 +203,5 @@ private:
     bool FEditionResultat = false;
     bool FDetruite = false;
     bool FBackupEnEchec = false;
+    std::unique_ptr<TSecoursFenetre> FSecours;
 };

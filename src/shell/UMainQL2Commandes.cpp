@@ -8,6 +8,7 @@
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
 #include "UOngletSaisie.h"
+#include "UQuestionsFichier.h"
 #include "UTacheFond.h"
 #include "common/Enumerations.h"
 #include "common/Erreurs.h"
@@ -75,12 +76,6 @@ QString TFormMain2::DemanderFichier(QFileDialog *dialogue)
     return QDir::toNativeSeparators(dialogue->selectedFiles().constFirst());
 }
 
-void TFormMain2::SupprimerBackup()
-{
-    if (!FichierBackup.isEmpty() && QFile::exists(FichierBackup))
-        QFile::remove(FichierBackup);
-}
-
 bool TFormMain2::EnregistrerSiModifie()
 {
     if (!FDM->MainToisage->IsModified())
@@ -136,10 +131,15 @@ void TFormMain2::OuvrirProjet(const QString &fichier)
         DefinirNomMetre(QString());
         return;
     }
+    bool lectureSeule = false;
+    if (!AccepterOuverture(FDM->SBMain, fichier, lectureSeule)) {
+        DefinirNomMetre(QString());
+        return;
+    }
     if (QFileInfo(fichier).size() < SeuilsFond().octetsOuverture) {
         // A file that cannot be read leaves no half-loaded document behind.
-        if (Proteger([document, fichier] {
-                LireEnNommantLeFichier(fichier, [document, fichier] { document->ouvrir(fichier); });
+        if (Proteger([document, fichier, lectureSeule] {
+                LireEnNommantLeFichier(fichier, [document, fichier, lectureSeule] { document->ouvrir(fichier, lectureSeule); });
             }))
             ProjetOuvert(fichier);
         else
@@ -153,14 +153,14 @@ void TFormMain2::OuvrirProjet(const QString &fichier)
     auto lu = std::make_shared<std::unique_ptr<TToisage>>();
     FChargement->lancer(
         [lu, fichier] { LireEnNommantLeFichier(fichier, [&lu, &fichier] { *lu = TDocument::lireFichier(fichier); }); },
-        [this, document, lu, fichier](std::exception_ptr erreur) {
+        [this, document, lu, fichier, lectureSeule](std::exception_ptr erreur) {
             if (FFermetureDemandee) {
                 // The window is closing: what was read is dropped unseen.
                 OuvertureEchouee();
-            } else if (Proteger([document, lu, erreur] {
+            } else if (Proteger([document, lu, erreur, lectureSeule] {
                            if (erreur)
                                std::rethrow_exception(erreur);
-                           document->ouvrirLu(std::move(*lu));
+                           document->ouvrirLu(std::move(*lu), lectureSeule);
                        })) {
                 ProjetOuvert(fichier);
             } else {
@@ -188,23 +188,40 @@ void TFormMain2::OuvertureEchouee()
 bool TFormMain2::Enregistrer()
 {
     TDocument *document = FDM->Document;
-    if (document->chemin().isEmpty())
+    if (document->chemin().isEmpty() || document->lectureSeule())
         return EnregistrerSous();
-    if (!Proteger([document] { document->enregistrer(); }))
+    bool sous = false;
+    const bool fait = EcrireDocument(QString(), sous);
+    if (fait && !sous)
+        emit DocumentEnregistre();
+    return fait;
+}
+
+bool TFormMain2::EcrireDocument(const QString &fichier, bool &sous)
+{
+    TDocument *document = FDM->Document;
+    bool fait = false;
+    sous = false;
+    // Someone else's change on disk is never overwritten without a question.
+    if (!Proteger([this, document, fichier, &fait, &sous] {
+            fait = EnregistrerAvecAccord(
+                FDM->SBMain, [document, fichier](bool ecraser) { document->enregistrer(fichier, ecraser); },
+                [this, &sous] { sous = true; return EnregistrerSous(); });
+        }))
         return false;
-    emit DocumentEnregistre();
-    return true;
+    return fait;
 }
 
 bool TFormMain2::EnregistrerSous()
 {
-    TDocument *document = FDM->Document;
     const QString fichier = DemanderFichier(SD_SauverSous);
     if (fichier.isEmpty())
         return false;
     // On failure the document keeps its former path.
-    if (!Proteger([document, fichier] { document->enregistrer(fichier); }))
-        return false;
+    bool sous = false;
+    const bool fait = EcrireDocument(fichier, sous);
+    if (!fait || sous)
+        return fait;
     DefinirNomMetre(fichier);
     emit DocumentEnregistre();
     return true;
@@ -246,54 +263,6 @@ bool TFormMain2::FormCloseQuery()
     }
     SupprimerBackup();
     return peutFermer;
-}
-
-void TFormMain2::TimerBackupTimer()
-{
-    TToisage *doc = FDM->MainToisage;
-    // Busy: the document is being read or computed; the next tick writes the backup.
-    if (!doc || !doc->IsModified() || Occupe())
-        return;
-    // A failing backup is told once, not every minute; it is retried at each tick.
-    try {
-        doc->ExecBackup(FichierBackup);
-        FBackupEnEchec = false;
-        emit SecoursEcrit();
-    } catch (const Erreur &e) {
-        if (!FBackupEnEchec)
-            AfficherMessage(FDM->SBMain, TmAvertissement, e.message(), false, NomProduit());
-        FBackupEnEchec = true;
-    }
-}
-
-void TFormMain2::ProposerRecuperation()
-{
-    if (!QFile::exists(FichierBackup))
-        return;
-    const int reponse = AfficherMessage(FDM->SBMain, TmConfirmation,
-                                        QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"),
-                                        false, NomProduit());
-    if (reponse != MrOui) {
-        // Refused, not read: kept aside in case the answer was a slip; the five newest stay.
-        MettreBackupDeCote(FichierBackup, QStringLiteral("refuse"), 5);
-        return;
-    }
-    try {
-        LireEnNommantLeFichier(FichierBackup, [this] { FDM->Document->recuperer(FichierBackup); });
-    } catch (const Erreur &e) {
-        // The backup may be the only copy of the user's work: keep it aside, never delete it.
-        const QString aCote = MettreBackupDeCote(FichierBackup, QStringLiteral("illisible"));
-        AfficherMessage(FDM->SBMain, TmErreur,
-                        e.message() + QStringLiteral("\nLe fichier de sauvegarde a été conservé : ")
-                            + QDir::toNativeSeparators(aCote.isEmpty() ? FichierBackup : aCote),
-                        false, NomProduit());
-        return;
-    }
-    ActiverCommandesDocument(true);
-    DefinirNomMetre(QStringLiteral("Sans Nom"));
-    emit DocumentOuvert();
-    TimerBackup->start();
-    SupprimerBackup();
 }
 
 void TFormMain2::ChangerTheme()

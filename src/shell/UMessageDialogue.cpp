@@ -167,6 +167,12 @@ const TFormDialogue::Repondeur &TFormDialogue::RepondeurCourant()
     return repondeur();
 }
 
+void TFormDialogue::NommerReponses(const QString &oui, const QString &non)
+{
+    Btn_Yes->setText(oui);
+    Btn_No->setText(non);
+}
+
 int TFormDialogue::Cliquer(const QString &nomBouton)
 {
     auto *bouton = findChild<QPushButton *>(nomBouton);
@@ -223,5 +229,14 @@ int AfficherQuestion(const QString &theme, const QString &texte, const TBoutonsQ
     TFormDialogue *dialogue = FormDialogue();
     dialogue->Preparer(theme, TmConfirmation, texte, false, titre);
     dialogue->AdapterQuestion(boutons.oui, boutons.non, boutons.defaut);
+    return Montrer(dialogue);
+}
+
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, TmConfirmation, texte, true, titre);
+    dialogue->NommerReponses(premier, second);
     return Montrer(dialogue);
 }

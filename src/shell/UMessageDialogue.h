@@ -32,6 +32,9 @@ public:
     // A question whose answers are named otherwise than « Oui » and « Non », or whose default
     // (the button Enter presses) is « Oui »: called after Preparer.
     void AdapterQuestion(const QString &oui, const QString &non, int defaut);
+    // A question whose answers are not yes and no: "Oui" and "Non" carry these texts instead,
+    // until the next Preparer.
+    void NommerReponses(const QString &oui, const QString &non);
 
     // Presses a visible button the way a user would and gives the resulting modal result.
     int Cliquer(const QString &nomBouton);
@@ -70,3 +73,7 @@ struct TBoutonsQuestion
     int defaut = MrNon;
 };
 int AfficherQuestion(const QString &theme, const QString &texte, const TBoutonsQuestion &boutons, const QString &titre);
+// A question with two answers of its own and « Annuler »: gives MrOui for the first, MrNon for
+// the second, MrAnnuler for « Annuler » (also Escape and the close box).
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second);

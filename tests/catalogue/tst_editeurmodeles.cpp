@@ -5,6 +5,7 @@
 #include "catalogue/UEditeurModeles.h"
 #include "dialogs/UCartouche.h"
 #include "document/ClassesToisage.h"
+#include "edition/CommandeDocument.h"
 #include "edition/Document.h"
 #include "shell/UFormDm.h"
 #include "shell/UFrameSaisie.h"
@@ -275,6 +276,68 @@ private slots:
         QVERIFY2(reponses.Textes.first().contains(QStringLiteral("Voulez-vous enregistrer")), qPrintable(reponses.Textes.join(u'|')));
         reponses.Recommencer({QStringLiteral("Btn_No")});
         QVERIFY(ed.close());
+    }
+
+    // Another writer changed the model on disk since it was opened: saving asks, and only
+    // « Écraser » replaces that change; a model a running program edits opens read only.
+    void deuxEcrivains()
+    {
+        TModule m;
+        const QString chemin = CheminModeles + QStringLiteral("Peinture.qlm");
+        {
+            TToisage modele(chemin);
+            modele.CreationUniteDeBase();
+            modele.AjouterRubriquePrestations(QStringLiteral("Murs"), false);
+            modele.Sauver();
+        }
+        TFormEditeurModeles ed(&m.dm);
+        QVERIFY(ed.OuvrirFichier(chemin));
+        {
+            TToisage autre(chemin);
+            autre.Charger();
+            autre.AjouterRubriquePrestations(QStringLiteral("Ajout de l'autre"), false);
+            autre.Sauver();
+        }
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray deLAutre = f.readAll();
+        f.close();
+        ed.Document().toisage().AjouterRubriquePrestations(QStringLiteral("Sols"), false);
+        ed.Document().modifieSansHistorique(Portee::Catalogue);
+        ReponsesMessages reponses({QStringLiteral("fermer")});
+        QVERIFY(!ed.Enregistrer());
+        QVERIFY2(reponses.Textes.value(0).startsWith(
+                     QStringLiteral("Le fichier a été modifié par un autre programme depuis son ouverture")),
+                 qPrintable(reponses.Textes.join(u'|')));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), deLAutre);
+        f.close();
+        reponses.Recommencer({QStringLiteral("Btn_No")}); // « Écraser »
+        QVERIFY(ed.Enregistrer());
+        TToisage relu(chemin);
+        relu.Charger();
+        QCOMPARE(relu.ListRubPres.Count(), 2);
+        QCOMPARE(relu.ListRubPres.at(1)->Texte, QStringLiteral("Sols"));
+
+        // Held by a running program: « Ouvrir en lecture seule » keeps the file as it is.
+        QProcess tenant;
+        tenant.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(tenant.waitForStarted());
+        TFormEditeurModeles second(&m.dm);
+        QFile verrou(CheminModeles + QStringLiteral(".~lock.Peinture.qlm#"));
+        QVERIFY(verrou.open(QIODevice::WriteOnly));
+        verrou.write(QStringLiteral("paul,%1,2026-12-17T08:30:00Z,%2;\n")
+                         .arg(QSysInfo::machineHostName())
+                         .arg(tenant.processId())
+                         .toUtf8());
+        verrou.close();
+        reponses.Recommencer({QStringLiteral("Btn_Yes")});
+        QVERIFY(second.OuvrirFichier(chemin));
+        QVERIFY2(reponses.Textes.value(0).contains(QStringLiteral("est déjà ouvert pour modification par paul")),
+                 qPrintable(reponses.Textes.join(u'|')));
+        QVERIFY(second.Document().lectureSeule());
+        tenant.kill();
+        tenant.waitForFinished();
     }
 
     // Minutes move within their section, by key and by button, each move one undoable change;

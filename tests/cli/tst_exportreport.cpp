@@ -144,6 +144,32 @@ private slots:
         QVERIFY2(contenu.contains(QStringLiteral("41,25")), qPrintable(contenu));
     }
 
+    // No room for the built-in templates: the cause is told, never the program's own temporary
+    // folder, and no English line from a library.
+    void modelesIntegresSansDossierTemporaire()
+    {
+        QTemporaryDir documents;
+        const QString pasUnDossier = documents.filePath(QStringLiteral("temporaire"));
+        {
+            QFile f(pasUnDossier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray avant = qgetenv("TMPDIR");
+        qputenv("TMPDIR", pasUnDossier.toUtf8());
+        const Resultat r = lancer({QStringLiteral("report"), Projet, documents.filePath(QStringLiteral("etat.pdf"))},
+                                  documents.path());
+        if (avant.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", avant);
+        QCOMPARE(r.code, 2);
+        // (Qt itself may say first that it cannot make its runtime folder there.)
+        const QString attendu = QStringLiteral("erreur : les modèles d'état intégrés n'ont pas pu être préparés : le "
+                                               "dossier temporaire « %1 » est plein ou inaccessible\n")
+                                    .arg(pasUnDossier);
+        QVERIFY2(r.erreur == attendu || r.erreur.endsWith(QLatin1Char('\n') + attendu), qPrintable(r.erreur));
+    }
+
     void rapportCsv_data()
     {
         QTest::addColumn<QStringList>("options");

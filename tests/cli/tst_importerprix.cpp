@@ -44,6 +44,24 @@ QString catalogue(const QString &chemin)
     return lignes.join(QLatin1Char('\n'));
 }
 
+// A model (written by ecrireModele) and a price list in a folder of their own.
+struct ImportEssai
+{
+    QTemporaryDir dir;
+    QString modele;
+    QString prixCsv;
+    ImportEssai(const QByteArray &csv, const QString &nomModele = QStringLiteral("m.qlm"))
+        : modele(dir.filePath(nomModele)), prixCsv(dir.filePath(QStringLiteral("prix.csv")))
+    {
+        ecrireModele(modele);
+        if (csv.isEmpty())
+            return;
+        QFile f(prixCsv);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(csv);
+    }
+};
+
 const QString Initial = QStringLiteral("[Peinture]\n1 Mur blanc|m2|12.50|8.00\n2 Plafond|m2|15.00|9.00\n[Sols]\n3 Parquet|m2|40.00|25.00");
 
 } // namespace
@@ -121,14 +139,9 @@ private slots:
         QFETCH(QString, sortie);
         QFETCH(QString, erreur);
         QFETCH(QString, resultat);
-        QTemporaryDir dir;
-        const QString modele = dir.filePath(QStringLiteral("Mon modèle.qlm"));
-        const QString prixCsv = dir.filePath(QStringLiteral("prix.csv"));
-        ecrireModele(modele);
-        QFile f(prixCsv);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(csv);
-        f.close();
+        const ImportEssai essai(csv, QStringLiteral("Mon modèle.qlm"));
+        const QString &modele = essai.modele;
+        const QString &prixCsv = essai.prixCsv;
         const QByteArray avant = LireFichier(modele);
         const ResultatCli r = LancerCli(QStringList{QStringLiteral("importer-prix"), modele, prixCsv} + options);
         QCOMPARE(r.erreur, erreur);
@@ -154,15 +167,9 @@ private slots:
     {
         QFETCH(QByteArray, csv);
         QFETCH(QString, message);
-        QTemporaryDir dir;
-        const QString modele = dir.filePath(QStringLiteral("m.qlm"));
-        const QString prixCsv = dir.filePath(QStringLiteral("prix.csv"));
-        ecrireModele(modele);
-        if (!csv.isEmpty()) {
-            QFile f(prixCsv);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(csv);
-        }
+        const ImportEssai essai(csv);
+        const QString &modele = essai.modele;
+        const QString &prixCsv = essai.prixCsv;
         const QByteArray avant = LireFichier(modele);
         const ResultatCli r = LancerCli({QStringLiteral("importer-prix"), modele, prixCsv});
         QCOMPARE(r.code, 2);
@@ -185,6 +192,73 @@ private slots:
         const ResultatCli r = LancerCli(QStringList{QStringLiteral("importer-prix")} + arguments);
         QCOMPARE(r.code, 2);
         QVERIFY2(r.erreur.startsWith(QStringLiteral("erreur : ")), qPrintable(r.erreur));
+    }
+
+    // A model a window has open (its lock held by a running program) is left alone, unless
+    // --forcer; a stale lock (its program gone) does not stop the import.
+    void modeleOuvert_data()
+    {
+        QTest::addColumn<bool>("vivant");
+        QTest::addColumn<bool>("forcer");
+        QTest::addColumn<int>("code");
+        QTest::newRow("ouvert") << true << false << 2;
+        QTest::newRow("ouvert, --forcer") << true << true << 0;
+        QTest::newRow("verrou périmé") << false << false << 0;
+    }
+    void modeleOuvert()
+    {
+        QFETCH(bool, vivant);
+        QFETCH(bool, forcer);
+        QFETCH(int, code);
+        const ImportEssai essai("Texte;PV\nEnduit;12\n");
+        const QString &modele = essai.modele;
+        QProcess fenetre;
+        fenetre.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(fenetre.waitForStarted());
+        const qint64 processus = fenetre.processId();
+        if (!vivant) {
+            fenetre.kill();
+            fenetre.waitForFinished();
+        }
+        {
+            QFile verrou(essai.dir.filePath(QStringLiteral(".~lock.m.qlm#")));
+            QVERIFY(verrou.open(QIODevice::WriteOnly));
+            verrou.write(QStringLiteral("marie,%1,2026-12-17T08:30:00Z,%2;\n")
+                             .arg(QSysInfo::machineHostName())
+                             .arg(processus)
+                             .toUtf8());
+        }
+        const QByteArray avant = LireFichier(modele);
+        QStringList arguments{QStringLiteral("importer-prix"), modele, essai.prixCsv};
+        if (forcer)
+            arguments << QStringLiteral("--forcer");
+        const ResultatCli r = LancerCli(arguments);
+        fenetre.kill();
+        fenetre.waitForFinished();
+        QCOMPARE(r.code, code);
+        if (code == 2) {
+            QVERIFY2(r.erreur.startsWith(QStringLiteral("erreur : le modèle « %1 » est ouvert pour modification par marie")
+                                             .arg(modele)),
+                     qPrintable(r.erreur));
+            QCOMPARE(LireFichier(modele), avant);
+        } else {
+            QVERIFY(LireFichier(modele) != avant);
+        }
+    }
+
+    // Texts a spreadsheet would run as formulas are imported as they are, with a warning.
+    void textesCommeFormules()
+    {
+        const ImportEssai essai("Texte;Unite;PV\n=HYPERLINK(\"x\");m2;12\n@SOMME;u;3\nEnduit;m2;4\n");
+        const ResultatCli r = LancerCli({QStringLiteral("importer-prix"), essai.modele, essai.prixCsv});
+        QCOMPARE(r.code, 0);
+        const QStringList lignes = r.erreur.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), 2);
+        QVERIFY2(lignes.at(0).startsWith(QStringLiteral("avertissement : ligne 2 : le texte « =HYPERLINK(\"x\") » commence "
+                                                          "comme une formule de tableur")),
+                 qPrintable(lignes.at(0)));
+        QVERIFY(lignes.at(1).startsWith(QStringLiteral("avertissement : ligne 3 : le texte « @SOMME »")));
+        QVERIFY(catalogue(essai.modele).contains(QStringLiteral("=HYPERLINK")));
     }
 };
 

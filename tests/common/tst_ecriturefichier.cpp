@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "../DisqueDefaillant.h"
+#include "../FichiersEssai.h"
 #include "common/Erreurs.h"
 #include "common/FichierIni.h"
 
@@ -173,6 +174,90 @@ private slots:
         QCOMPARE(QFileInfo(vrai).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                                   | QFile::WriteGroup | QFile::ReadOther),
                  droits);
+    }
+
+    // A chain of links, absolute or relative, leads to the real file: it is the one replaced,
+    // and every link stays a link.
+    void chaineDeLiens_data()
+    {
+        QTest::addColumn<bool>("relatifs");
+        QTest::newRow("absolus") << false;
+        QTest::newRow("relatifs") << true;
+    }
+    void chaineDeLiens()
+    {
+        QFETCH(bool, relatifs);
+        QTemporaryDir dossier;
+        QVERIFY(QDir(dossier.path()).mkpath(u"sous"_s));
+        const QString vrai = dossier.filePath(u"sous/vrai.ql2"_s);
+        const QString b = dossier.filePath(u"b.ql2"_s);
+        const QString a = dossier.filePath(u"a.ql2"_s);
+        ecrireDirect(vrai, "ancien");
+        const bool liens = relatifs ? QFile::link(u"sous/vrai.ql2"_s, b) && QFile::link(u"b.ql2"_s, a)
+                                    : QFile::link(vrai, b) && QFile::link(b, a);
+        if (!liens)
+            QSKIP("pas de liens symboliques ici");
+        QCOMPARE(CibleLiens(a), QFileInfo(vrai).absoluteFilePath());
+        EcrireFichier(a, "nouveau");
+        QVERIFY(QFileInfo(a).isSymLink());
+        QVERIFY(QFileInfo(b).isSymLink());
+        QCOMPARE(lire(vrai), QByteArray("nouveau"));
+    }
+
+    void boucleDeLiens()
+    {
+        QTemporaryDir dossier;
+        const QString a = dossier.filePath(u"a.ql2"_s);
+        const QString b = dossier.filePath(u"b.ql2"_s);
+        if (!QFile::link(b, a) || !QFile::link(a, b))
+            QSKIP("pas de liens symboliques ici");
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, EcrireFichier(a, "x"));
+        QVERIFY(QFileInfo(a).isSymLink());
+    }
+
+    // Names the file system cannot hold are refused with their reason, never written otherwise.
+    void nomsRefuses_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("256 octets") << QString(252, u'n') + u".ql2"_s << u"nom de fichier trop long"_s;
+        QTest::newRow("accents, 256 octets") << QString(126, QChar(0xE9)) + u".ql2"_s << u"nom de fichier trop long"_s;
+        QTest::newRow("demi-caractère") << u"devis"_s + QChar(0xD800) + u".ql2"_s
+                                        << u"caractères que le système de fichiers ne sait pas écrire"_s;
+    }
+    void nomsRefuses()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        QString message;
+        try {
+            EcrireFichier(dossier.filePath(nom), "contenu");
+        } catch (const ErreurFichier &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(raison), qPrintable(message));
+        QVERIFY(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // What a killed save left (« .<nom>.<xxxx>.tmp ») goes at the next save of that file, once it
+    // is old enough not to be another program's save under way; nothing else is touched.
+    void temporairesPerimes()
+    {
+        QTemporaryDir dossier;
+        const QString cible = dossier.filePath(u"p.ql2"_s);
+        const QDir d(dossier.path());
+        const QStringList noms{u".p.ql2.k3j9x2.tmp"_s, u".p.ql2.recent.tmp"_s, u".autre.ql2.k3j9x2.tmp"_s,
+                               u".p.ql2.a b.tmp"_s};
+        for (const QString &nom : noms)
+            ecrireDirect(d.filePath(nom), "reste");
+        const QDateTime vieux = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString &nom : {noms.at(0), noms.at(2), noms.at(3)})
+            DaterEssai(d.filePath(nom), vieux);
+        EcrireFichier(cible, "nouveau");
+        QVERIFY(!QFile::exists(d.filePath(noms.at(0))));
+        for (const QString &nom : {noms.at(1), noms.at(2), noms.at(3)})
+            QVERIFY2(QFile::exists(d.filePath(nom)), qPrintable(nom));
     }
 };
 

@@ -227,6 +227,15 @@ private slots:
         QTest::newRow("montant au-dela des limites") << QByteArray("04A\r\n0320922337203685477,582\r\n") << 2 << false << 1;
         QTest::newRow("montant negatif au-dela des limites") << QByteArray("04A\r\n0318-922337203685477,582\r\n") << 2 << false << 1;
         QTest::newRow("montant de trente chiffres") << QByteArray("04A\r\n0319" + QByteArray(30, '9') + "\r\n") << 2 << false << 1;
+        // Values the writer would write back as another figure.
+        QTest::newRow("prix de vente au-delà du champ")
+            << QByteArray("04A\r\n08T\r\n0900001   m2999999999999000000008,750000000007,000P\r\n") << 3 << false << 1;
+        QTest::newRow("prix de revient négatif au-delà du champ")
+            << QByteArray("04A\r\n08T\r\n0900001   m200000012,500000000008,750-99999999,99P\r\n") << 3 << false << 1;
+        QTest::newRow("montant à cinq décimales") << QByteArray("04A\r\n031800000000,00025\r\n") << 2 << false << 1;
+        QTest::newRow("taux de TVA à quatre décimales") << QByteArray("04A\r\n031900000020,0009\r\n") << 2 << false << 1;
+        QTest::newRow("quantité à quatre décimales")
+            << QByteArray("04A\r\n08T\r\n0900001   m200000012,5000000008,7501000000007,000P\r\n") << 3 << false << 1;
         QTest::newRow("montant de quatre cents chiffres") << QByteArray("04A\r\n0319" + QByteArray(400, '9') + "\r\n") << 2 << false << 1;
     }
     void lectureErronee()
@@ -377,9 +386,6 @@ private slots:
         QTest::newRow("montant au-dela de 2^53 dix-milliemes") << QByteArray("0320123456789012092,499\r\n") << fr << "pourcent" << "1234567890120924990";
         QTest::newRow("plus grand montant ecrit") << QByteArray("0318922337203685477,581\r\n") << fr << "ht" << "9223372036854775807";
         QTest::newRow("plus petit montant ecrit") << QByteArray("0318-922337203685477,581\r\n") << fr << "ht" << "-9223372036854775808";
-        QTest::newRow("cinquieme decimale 5, pair en dessous") << QByteArray("031800000000,00025\r\n") << fr << "ht" << "2";
-        QTest::newRow("cinquieme decimale 5, impair") << QByteArray("031800000000,00015\r\n") << fr << "ht" << "2";
-        QTest::newRow("cinquieme decimale 5 suivie") << QByteArray("031800000000,000250001\r\n") << fr << "ht" << "3";
         QTest::newRow("montant sans chiffre avant le point") << QByteArray("03180000000000-.5\r\n") << fr << "ht" << "-5000";
         QTest::newRow("montant a deux signes") << QByteArray("031800000-12-300\r\n") << fr << "ht" << "0";
         QTest::newRow("montant a deux points") << QByteArray("031800001.234,50\r\n") << fr << "ht" << "0";

@@ -80,8 +80,6 @@ private slots:
         ligne("(1+2)(3+4)", "21");
         ligne("2pi", "6.283185307179586");
         ligne("3 cos(0)", "3");
-        ligne("2 3", "6");
-        ligne("1 000", "0");
         ligne("(2)3", "6");
         // numbers and the E operator
         ligne(",5", "0.5");
@@ -179,6 +177,13 @@ private slots:
         ligne("asin(1,5)", "erreur 103");
         ligne("acos(-1,5)", "erreur 103");
         ligne("lnxp1(-1)", "erreur 103");
+        // Below the smallest double is zero, not an overflow; beyond the largest is one.
+        ligne("10^-400", "0");
+        ligne("2^-2000", "0");
+        ligne("(-2)^-2001", "0");
+        ligne("0,1^-400", "faute");
+        ligne("0,5^-3000", "faute");
+        ligne("10^400", "faute");
         ligne("1/0", "erreur 100");
         ligne("5%0", "erreur 100");
         ligne("5%-2", "erreur 100");
@@ -224,7 +229,6 @@ private slots:
         // arithmetic faults without a code
         ligne("exp(1000)", "faute");
         ligne("10^400", "faute");
-        ligne("10^-400", "faute");
         ligne("carre(1e200)", "faute");
         ligne("1e200*1e200", "faute");
         ligne("arrondi(2;25)", "faute");
@@ -245,6 +249,45 @@ private slots:
     // Long texts, as substituted parameter values make them: every step is
     // linear in the text, so these end at once; past the bound the text is
     // refused with its own code instead of being read.
+    // A French number groups its thousands with a blank (space, no-break or narrow no-break
+    // space) between groups of exactly three digits: that is one number. Any other two numbers
+    // with only blanks between them are refused, never multiplied.
+    void milliers_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        const QString insecable(QChar(0x00A0));
+        const QString fine(QChar(0x202F));
+        QTest::newRow("espace, décimales") << QStringLiteral("1 018,60") << QStringLiteral("1018.6");
+        QTest::newRow("espace") << QStringLiteral("12 500") << QStringLiteral("12500");
+        QTest::newRow("insécable") << QStringLiteral("12") + insecable + QStringLiteral("500") << QStringLiteral("12500");
+        QTest::newRow("fine insécable") << QStringLiteral("1") + fine + QStringLiteral("000") + fine
+                                               + QStringLiteral("000,5")
+                                        << QStringLiteral("1000000.5");
+        QTest::newRow("dans un calcul") << QStringLiteral("2*1 000-(12 500/5)") << QStringLiteral("-500");
+        QTest::newRow("un millier") << QStringLiteral("1 000") << QStringLiteral("1000");
+        QTest::newRow("négatif") << QStringLiteral("-1 250,5") << QStringLiteral("-1250.5");
+        QTest::newRow("argument") << QStringLiteral("max(1 000;999)") << QStringLiteral("1000");
+        const QString deuxNombres = QStringLiteral("erreur 15");
+        QTest::newRow("deux nombres") << QStringLiteral("2 3") << deuxNombres;
+        QTest::newRow("groupe de quatre") << QStringLiteral("1 0000") << deuxNombres;
+        QTest::newRow("groupe de deux") << QStringLiteral("1 00") << deuxNombres;
+        QTest::newRow("tête de quatre") << QStringLiteral("1234 567") << deuxNombres;
+        QTest::newRow("après les décimales") << QStringLiteral("1,5 000") << deuxNombres;
+        QTest::newRow("deux espaces") << QStringLiteral("1  000") << deuxNombres;
+        QTest::newRow("insécable, deux nombres") << QStringLiteral("7") + insecable + QStringLiteral("8") << deuxNombres;
+        // A blank before a name or a bracket keeps its implicit product.
+        QTest::newRow("nombre puis nom") << QStringLiteral("3 cos(0)") << QStringLiteral("3");
+        QTest::newRow("nombre puis parenthèse") << QStringLiteral("2 (3)") << QStringLiteral("6");
+    }
+    void milliers()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        TExpression e;
+        QCOMPARE(resultat(e, texte), attendu);
+    }
+
     void textesLongs_data()
     {
         QTest::addColumn<QString>("texte");
@@ -255,8 +298,8 @@ private slots:
                 t += motif;
             return t;
         };
-        // "(1 1 ... 1)" used in L*L*...*L: one product of ones.
-        const QString uns = QLatin1Char('(') + repete(QStringLiteral("1 "), 598) + QStringLiteral("1)");
+        // "(1*1* ... 1)" used in L*L*...*L: one product of ones.
+        const QString uns = QLatin1Char('(') + repete(QStringLiteral("1*"), 598) + QStringLiteral("1)");
         const QString produit = repete(uns + QLatin1Char('*'), LongueurMaxExpression - uns.size()) + uns;
         QTest::newRow("produit de uns") << produit << QStringLiteral("1");
         QString plein = produit;
@@ -342,7 +385,7 @@ private slots:
         QTest::newRow("e") << QStringLiteral("2e3") << 0 << QStringLiteral("2 10 3 ^ *");
         QTest::newRow("scan arrete") << QStringLiteral("2+3#4") << 1 << QStringLiteral("2 + 3");
         QTest::newRow("nombre refuse") << QStringLiteral("2+1,2,3") << 5 << QStringLiteral("2 +");
-        QTest::newRow("syntaxe reecrite") << QStringLiteral("2 3*") << 8 << QStringLiteral("2 * 3 *");
+        QTest::newRow("syntaxe reecrite") << QStringLiteral("2(3)*") << 8 << QStringLiteral("2 * ( 3 ) *");
         QTest::newRow("syntaxe parenth") << QStringLiteral("(2") << 6 << QStringLiteral("( 2");
         QTest::newRow("postfixe arrete") << QStringLiteral("1+2)+(3") << 6 << QStringLiteral("1 2 +");
     }
@@ -384,6 +427,42 @@ private slots:
         QCOMPARE(e.Eval(), 2.0);
     }
 
+    // A value outside a function's domain is named with what is wrong with it; a formula checked
+    // without values keeps asking for default values.
+    void messagesDeDomaine_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("sansValeurs");
+        QTest::addColumn<QString>("message");
+        const QString defaut = QStringLiteral("Mettez des Valeurs par defaut pour tester cette formule");
+        QTest::newRow("ln(0)") << QStringLiteral("ln(0)") << false
+                               << QStringLiteral("Le logarithme d'une valeur nulle ou négative n'existe pas (valeur : 0)");
+        QTest::newRow("log(-2,5)") << QStringLiteral("log(-2,5)") << false
+                                   << QStringLiteral("Le logarithme d'une valeur nulle ou négative n'existe pas (valeur : -2,5)");
+        QTest::newRow("racine(-1)") << QStringLiteral("racine(-1)") << false
+                                    << QStringLiteral("La racine demande une valeur plus grande que zéro (valeur : -1)");
+        QTest::newRow("acos(2)") << QStringLiteral("acos(2)") << false
+                                 << QStringLiteral("L'arc sinus et l'arc cosinus demandent une valeur de -1 à 1 (valeur : 2)");
+        QTest::newRow("lnxp1(-3)") << QStringLiteral("lnxp1(-3)") << false
+                                   << QStringLiteral("lnxp1 demande une valeur plus grande que -1 (valeur : -3)");
+        QTest::newRow("developpe(0;30)") << QStringLiteral("developpe(0;30)") << false
+                                         << QStringLiteral("developpe demande une longueur plus grande que zéro (valeur : 0)");
+        QTest::newRow("sans valeurs") << QStringLiteral("racine(0)") << true << defaut;
+        QTest::newRow("autre erreur") << QStringLiteral("1/0") << false << QStringLiteral("Division par zéro");
+    }
+    void messagesDeDomaine()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, sansValeurs);
+        QFETCH(QString, message);
+        TExpression e;
+        e.SansValeurs = sansValeurs;
+        QVERIFY(e.DefineExpression(texte));
+        e.Eval();
+        QVERIFY(e.LastExprError != 0);
+        QCOMPARE(e.TexteErreur(), message);
+    }
+
     void messages_data()
     {
         QTest::addColumn<int>("code");
@@ -408,7 +487,8 @@ private slots:
         QTest::newRow("104") << 104 << QStringLiteral("Op invalide");
         QTest::newRow("0") << 0 << QString();
         QTest::newRow("14") << 14 << QStringLiteral("Nombre ou expression trop long");
-        QTest::newRow("15") << 15 << QString();
+        QTest::newRow("15") << 15 << QStringLiteral("Deux nombres se suivent sans opérateur");
+        QTest::newRow("16") << 16 << QString();
         QTest::newRow("99") << 99 << QString();
     }
     void messages()

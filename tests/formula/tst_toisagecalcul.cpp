@@ -101,6 +101,25 @@ private slots:
         QVERIFY(prest->ACompter);
     }
 
+    // A long value named many times stops growing the text once it is past what the evaluator
+    // reads: the line is refused (it counts 0) and holds no more than that.
+    void texteSubstitueBorne()
+    {
+        Projet p;
+        const QString valeur = QStringLiteral("1") + QStringLiteral("+1").repeated(5000);
+        TMinutes *m = p.minute(QStringLiteral("Mur"), QStringLiteral("Séjour"), 1, {{QStringLiteral("V"), valeur}});
+        const QString formule = QStringLiteral("V+").repeated(200) + QStringLiteral("V");
+        calcul(m, formule);
+        const QString texte = p.doc.SubstituerValeurs(formule, m);
+        QVERIFY(texte.size() > LongueurMaxExpression);
+        QVERIFY(texte.size() <= LongueurMaxExpression + valeur.size() + 2 + formule.size());
+        p.doc.CalculerMinute(m);
+        TPrestation *prest = p.prestation(0);
+        QCOMPARE(prest->ListDecompte.Count(), 1);
+        QCOMPARE(prest->ListDecompte.at(0)->Decompte.size(), texte.size());
+        QCOMPARE(prest->ListDecompte.at(0)->Qte, Currency());
+    }
+
     // Only measured minutes and active calculations; lines in section, minute and
     // calculation order; quantities accumulated in double precision.
     void calculerToisage()

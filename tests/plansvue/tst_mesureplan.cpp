@@ -393,16 +393,16 @@ void TestMesurePlan::planDuProjetJamaisEnregistre()
     emit m_w->DocumentOuvert();
     QVERIFY(m_plans->AjouterPlan(m_pdf));
     m_plans->DefinirEchelleImprimee(100);
-    const QString secours = DossierPlansProjet(FichierBackup);
+    const QString secours = DossierPlansProjet(m_w->FichierSecours());
     QVERIFY(QFile::exists(QDir(secours).filePath(QStringLiteral("Plan chambre.pdf"))));
     QVERIFY(!QFile::exists(QDir(secours).filePath(QStringLiteral("plans.json")))); // not at each change
 
     m_w->TimerBackupTimer();
-    QVERIFY(QFile::exists(FichierBackup));
+    QVERIFY(QFile::exists(m_w->FichierSecours()));
     QCOMPARE(ChargerDossierPlans(secours).Plans.size(), 1);
 
     // Recovered after a crash: the plans come back with the project.
-    m_dm->Document->recuperer(FichierBackup);
+    m_dm->Document->recuperer(m_w->FichierSecours());
     emit m_w->DocumentOuvert();
     QCOMPARE(m_plans->Plans().Plans.size(), 1);
     QCOMPARE(m_plans->Plans().Plans[0].Pages[0].Echelle.Denominateur, 100.0);

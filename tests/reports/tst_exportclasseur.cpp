@@ -456,6 +456,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(chemin));
     }
 
+    // No room for the library's temporary files: the message says so, in French.
+    void dossierTemporaireInutilisable()
+    {
+        TToisage doc;
+        const QString chemin = m_dossier.filePath(QStringLiteral("classeur.xlsx"));
+        // A file where the temporary folder should be: nothing can be created in it.
+        const QString pasUnDossier = m_dossier.filePath(QStringLiteral("temporaire"));
+        {
+            QFile f(pasUnDossier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray avant = qgetenv("TMPDIR");
+        qputenv("TMPDIR", pasUnDossier.toUtf8());
+        QString message;
+        try {
+            EcrireClasseur(doc, chemin);
+        } catch (const ErreurFichier &e) {
+            message = e.message();
+        }
+        if (avant.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", avant);
+        QVERIFY2(message.endsWith(QStringLiteral(" : le dossier temporaire « %1 » est plein ou inaccessible.")
+                                      .arg(QDir::toNativeSeparators(pasUnDossier))),
+                 qPrintable(message));
+        QVERIFY(!QFileInfo::exists(chemin));
+    }
+
     void cheminClasseur_data()
     {
         QTest::addColumn<QString>("chemin");

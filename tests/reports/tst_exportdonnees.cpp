@@ -56,6 +56,21 @@ private slots:
         QTest::newRow("total sur la quantité non arrondie") << QStringLiteral("P") << 2.345f << 10.0 << 0.0
                                                             << QStringLiteral(";") << QStringLiteral(",") << int(CeTotal)
                                                             << QStringList{QStringLiteral("23,45;")};
+        // Texts a spreadsheet would run as formulas are shown as typed; numbers stay numbers.
+        QTest::newRow("formule") << QStringLiteral("=HYPERLINK(\"http://x\";\"y\")") << 1.0f << 18.0 << 0.0
+                                 << QStringLiteral(";") << QStringLiteral(",") << (CeLibelle | CeQuantite)
+                                 << QStringList{QStringLiteral("'=HYPERLINK(\"http://x\",\"y\");1,000;")};
+        QTest::newRow("arobase") << QStringLiteral("@SOMME(1)") << 1.0f << 18.0 << 0.0 << QStringLiteral(";")
+                                 << QStringLiteral(",") << int(CeLibelle) << QStringList{QStringLiteral("'@SOMME(1);")};
+        QTest::newRow("tiret") << QStringLiteral("- Reprise des enduits") << 1.0f << 18.0 << 0.0 << QStringLiteral("|")
+                               << QStringLiteral(",") << int(CeLibelle)
+                               << QStringList{QStringLiteral("'- Reprise des enduits|")};
+        QTest::newRow("tabulation en tête") << QStringLiteral("\tA1+B1") << 1.0f << 18.0 << 0.0 << QStringLiteral(";")
+                                            << QStringLiteral(",") << int(CeLibelle) << QStringList{QStringLiteral("'\tA1+B1;")};
+        QTest::newRow("retour chariot en tête") << QStringLiteral("\rX") << 1.0f << 18.0 << 0.0 << QStringLiteral(";")
+                                                << QStringLiteral(",") << int(CeLibelle) << QStringList{QStringLiteral("'\rX;")};
+        QTest::newRow("nombre négatif en texte") << QStringLiteral("-12,5") << 1.0f << 18.0 << 0.0 << QStringLiteral("|")
+                                                 << QStringLiteral(",") << int(CeLibelle) << QStringList{QStringLiteral("-12,5|")};
         QTest::newRow("pas de séparateur de milliers") << QStringLiteral("P") << 1234.5f << 1000.0 << 0.0
                                                        << QStringLiteral(";") << QStringLiteral(",")
                                                        << (CeQuantite | CeTotal)

@@ -2,6 +2,7 @@
 
 // Helpers shared by the window tests: a workspace in a temporary folder, automatic answers
 // to the message dialog, and actions on the next modal dialog.
+#include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
 #include "shell/UMessageDialogue.h"
 #include "shell/UTacheFond.h"
@@ -69,6 +70,12 @@ void QuandModal(std::function<void(T *)> action, QObject *proprietaire = nullptr
         }
     });
     minuterie->start();
+}
+
+// The backup an earlier version, or a window that died, left behind: no lock says whose it is.
+inline QString SecoursAncien()
+{
+    return CheminSecours + QStringLiteral("BackupQL2.bak");
 }
 
 // A large project is read, computed or shown in the background: this waits until the main

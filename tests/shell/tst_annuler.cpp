@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(f.action("MenuRetablir")->text(), QStringLiteral("Rétablir Supprimer la minute « Murs 1 »"));
         // Back to the saved state: the backup has nothing to write.
         f.w.TimerBackupTimer();
-        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!QFile::exists(f.w.FichierSecours()));
 
         f.action("MenuEnregistrer")->trigger();
         QCOMPARE(LireOctets(f.fichier), f.original);

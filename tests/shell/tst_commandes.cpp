@@ -372,7 +372,7 @@ private slots:
             ChoisirFichier(QString()); // the save dialog, if asked, is cancelled
         }
         f.w.TimerBackupTimer();
-        f.espace.ecrire(FichierBackup, "copie");
+        f.espace.ecrire(f.w.FichierSecours(), "copie");
         TMessagesEnregistres m;
         m.reponses = reponses;
         f.w.Fermer();
@@ -386,11 +386,11 @@ private slots:
             QVERIFY(f.doc()->IsModified());
             QVERIFY(f.w.TimerBackup->isActive());
             QCOMPARE(f.tv->topLevelItemCount(), 1);
-            QVERIFY(QFile::exists(FichierBackup));
+            QVERIFY(QFile::exists(f.w.FichierSecours()));
             return;
         }
         f.verifierSansDocument();
-        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!QFile::exists(f.w.FichierSecours()));
         QVERIFY(!f.w.TimerBackup->isActive());
         QCOMPARE(f.tv->topLevelItemCount(), 0);
         QVERIFY(f.w.NomMetre().isEmpty());
@@ -423,19 +423,19 @@ private slots:
             f.doc()->setChemin(chemin);
         if (modifie)
             f.doc()->setNomClient(QStringLiteral("Client"));
-        f.espace.ecrire(FichierBackup, "copie");
+        f.espace.ecrire(f.w.FichierSecours(), "copie");
         ChoisirFichier(QString());
         TMessagesEnregistres m;
         m.reponses << reponse;
         f.w.show();
         QCOMPARE(f.w.close(), ferme);
         QCOMPARE(m.messages.size(), modifie ? 1 : 0);
-        QVERIFY(!QFile::exists(FichierBackup)); // deleted in every case
+        QVERIFY(!QFile::exists(f.w.FichierSecours())); // deleted in every case
         QCOMPARE(QFile::exists(chemin), avecChemin && reponse == MrOui);
         if (!ferme) {
             // One minute later the backup is written again.
             f.w.TimerBackupTimer();
-            QVERIFY(QFile::exists(FichierBackup));
+            QVERIFY(QFile::exists(f.w.FichierSecours()));
         }
     }
 
@@ -443,10 +443,10 @@ private slots:
     {
         TFenetreTest f;
         f.w.TimerBackupTimer();
-        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!QFile::exists(f.w.FichierSecours()));
         f.doc()->setNomClient(QStringLiteral("X"));
         f.w.TimerBackupTimer();
-        QVERIFY(QFile::exists(FichierBackup));
+        QVERIFY(QFile::exists(f.w.FichierSecours()));
         QVERIFY(f.doc()->IsModified());
         QVERIFY(f.doc()->Chemin().isEmpty());
     }
@@ -465,7 +465,7 @@ private slots:
         QVERIFY(f.doc()->IsModified());
         QVERIFY(QDir().mkpath(CheminSecours));
         f.w.TimerBackupTimer();
-        QVERIFY(QFile::exists(FichierBackup));
+        QVERIFY(QFile::exists(f.w.FichierSecours()));
         QCOMPARE(m.messages.size(), 1);
     }
 

@@ -193,11 +193,11 @@ private slots:
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         if (endommage) {
-            espace.ecrire(FichierBackup, "XX n'est pas un projet\r\n");
+            espace.ecrire(SecoursAncien(), "XX n'est pas un projet\r\n");
         } else {
             TToisage source;
             source.ListRubMin.Emplace(QStringLiteral("Murs"));
-            source.setChemin(FichierBackup);
+            source.setChemin(SecoursAncien());
             source.Sauver();
         }
         TMessagesEnregistres m;
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(m.messages[0].texte,
                  QStringLiteral("Un fichier de sauvegarde est disponible. Souhaitez-vous le recharger"));
         QCOMPARE(m.messages[0].boutons, (QStringList{QStringLiteral("Btn_Yes"), QStringLiteral("Btn_No")}));
-        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!QFile::exists(SecoursAncien()));
         const bool recharge = reponse == MrOui && !endommage;
         QCOMPARE(w.TabControl->isEnabled(), recharge);
         QCOMPARE(w.TimerBackup->isActive(), recharge);
@@ -251,13 +251,13 @@ private slots:
                                   QStringLiteral("20240103-080000"), QStringLiteral("20240104-080000"),
                                   QStringLiteral("20240105-080000")};
         for (const QString &date : anciens)
-            espace.ecrire(FichierBackup + QLatin1Char('.') + date + QStringLiteral(".refuse"), "ancien\r\n");
-        espace.ecrire(FichierBackup + QStringLiteral(".20240101-070000.illisible"), "illisible\r\n");
-        espace.ecrire(FichierBackup, "04Murs\r\n");
+            espace.ecrire(SecoursAncien() + QLatin1Char('.') + date + QStringLiteral(".refuse"), "ancien\r\n");
+        espace.ecrire(SecoursAncien() + QStringLiteral(".20240101-070000.illisible"), "illisible\r\n");
+        espace.ecrire(SecoursAncien(), "04Murs\r\n");
         TMessagesEnregistres m;
         m.reponses << MrNon;
         w.FormShow();
-        QVERIFY(!QFile::exists(FichierBackup));
+        QVERIFY(!QFile::exists(SecoursAncien()));
         const QStringList refuses = QDir(CheminSecours).entryList({QStringLiteral("BackupQL2.bak.*.refuse")},
                                                                   QDir::Files, QDir::Name);
         QCOMPARE(refuses.size(), 5);
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(refuses.at(0), QStringLiteral("BackupQL2.bak.20240102-080000.refuse"));
         QCOMPARE(LireOctets(CheminSecours + refuses.at(4)), QByteArray("04Murs\r\n"));
         // What was set aside for another reason is not counted nor removed.
-        QVERIFY(QFile::exists(FichierBackup + QStringLiteral(".20240101-070000.illisible")));
+        QVERIFY(QFile::exists(SecoursAncien() + QStringLiteral(".20240101-070000.illisible")));
     }
 
     // A recovered document is modified: a close request asks whether to save it.
@@ -276,7 +276,7 @@ private slots:
         TFormMain2 w(&dm);
         dm.FormCreate(espace.documents(), espace.programme());
         TToisage source;
-        source.setChemin(FichierBackup);
+        source.setChemin(SecoursAncien());
         source.Sauver();
         TMessagesEnregistres m;
         m.reponses << MrOui << MrAnnuler;

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(CheminModeles, CheminDonnees + QStringLiteral("Dossiers") + s + QStringLiteral("Modeles") + s);
         QCOMPARE(CheminMetres, CheminDonnees + QStringLiteral("Dossiers") + s + QStringLiteral("Metres") + s);
         QCOMPARE(CheminEtats, CheminDonnees + QStringLiteral("Etats") + s);
-        QCOMPARE(FichierBackup, CheminDonnees + QStringLiteral("Secours") + s + QStringLiteral("BackupQL2.bak"));
+        QCOMPARE(CheminSecours, CheminDonnees + QStringLiteral("Secours") + s);
         QCOMPARE(FichierSettings, CheminSecours + QStringLiteral("Settings.ini"));
         QCOMPARE(CheminStyles, QDir::toNativeSeparators(QStringLiteral("/opt/ql2/Styles")) + s);
     }

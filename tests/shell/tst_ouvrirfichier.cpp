@@ -187,7 +187,7 @@ private slots:
         TFenetre f;
         TToisage sauvegarde;
         sauvegarde.ListRubMin.Emplace(QStringLiteral("Repris de la sauvegarde"));
-        sauvegarde.ExecBackup(FichierBackup);
+        sauvegarde.ExecBackup(SecoursAncien());
         TMessagesEnregistres m;
         m.reponses = {MrOui};
         f.w.FormShow();
@@ -209,7 +209,7 @@ private slots:
         TFenetre f;
         TToisage sauvegarde;
         sauvegarde.ListRubMin.Emplace(QStringLiteral("Repris de la sauvegarde"));
-        sauvegarde.ExecBackup(FichierBackup);
+        sauvegarde.ExecBackup(SecoursAncien());
         TMessagesEnregistres m;
         m.reponses = {MrOui};
         f.w.FormShow();

@@ -44,6 +44,15 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
         plan.Erreur = QStringLiteral("l'image est trop grande (%1 mégapixels)").arg(locale.toString(double(pixels) / 1e6, 'f', 0));
         return plan;
     }
+    // Only JPEG decodes straight to a smaller size; the other readers (PNG's among them, which
+    // still says it scales) decode the whole picture first.
+    const bool reduitEnLisant = lecteur.format() == "jpeg" || lecteur.format() == "jpg";
+    if (pixels > MaxPixelsSansReduction && !reduitEnLisant) {
+        plan.Erreur = QStringLiteral("l'image est trop grande (%1 mégapixels) pour être lue dans ce format ; "
+                                     "enregistrez-la en JPEG ou réduisez-la")
+                          .arg(locale.toString(double(pixels) / 1e6, 'f', 0));
+        return plan;
+    }
     plan.TailleOriginale = taille;
     if (pixels > MaxPixels) {
         const double facteur = std::sqrt(double(MaxPixels) / double(pixels));
@@ -67,8 +76,8 @@ TImagePlan TImagePlan::Charger(const QString &chemin)
 
 void TImagePlan::PermettreGrandesImages()
 {
-    // The reduction may decode the whole picture first: let the reader take what it needs.
-    const int limite = int(MaxPixelsLisibles * 4 / (1024 * 1024)) + 1;
-    if (QImageReader::allocationLimit() != limite)
-        QImageReader::setAllocationLimit(limite);
+    // Only formats that reduce while decoding go past MaxPixelsSansReduction, and they then
+    // allocate the reduced picture only.
+    if (QImageReader::allocationLimit() != LimiteAllocationMo)
+        QImageReader::setAllocationLimit(LimiteAllocationMo);
 }

@@ -83,6 +83,7 @@ TPanneauPlans::~TPanneauPlans()
 {
     if (m_dm)
         m_dm->AnomaliesPlans = nullptr;
+    m_fenetre = nullptr;
     EcrireReglages();
     // Leaving the program without closing the project: what it did not keep goes too.
     if (FActif && QFileInfo(FDossier).absoluteFilePath() != QFileInfo(dossierSecours()).absoluteFilePath())
@@ -281,9 +282,12 @@ void TPanneauPlans::message(int type, const QString &texte) const
 
 QString TPanneauPlans::dossierSecours() const
 {
-    if (FichierBackup.isEmpty())
+    // Kept for the panel's last moments: the window it belongs to is already going then.
+    if (m_fenetre)
+        FFichierSecours = m_fenetre->FichierSecours();
+    if (FFichierSecours.isEmpty())
         return QDir(QDir::tempPath()).filePath(QStringLiteral("Quantelio2-SansNom.plans"));
-    return DossierPlansProjet(FichierBackup);
+    return DossierPlansProjet(FFichierSecours);
 }
 
 TPagePlan *TPanneauPlans::pageCourante()
@@ -309,8 +313,16 @@ void TPanneauPlans::remplirListe()
 {
     const QSignalBlocker bloqueur(LbxPlans);
     LbxPlans->clear();
-    for (const TPlan &plan : plans().Plans)
-        LbxPlans->addItem(plan.Nom);
+    for (const TPlan &plan : plans().Plans) {
+        // A plan that failed to open stays listed, with why: its measurements are kept.
+        const auto illisible = FIllisibles.constFind(plan.Fichier);
+        if (illisible == FIllisibles.constEnd()) {
+            LbxPlans->addItem(plan.Nom);
+            continue;
+        }
+        auto *element = new QListWidgetItem(plan.Nom + QStringLiteral(" (illisible)"), LbxPlans);
+        element->setToolTip(*illisible);
+    }
     LbxPlans->setCurrentRow(FPlan);
     const bool document = this->document() != nullptr && FOnglet && FOnglet->isEnabled();
     Btn_AjouterPlan->setEnabled(document);
@@ -337,7 +349,7 @@ bool TPanneauPlans::AjouterPlan(const QString &chemin)
     QString raison;
     if (pdf) {
         TRenduPdf essai;
-        raison = essai.Ouvrir(chemin);
+        raison = essai.Ouvrir(chemin, this);
     } else {
         FImageVerifiee = TImagePlan::Charger(chemin);
         raison = FImageVerifiee.Erreur;
@@ -412,7 +424,7 @@ void TPanneauPlans::MontrerPlan(int index, int page)
             raison = QStringLiteral("le fichier « %1 » n'est plus dans le dossier des plans").arg(QDir::toNativeSeparators(chemin));
         } else if (plan.Pdf) {
             FRendu = std::make_unique<TRenduPdf>();
-            raison = FRendu->Ouvrir(chemin);
+            raison = FRendu->Ouvrir(chemin, this);
             if (!raison.isEmpty())
                 FRendu.reset();
         } else if (plan.Fichier == FFichierVerifie && !FImageVerifiee.Image.isNull()) {
@@ -425,6 +437,10 @@ void TPanneauPlans::MontrerPlan(int index, int page)
         }
         FImageVerifiee = TImagePlan();
         FFichierVerifie.clear();
+        if (raison.isEmpty())
+            FIllisibles.remove(plan.Fichier);
+        else
+            FIllisibles.insert(plan.Fichier, raison);
         if (!raison.isEmpty()) {
             LbInfoPlan->setText(QStringLiteral("Le plan « %1 » ne peut pas être affiché : %2. Ses mesures sont conservées.")
                                     .arg(plan.Nom, raison));

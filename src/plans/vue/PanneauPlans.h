@@ -5,6 +5,7 @@
 #include "plans/LiensMinutes.h"
 #include "plans/PlansProjet.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -183,6 +184,9 @@ private:
     QString dossierSecours() const;
 
     TFormDM *m_dm;
+    TFormMain2 *m_fenetre = nullptr; // whose backup holds the plans of a project never saved
+    mutable QString FFichierSecours;
+    QHash<QString, QString> FIllisibles; // plan file -> why it does not open
     QPointer<TOngletSaisie> FOnglet;
     TPlansDocument *FDocPlans;
     QString FDossier;

@@ -305,6 +305,7 @@ QStringList TPanneauPlans::Anomalies() const
 void TPanneauPlans::BrancherFenetre(TFormMain2 *fenetre)
 {
     brancherMenus(fenetre);
+    m_fenetre = fenetre;
     connect(fenetre, &TFormMain2::DocumentOuvert, this, &TPanneauPlans::ChargerPourDocument);
     connect(fenetre, &TFormMain2::DocumentFerme, this, &TPanneauPlans::Fermer);
     connect(fenetre, &TFormMain2::DocumentEnregistre, this, &TPanneauPlans::EnregistrerPourDocument);
@@ -322,7 +323,7 @@ void TPanneauPlans::ChargerPourDocument()
     FActif = true;
     const bool jamaisEnregistre = doc->Chemin().isEmpty();
     // Only a recovered backup comes with the backup's plans; any other document leaves them.
-    const bool recupere = jamaisEnregistre && QFileInfo::exists(FichierBackup);
+    const bool recupere = jamaisEnregistre && m_fenetre && QFileInfo::exists(m_fenetre->FichierSecours());
     if (!recupere)
         supprimerSecours();
     FDossier = jamaisEnregistre ? dossierSecours() : DossierPlansProjet(doc->Chemin());
@@ -367,7 +368,8 @@ void TPanneauPlans::EnregistrerPourDocument()
         return;
     const QString cible = DossierPlansProjet(doc->Chemin());
     // A project that never had plans gets no folder.
-    if (plans().Plans.isEmpty() && FEnregistres.isEmpty() && !QFileInfo::exists(cible) && !FJsonEndommage)
+    // (A file of that name is no plans folder: nothing to write, nothing to tell.)
+    if (plans().Plans.isEmpty() && FEnregistres.isEmpty() && !QFileInfo(cible).isDir() && !FJsonEndommage)
         return;
     const TPlansProjet aEcrire = PlansAEcrire(plans(), *doc);
     try {

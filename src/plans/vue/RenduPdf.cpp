@@ -1,5 +1,7 @@
 #include "RenduPdf.h"
 
+#include "OuverturePdf.h"
+
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
@@ -97,30 +99,13 @@ TRenduPdf::~TRenduPdf()
     FFil.wait();
 }
 
-QString TRenduPdf::Ouvrir(const QString &chemin)
+QString TRenduPdf::Ouvrir(const QString &chemin, QWidget *fenetre)
 {
-    // Read once here to learn the pages and the failure, then on the rendering thread.
-    QPdfDocument document;
-    const QPdfDocument::Error erreur = document.load(chemin);
-    switch (erreur) {
-    case QPdfDocument::Error::None:
-        break;
-    case QPdfDocument::Error::FileNotFound:
-        return QStringLiteral("le fichier est introuvable");
-    case QPdfDocument::Error::InvalidFileFormat:
-        return QStringLiteral("ce n'est pas un fichier PDF lisible (fichier endommagé ?)");
-    case QPdfDocument::Error::IncorrectPassword:
-        return QStringLiteral("le fichier PDF est protégé par un mot de passe");
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("la protection de ce fichier PDF n'est pas prise en charge");
-    default:
-        return QStringLiteral("le fichier PDF ne peut pas être lu");
-    }
-    if (document.pageCount() <= 0)
-        return QStringLiteral("le fichier PDF n'a aucune page");
-    FTailles.clear();
-    for (int i = 0; i < document.pageCount(); ++i)
-        FTailles.append(document.pagePointSize(i));
+    // The PDF engine of this program only ever gets a file that opened quickly elsewhere.
+    const TPagesPdf pages = fenetre ? TPagesPdf::LireEnAttendant(chemin, fenetre) : TPagesPdf::Lire(chemin);
+    if (!pages.Erreur.isEmpty())
+        return pages.Erreur;
+    FTailles = pages.Tailles;
     QMetaObject::invokeMethod(FTravailleur, [t = FTravailleur, chemin] { t->ouvrir(chemin); }, Qt::QueuedConnection);
     return QString();
 }

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+class QWidget;
+
 // Renders the pages of a PDF plan in tiles on a thread of its own, so that zooming and
 // panning never wait for the PDF engine. Tiles are kept in a cache; a page's overview,
 // rendered first, stands in while the sharp tiles arrive.
@@ -33,8 +35,9 @@ public:
     explicit TRenduPdf(QObject *parent = nullptr);
     ~TRenduPdf() override;
 
-    // Opens the file on the rendering thread too. Returns an empty text or the French reason.
-    QString Ouvrir(const QString &chemin);
+    // Learns the pages (OuverturePdf.h, a window given shows the wait), then opens the file
+    // on the rendering thread. Returns an empty text or the French reason.
+    QString Ouvrir(const QString &chemin, QWidget *fenetre = nullptr);
     int NombrePages() const { return int(FTailles.size()); }
     // Page size in points.
     QSizeF TaillePage(int page) const { return FTailles.value(page); }
