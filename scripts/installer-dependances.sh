@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the benchmarks need, when missing.
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-pdf-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev libbenchmark-dev libmuparser-dev
-         fonts-dejavu-core xvfb xauth poppler-utils
+         fonts-dejavu-core fonts-urw-base35 xvfb xauth poppler-utils
          clang lld libclang-rt-dev llvm
          pkg-config libxlsxwriter-dev python3-openpyxl desktop-file-utils appstream dpkg-dev x11-utils)
 manquants=()

@@ -1,3 +1,4 @@
+#include "LocaleEtat.h"
 #include "EtatExpression.h"
 
 #include "common/Erreurs.h"
@@ -282,7 +283,7 @@ QString FormaterValeur(const ValeurEtat &v, const QString &format)
 {
     if (v.type == ValeurEtat::Vide || v.type == ValeurEtat::Texte || format.isEmpty())
         return v.enTexte();
-    const QLocale loc;
+    const QLocale loc = LocaleEtat();
     if (format == QLatin1String("monnaie")) {
         // Rounded on the exact amount, then shown with the locale's currency form; a negative
         // amount keeps its minus sign in front, never brackets.

@@ -21,7 +21,8 @@ QByteArray chainePdf(const QString &texte)
 
 } // namespace
 
-bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur)
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur,
+                        const QString &langue)
 {
     if (!pdf.startsWith("%PDF-"))
         return false;
@@ -56,8 +57,25 @@ bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &au
     pdf += numero + " 0 obj\n<<\n/Title " + chainePdf(titre) + "\n/Author " + chainePdf(auteur) + "\n/Creator "
         + chainePdf(createur) + "\n/Producer " + chainePdf(QStringLiteral("Quantelio 2 (Qt %1)").arg(QLatin1String(qVersion())))
         + '\n' + dateCreation + ">>\nendobj\n";
+    // The language goes into the catalogue: a new version of the same object, its former
+    // entries kept, so screen readers and text extraction know the text is French.
+    QByteArray xrefCatalogue;
+    if (!langue.isEmpty()) {
+        const QByteArray numeroRacine = racine.split(' ').value(0);
+        const qsizetype debut = pdf.indexOf("\n" + numeroRacine + " 0 obj");
+        const qsizetype ouvre = debut < 0 ? -1 : pdf.indexOf("<<", debut);
+        const qsizetype fin = ouvre < 0 ? -1 : pdf.indexOf("endobj", ouvre);
+        const qsizetype ferme = fin < 0 ? -1 : pdf.lastIndexOf(">>", fin);
+        if (ferme > ouvre && ouvre > debut) {
+            QByteArray entrees = pdf.mid(ouvre + 2, ferme - ouvre - 2);
+            entrees.replace(QByteArray("/Lang"), QByteArray("/AncienneLang"));
+            const qint64 posCatalogue = pdf.size();
+            pdf += numeroRacine + " 0 obj\n<<" + entrees + "/Lang " + chainePdf(langue) + "\n>>\nendobj\n";
+            xrefCatalogue = numeroRacine + " 1\n" + QByteArray::number(posCatalogue).rightJustified(10, '0') + " 00000 n \n";
+        }
+    }
     const qint64 posXref = pdf.size();
-    pdf += "xref\n" + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "xref\n" + xrefCatalogue + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<<\n/Size " + QByteArray::number(taille + 1) + "\n/Root " + racine + "\n/Info " + numero
         + " 0 R\n/Prev " + precedent + "\n>>\nstartxref\n" + QByteArray::number(posXref) + "\n%%EOF\n";
     return true;

@@ -1,3 +1,4 @@
+#include "LocaleEtat.h"
 #include "EtatRendu.h"
 
 #include "common/EcritureFichier.h"
@@ -228,7 +229,9 @@ QByteArray EtatEnPdf(const EtatPrepare &etat, const QPageLayout &miseEnPage, int
         peindrePages(etat, &pdf, p, premiere, derniere);
     }
     QByteArray octets = tampon.data();
-    MettreAJourInfoPdf(octets, etat.nom, QStringLiteral("Quantelio 2"), QStringLiteral("Quantelio 2"));
+    MettreAJourInfoPdf(octets, etat.titre.isEmpty() ? etat.nom : etat.titre,
+                       etat.auteur.isEmpty() ? QStringLiteral("Quantelio 2") : etat.auteur, QStringLiteral("Quantelio 2"),
+                       QStringLiteral("fr-FR"));
     return octets;
 }
 
@@ -248,7 +251,7 @@ namespace {
 // symbol or a percent sign around them ("-172,78 €", "1 234,50", "-4").
 bool estNombreAffiche(const QString &cellule)
 {
-    const QLocale loc;
+    const QLocale loc = LocaleEtat();
     QString t = cellule;
     t.remove(loc.currencySymbol());
     t.remove(QLatin1Char('%'));

@@ -27,4 +27,6 @@ void EcrireEtatCsv(const EtatPrepare &etat, const QString &chemin);
 
 // Appends an incremental update giving the PDF a new Info dictionary. False when the
 // file does not look like a PDF we can update (it is then left unchanged).
-bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur);
+// A language (« fr-FR ») is also set on the document catalogue.
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur,
+                        const QString &langue = QString());

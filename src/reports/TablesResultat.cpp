@@ -1,5 +1,7 @@
 #include "TablesResultat.h"
 
+#include "LocaleEtat.h"
+
 #include "document/ClassesToisage.h"
 #include "formula/TotalLigne.h"
 
@@ -59,13 +61,14 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
     TableEtat p{QStringLiteral("Prestations"),
                 {QStringLiteral("Id"), QStringLiteral("Key_F"), QStringLiteral("Texte"), QStringLiteral("Unite"),
                  QStringLiteral("PrixV"), QStringLiteral("PrixR"), QStringLiteral("Qte"), QStringLiteral("TotalVente"),
-                 QStringLiteral("TotalRevient"), QStringLiteral("Marge")},
+                 QStringLiteral("TotalRevient"), QStringLiteral("Marge"), QStringLiteral("TauxMarge")},
                 {}};
     for (const LignePrest &l : CdsPrest)
         p.lignes.push_back({ValeurEtat::deNombre(l.Id), ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Texte),
-                            ValeurEtat::deTexte(l.Unite), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
+                            ValeurEtat::deTexte(UniteAffichee(l.Unite)), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
                             ValeurEtat::deSingle(l.Qte, l.Decimales), ValeurEtat::deMonnaie(l.TotalVente),
-                            ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient)});
+                            ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient),
+                            ValeurEtat::deTexte(TexteTauxMarge(l.TotalVente, l.TotalVente - l.TotalRevient))});
     TableEtat d{QStringLiteral("Decomptes"),
                 {QStringLiteral("Key_F"), QStringLiteral("Localisation"), QStringLiteral("Calcul"), QStringLiteral("Qte")},
                 {}};
@@ -73,4 +76,13 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
         d.lignes.push_back({ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Localisation),
                             ValeurEtat::deTexte(l.Calcul), ValeurEtat::deSingle(l.Qte, l.Decimales)});
     return {r, p, d};
+}
+
+QString TexteTauxMarge(Currency vente, Currency marge)
+{
+    if (vente == Currency())
+        return QString();
+    // One decimal of a per cent; both amounts are exact, the quotient is only printed.
+    const double taux = static_cast<double>(marge.raw()) * 100.0 / static_cast<double>(vente.raw());
+    return LocaleEtat().toString(taux, 'f', 1) + QStringLiteral(" %");
 }

@@ -194,3 +194,27 @@ int AfficherMessage(const QString &theme, int type, const QString &texte, bool a
         dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
     return dialogue->exec();
 }
+
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second)
+{
+    TFormDialogue *dialogue = FormDialogue();
+    dialogue->Preparer(theme, TmConfirmation, texte, true, titre);
+    auto *oui = dialogue->findChild<QPushButton *>(QStringLiteral("Btn_Yes"));
+    auto *non = dialogue->findChild<QPushButton *>(QStringLiteral("Btn_No"));
+    const QString texteOui = oui->text(), texteNon = non->text();
+    oui->setText(premier);
+    non->setText(second);
+    int resultat = MrAnnuler;
+    if (TFormDialogue::RepondeurCourant()) {
+        resultat = TFormDialogue::RepondeurCourant()(*dialogue);
+    } else {
+        if (const QScreen *ecran = QGuiApplication::primaryScreen())
+            dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
+        resultat = dialogue->exec();
+    }
+    // The dialog is shared: the next message has its usual words.
+    oui->setText(texteOui);
+    non->setText(texteNon);
+    return resultat;
+}

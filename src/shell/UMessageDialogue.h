@@ -56,3 +56,8 @@ TFormDialogue *FormDialogue();
 // Shows a message and returns the modal result: Ok 1, Annuler 2 (also the close box), Oui 6, Non 7.
 // theme: a style sheet, empty for the toolkit's own look.
 int AfficherMessage(const QString &theme, int type, const QString &texte, bool annuler, const QString &titre);
+
+// A question with two answers of its own words (« Compléter », « Imprimer quand même ») and
+// « Annuler »: MrOui for the first, MrNon for the second, MrAnnuler otherwise.
+int AfficherChoix(const QString &theme, const QString &texte, const QString &titre, const QString &premier,
+                  const QString &second);

@@ -102,6 +102,9 @@ private:
     void MontrerFaute(const QString &message);
     void ActualiserEtatCalcul();
     bool ConfirmerAnomalies();
+    // The mandatory mentions of the devis: true to go on printing (none missing, or « Imprimer
+    // quand même »); « Compléter » opens the client header dialog at the first missing one.
+    bool ConfirmerMentionsDevis();
     QTreeWidgetItem *itemSelectionne() const;
     void ActiverDeplacementPrest();
     void AfficherProprietes(bool prestation);
