@@ -38,6 +38,7 @@ TPanneauDevis::TPanneauDevis(bool avecEntreprise, QWidget *parent)
 
     QLineEdit *numero = nouvelEdit(NomEditChampDevis(TChampDevis::NumeroDevis), PageDevis);
     FEdits[static_cast<size_t>(IndexChampDevis(TChampDevis::NumeroDevis))] = numero;
+    numero->setAccessibleName(QStringLiteral("Numéro du devis"));  // its label names a row, not the edit
     Btn_NouveauNumero = new QPushButton(QStringLiteral("Nouveau numéro"), PageDevis);
     Btn_NouveauNumero->setObjectName(QStringLiteral("Btn_NouveauNumero"));
     Btn_NouveauNumero->setAutoDefault(false);

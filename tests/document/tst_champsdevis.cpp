@@ -2,6 +2,7 @@
 // records, files without them kept byte for byte, the mandatory mentions a devis lacks.
 #include "document/ClassesToisage.h"
 #include "document/MentionsDevis.h"
+#include "../reports/DocumentEssai.h"
 
 #include <QtTest>
 
@@ -20,21 +21,6 @@ void ecrire(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(octets);
-}
-
-// A devis with every mandatory mention.
-void remplirDevisComplet(TToisage &doc)
-{
-    doc.setNomEntreprise(QStringLiteral("Peintures Martin"));
-    doc.setAdresseEntreprise(QStringLiteral("8 avenue Jean Jaurès"));
-    doc.setVilleEntreprise(QStringLiteral("Lyon"));
-    doc.setSiretEntreprise(QStringLiteral("812 345 678 00015"));
-    doc.setChampDevis(TChampDevis::FormeJuridique, QStringLiteral("SARL"));
-    doc.setChampDevis(TChampDevis::NumeroDevis, QStringLiteral("D-2026-0001"));
-    doc.setChampDevis(TChampDevis::AssureurDecennale, QStringLiteral("Mutuelle du Bâtiment"));
-    doc.setChampDevis(TChampDevis::CouvertureAssurance, QStringLiteral("France métropolitaine"));
-    doc.setChampDevis(TChampDevis::MediateurNom, QStringLiteral("Médiateur du bâtiment"));
-    doc.setChampDevis(TChampDevis::MediateurSite, QStringLiteral("https://mediateur.example"));
 }
 
 } // namespace
@@ -176,7 +162,7 @@ private slots:
         QFETCH(QStringList, attendues);
         TToisage doc;
         doc.Vider();
-        remplirDevisComplet(doc);
+        RemplirMentionsDevis(doc);
         if (champVide)
             doc.setChampDevis(static_cast<TChampDevis>(champVide), QString());
         doc.setChampDevis(TChampDevis::TypeClient, typeClient);
