@@ -7,6 +7,7 @@
 #include "reports/LocaleEtat.h"
 #include "reports/PreparationEtat.h"
 
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -220,6 +221,45 @@ private slots:
         QVERIFY(pdf.contains("/Author " + hex(QStringLiteral("Peintures Martin & Fils"))));
         QVERIFY(pdf.contains("/Lang " + hex(QStringLiteral("fr-FR"))));
         QVERIFY(pdf.contains("/Type /Catalog"));
+    }
+
+    // The pages, line breaks and positions of a devis, to the hundredth of a millimetre, as
+    // recorded once: the same whatever fonts the machine has (the layout tests run again under
+    // another font configuration). QUANTELIO_EMPREINTE=<file> writes the record instead.
+    void memesPagesSurToutesLesMachines()
+    {
+        TToisage doc;
+        RemplirDocumentEssai(doc, 2);
+        RemplirMentionsDevis(doc);
+        const EtatPrepare e = devis(doc);
+        QCOMPARE(int(e.pages.size()), 3);
+        // The layout registered the shipped family; the machine's own is never asked for.
+        QCOMPARE(QFontInfo(QFont(PoliceEtatParDefaut())).family(), PoliceEtatParDefaut());
+        QString empreinte;
+        for (size_t p = 0; p < e.pages.size(); ++p)
+            for (const ElementPrepare &x : e.pages[p].elements)
+                empreinte += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                                 .arg(p + 1)
+                                 .arg(x.nom)
+                                 .arg(x.rect.left(), 0, 'f', 2)
+                                 .arg(x.rect.top(), 0, 'f', 2)
+                                 .arg(x.rect.width(), 0, 'f', 2)
+                                 .arg(x.rect.height(), 0, 'f', 2)
+                                 .arg(x.lignes.join(QLatin1Char('|')));
+        const QString fixture = QStringLiteral(QUANTELIO_FIXTURES "/reports/empreinte-devis.txt");
+        if (const QString sortie = qEnvironmentVariable("QUANTELIO_EMPREINTE"); !sortie.isEmpty()) {
+            QFile f(sortie);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(empreinte.toUtf8());
+            QSKIP("empreinte écrite");
+        }
+        QFile f(fixture);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList attendues = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        const QStringList obtenues = empreinte.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < std::min(attendues.size(), obtenues.size()); ++i)
+            QCOMPARE(obtenues.at(i), attendues.at(i));
+        QCOMPARE(obtenues.size(), attendues.size());
     }
 
     // A long project: the totals never alone, the acceptance block whole, a prestation's name
