@@ -223,6 +223,39 @@ private slots:
         QVERIFY(pdf.contains("/Type /Catalog"));
     }
 
+    // The margin report: the rate of each line and of the whole; « (suite) » on a section's title
+    // alone, never on the column headings printed with it.
+    void etatDeMarge()
+    {
+        TToisage doc;
+        RemplirDocumentEssai(doc, 10);
+        const EtatPrepare e = ExecuterEtatMarge(doc, m_etats.path());
+        const auto taux = e.elementsNommes(QStringLiteral("TauxMarge"));
+        QCOMPARE(taux.size(), e.elementsNommes(QStringLiteral("TotalVente")).size());
+        int avecTaux = 0;  // a line sold for nothing has no rate
+        for (const ElementPrepare *t : taux) {
+            QVERIFY2(t->texte().isEmpty() || t->texte().endsWith(QLatin1String(" %")), qPrintable(t->texte()));
+            avecTaux += t->texte().isEmpty() ? 0 : 1;
+        }
+        QVERIFY(avecTaux > 0);
+        QVERIFY(texte(e, "TauxMargeTotal").endsWith(QLatin1String(" %")));
+        bool suite = false;
+        for (const PagePreparee &p : e.pages)
+            for (const ElementPrepare &x : p.elements)
+                if (x.texte().endsWith(QLatin1String(" (suite)"))) {
+                    QCOMPARE(x.nom, QStringLiteral("RubriquesNom"));
+                    suite = true;
+                }
+        QVERIFY(suite);
+
+        TToisage petit;
+        RemplirDocumentEssai(petit);
+        const EtatPrepare m = ExecuterEtatMarge(petit, m_etats.path());
+        // Plinthes: 0,38 ml sold 4,75 €, cost 2,66 €: 2,09 € of margin, 44,0 %.
+        QCOMPARE(m.elementsNommes(QStringLiteral("TauxMarge")).back()->texte(), QStringLiteral("44,0 %"));
+        QCOMPARE(TexteTauxMarge(Currency(), Currency()), QString());
+    }
+
     // The pages, line breaks and positions of a devis, to the hundredth of a millimetre, as
     // recorded once: the same whatever fonts the machine has (the layout tests run again under
     // another font configuration). QUANTELIO_EMPREINTE=<file> writes the record instead.
@@ -277,7 +310,7 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(quint32, graine);
         TToisage doc;
-        RemplirProjetGenere(doc, {minutes, graine, 0, true});
+        RemplirProjetGenere(doc, {minutes, graine, 75000, true});
         RemplirMentionsDevis(doc);
         const EtatPrepare e = devis(doc);
         const int pageTotaux = e.pageDe(e.elementsNommes(QStringLiteral("TotGenTTC")).front());
