@@ -4,7 +4,7 @@
 # a headless Java (the two last take about 20 s to install on a fresh machine).
 set -euo pipefail
 paquets=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-pdf-dev qt6-translations-l10n qt6-qpa-plugins qt6-image-formats-plugins libgl-dev libbenchmark-dev libmuparser-dev
-         fonts-dejavu-core xvfb xauth poppler-utils
+         fonts-dejavu-core fonts-urw-base35 xvfb xauth poppler-utils
          clang lld libclang-rt-dev llvm
          pkg-config libxlsxwriter-dev zlib1g-dev libzip-dev libopencv-imgproc-dev python3-openpyxl desktop-file-utils appstream dpkg-dev x11-utils
          libreoffice-calc-nogui

@@ -3,6 +3,7 @@
 #include "shell/UGlobales.h"
 #include "shell/UMainQL2.h"
 #include "shell/USplash.h"
+#include "reports/EtatModele.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     QTranslator traductionQt;
     if (traductionQt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         TApplicationQL2::installTranslator(&traductionQt);
+    // The reports print in their own shipped family, whatever the machine has installed.
+    EnregistrerPolicesEtat();
 
     // The splash holds every start for two seconds: the settings may turn it off.
     CalculerChemins(DossierDocuments(), TApplicationQL2::applicationDirPath());

@@ -179,6 +179,21 @@ TPageEntreprise::TPageEntreprise(TDocument &document, QWidget *parent) : QWidget
                                      [&](TToisage &doc) { (doc.*ecrire)(texte); });
         });
     }
+    // The legal mentions a devis carries.
+    for (int i = 0; i < NombreChampsEntreprise; ++i) {
+        const TChampDevis champ = ChampDevisDeIndex(i);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(NomEditChampDevis(champ));
+        formulaire->addRow(LibelleChampDevis(champ), edit);
+        FMentions << edit;
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, champ] {
+            const QString texte = edit->text();
+            QString nom = LibelleChampDevis(champ);
+            nom.remove(QStringLiteral(" :"));
+            FDocument.modifierEntete(QStringLiteral("Modifier « %1 » de l'entreprise").arg(nom),
+                                     [&](TToisage &doc) { doc.setChampDevis(champ, texte); });
+        });
+    }
     connect(&document, &TDocument::enteteChange, this, &TPageEntreprise::Remplir);
     connect(&document, &TDocument::documentRemplace, this, &TPageEntreprise::Remplir);
     Remplir();
@@ -191,6 +206,11 @@ void TPageEntreprise::Remplir()
         const QString valeur = (doc.*(Champs[i].lire))();
         if (FChamps.at(i)->text() != valeur)
             FChamps.at(i)->setText(valeur);
+    }
+    for (int i = 0; i < FMentions.size(); ++i) {
+        const QString &valeur = doc.ChampDevis(ChampDevisDeIndex(i));
+        if (FMentions.at(i)->text() != valeur)
+            FMentions.at(i)->setText(valeur);
     }
 }
 

@@ -49,6 +49,7 @@ private:
 
     TDocument &FDocument;
     QList<QLineEdit *> FChamps;
+    QList<QLineEdit *> FMentions;  // the legal mentions, in their field order
 };
 
 // « Conditions générales » or « Bloc-notes »: one text of lines, kept when the user leaves it.

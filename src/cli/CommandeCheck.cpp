@@ -4,18 +4,32 @@
 #include "common/Erreurs.h"
 #include "document/ChargementToisage.h"
 #include "document/ClassesToisage.h"
+#include "document/MentionsDevis.h"
 
 namespace {
 
-int executerCheck(const QStringList &arguments)
+// check --devis FICHIER: the mandatory mentions the devis lacks, one line each on standard error.
+int verifierDevis(const TToisage &doc)
 {
+    const QList<TMentionManquante> manquantes = MentionsManquantes(doc);
+    for (const TMentionManquante &m : manquantes)
+        EcrireErreur(QStringLiteral("mention manquante : ") + m.texte + QLatin1Char('\n'));
+    return manquantes.isEmpty() ? SortieSucces : SortieAnomalies;
+}
+
+int executerCheck(const QStringList &argumentsRecus)
+{
+    QStringList arguments = argumentsRecus;
+    const bool devis = arguments.removeAll(QStringLiteral("--devis")) > 0;
     if (arguments.size() != 1 || arguments.first().startsWith(QLatin1String("--")))
-        return ErreurUsage(QStringLiteral("usage : check FICHIER"));
+        return ErreurUsage(QStringLiteral("usage : check [--devis] FICHIER"));
     TToisage doc(arguments.first());
     QString message;
     if (!doc.FileToisageExist(message))
         return ErreurUsage(message);
     ChargerToisage(doc);
+    if (devis)
+        return verifierDevis(doc);
 
     QStringList lignes;
     bool correct = true;
@@ -36,7 +50,8 @@ int executerCheck(const QStringList &arguments)
 
 const EnregistrementCommande enregistrement({
     QStringLiteral("check"),
-    QStringLiteral("check FICHIER        contrôle chaque calcul du document (une ligne par anomalie)"),
+    QStringLiteral("check [--devis] FICHIER  contrôle chaque calcul du document (une ligne par anomalie) ;\n"
+                   "                     avec --devis, les mentions obligatoires du devis qui manquent"),
     executerCheck,
 });
 

@@ -31,6 +31,7 @@ const struct { const char *onglet, *etat; bool InterrupteursEtat::*membre; } Int
         {"SwitchCGV", "SwCVG", &InterrupteursEtat::SwCVG},
         {"SwitchPDG", "SwPGarde", &InterrupteursEtat::SwPGarde},
         {"SwitchTotal", "SwTotal", &InterrupteursEtat::SwTotal},
+        {"MentionLogiciel", "MentionLogiciel", &InterrupteursEtat::MentionLogiciel},
 };
 
 QString nomsInterrupteurs()

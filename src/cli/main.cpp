@@ -1,6 +1,7 @@
 #include "Commandes.h"
 
 #include "common/Erreurs.h"
+#include "reports/EtatModele.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
                                                     ? new QCoreApplication(argc, argv)
                                                     : new QGuiApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("Quantelio 2"));
+    EnregistrerPolicesEtat();  // the reports' own family (nothing to do without graphics)
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() >= 2 && arguments.first() == QLatin1String("--locale")) {

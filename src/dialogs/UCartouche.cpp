@@ -1,7 +1,9 @@
 #include "UCartouche.h"
 
 #include "UBoutonsDialogue.h"
+#include "UPanneauDevis.h"
 #include "catalogue/MenusCatalogue.h"
+#include "common/CompteurDevis.h"
 #include "common/Erreurs.h"
 #include "common/Fonctions.h"
 #include "document/ChargementToisage.h"
@@ -157,8 +159,16 @@ TFormCartouche::TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent
         CreerBoutonsDialogue(this, QStringLiteral("Btn_Ok"), QStringLiteral("Btn_Annule"), true);
     Btn_Ok = boutons.Ok;
     Btn_Annule = boutons.Annule;
+    // The client and the project first; the devis and the company on pages of their own.
+    auto *pageClient = new QWidget(this);
+    pageClient->setObjectName(QStringLiteral("PageClientProjet"));
+    pageClient->setLayout(colonnes);
+    FPanneauDevis = new TPanneauDevis(mode == TModeModif, this);
+    FPanneauDevis->insertTab(0, pageClient, QStringLiteral("Client et projet"));
+    FPanneauDevis->setCurrentIndex(0);
+    FPanneauDevis->NouveauNumero = [] { return NouveauNumeroDevis(); };
     auto *principal = new QVBoxLayout(this);
-    principal->addLayout(colonnes, 1);
+    principal->addWidget(FPanneauDevis, 1);
     principal->addLayout(boutons.Ligne);
     setMinimumWidth(760);
 
@@ -172,6 +182,11 @@ TFormCartouche::TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent
     connect(Btn_CopieAdresse, &QPushButton::clicked, this, &TFormCartouche::Btn_CopieAdresseClick);
     connect(Btn_Ok, &QPushButton::clicked, this, &TFormCartouche::Btn_OkClick);
     Remplir();
+}
+
+bool TFormCartouche::AllerAuChamp(const QString &nomObjet)
+{
+    return FPanneauDevis->AllerAuChamp(nomObjet);
 }
 
 void TFormCartouche::Remplir()
@@ -200,6 +215,7 @@ void TFormCartouche::Remplir()
         Ed_CompAdrProjet2->setText(doc->Adr3Projet());
         Ed_CpProjet->setText(doc->CodPostProjet());
         Ed_VilleProjet->setText(doc->VilleProjet());
+        FPanneauDevis->Remplir(*doc);
     } else {
         ActualiserModeles();
         CbTitreClient->setCurrentIndex(0);
@@ -275,12 +291,23 @@ void TFormCartouche::Btn_OkClick()
     doc->setAdr3Projet(Ed_CompAdrProjet2->text());
     doc->setCodPostProjet(Ed_CpProjet->text());
     doc->setVilleProjet(Ed_VilleProjet->text());
+    FPanneauDevis->Appliquer(*doc);
     accept();
 }
 
-int OuvrirCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent)
+QString NouveauNumeroDevis()
+{
+    const QString format = LireIni(FichierSettings, QStringLiteral("Divers"), QStringLiteral("FormatNumeroDevis"),
+                                   FormatNumeroDevisParDefaut());
+    const int numero = ProchainCompteurDevis(CheminSecours + QStringLiteral("CompteurDevis.txt"));
+    return FormaterNumeroDevis(format, numero, QDate::currentDate());
+}
+
+int OuvrirCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent, const QString &champ)
 {
     TFormCartouche cartouche(dm, mode, parent);
+    if (!champ.isEmpty())
+        cartouche.AllerAuChamp(champ);
     CentrerDialogue(&cartouche);
     return cartouche.exec() == QDialog::Accepted ? MrOk : MrAnnuler;
 }

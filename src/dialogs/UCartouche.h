@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TFormDM;
+class TPanneauDevis;
 
 // "Cartouche client": the client and project block of the document. In add mode it also
 // lists the models and, on Valider, starts the new project from the chosen one.
@@ -20,6 +21,9 @@ public:
     TFormCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent = nullptr);
 
     TModeCartouche ModeCourant;
+
+    // Shows the page of that edit (« Ed_NumeroDevis ») with the focus on it.
+    bool AllerAuChamp(const QString &nomObjet);
 
     // The fixed list of client titles.
     static const QStringList &TitresClient();
@@ -46,7 +50,13 @@ private:
     QPushButton *Btn_CopieAdresse;
     QPushButton *Btn_Ok;
     QPushButton *Btn_Annule;
+    TPanneauDevis *FPanneauDevis;
 };
 
-// Shows the dialog modally: 1 when validated, 2 when cancelled or closed.
-int OuvrirCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent = nullptr);
+// Shows the dialog modally: 1 when validated, 2 when cancelled or closed. `champ`: the object
+// name of an edit to open the dialog at (« Compléter » of the missing mentions).
+int OuvrirCartouche(TFormDM *dm, TModeCartouche mode, QWidget *parent = nullptr, const QString &champ = QString());
+
+// The next number of the workspace's devis counter, in the format of the settings
+// (« Divers », « FormatNumeroDevis »). Throws ErreurFichier.
+QString NouveauNumeroDevis();

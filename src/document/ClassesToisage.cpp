@@ -54,6 +54,7 @@ void TToisage::Vider()
                            &FAdr2Ent, &FCpEnt, &FVilleEnt, &FMailEnt, &FAct1Ent, &FAct2Ent,
                            &FSiretEnt, &FTelFixeEnt, &FTelPortableEnt})
         champ->clear();
+    FDevis = TValeursDevis();
     FDateProjet = QDate::currentDate();
     FHtProjet = Currency();
     FTvaProjet = Currency();
@@ -66,6 +67,9 @@ void TToisage::ModeleToMetre()
     FIsModified = false;
     FIsModele = false;
     FDateProjet = QDate::currentDate();
+    // The company's mentions come along; a devis of the model's (number, terms) does not.
+    for (int i = NombreChampsEntreprise; i < NombreChampsDevis; ++i)
+        FDevis[static_cast<size_t>(i)].clear();
 }
 
 void TToisage::CreationUniteDeBase()

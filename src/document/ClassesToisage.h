@@ -4,6 +4,7 @@
 #include "common/Currency.h"
 #include "common/ListeObjets.h"
 #include "document/ArbreToisage.h"
+#include "document/ChampsDevis.h"
 
 #include <QDate>
 #include <QString>
@@ -188,6 +189,10 @@ public:
     QUANTELIO_PROPRIETE_TEXTE(PortableEntreprise, FTelPortableEnt)
 #undef QUANTELIO_PROPRIETE_TEXTE
 
+    // The company's legal mentions and the devis fields, trimmed like the texts above.
+    const QString &ChampDevis(TChampDevis champ) const { return FDevis[IndexChampDevis(champ)]; }
+    void setChampDevis(TChampDevis champ, const QString &valeur) { affecterTexte(FDevis[IndexChampDevis(champ)], valeur); }
+
     // Dates are kept as QDate; an invalid QDate stands for the zero date.
     QDate DateProjet() const { return FDateProjet; }
     void setDateProjet(const QDate &date);
@@ -367,4 +372,5 @@ private:
     Currency FPourcentProjet;
     QString FNomEnt, FAdr1Ent, FAdr2Ent, FCpEnt, FVilleEnt, FMailEnt, FAct1Ent, FAct2Ent,
         FSiretEnt, FTelFixeEnt, FTelPortableEnt;
+    TValeursDevis FDevis;
 };

@@ -24,6 +24,8 @@ void PreparerModele(TToisage &doc)
                         &TToisage::setAdr2Projet, &TToisage::setAdr3Projet, &TToisage::setCodPostProjet,
                         &TToisage::setVilleProjet, &TToisage::setTitreImpression})
         (doc.*setter)(QString());
+    for (int i = NombreChampsEntreprise; i < NombreChampsDevis; ++i)
+        doc.setChampDevis(ChampDevisDeIndex(i), QString());
     // Quantities and the total belong to the job that was measured.
     for (TRubriquePrestation *rubrique : doc.ListRubPres)
         for (TPrestation *p : rubrique->ListPrestation) {

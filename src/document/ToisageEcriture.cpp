@@ -192,6 +192,10 @@ private:
                                        &d.FSiretEnt, &d.FTelFixeEnt, &d.FTelPortableEnt};
         for (int i = 0; i < 11; ++i)
             texteEntete(i + 21, *entreprise[i]);
+        // The newer fields only when filled, so that a file not using them keeps its bytes.
+        for (int i = 0; i < NombreChampsDevis; ++i)
+            if (!d.FDevis[static_cast<size_t>(i)].isEmpty())
+                texteEntete(PremierCodeDevis + i, d.FDevis[static_cast<size_t>(i)]);
         // Only when there are plans: a project without keeps the lines it always had.
         if (d.FAPlans)
             ligne(u"0370", QStringLiteral("O"));

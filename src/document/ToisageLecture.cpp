@@ -728,7 +728,10 @@ private:
         case 31: d.FTelPortableEnt = texte(); break;
         case 33: d.FTitreImpression = texte(); break;
         case 70: d.FAPlans = texte() == u"O"; break;
-        default: break; // 32 and unknown fields are ignored
+        default:
+            if (code >= PremierCodeDevis && code <= DernierCodeDevis)
+                d.FDevis[static_cast<size_t>(code - PremierCodeDevis)] = texte();
+            break; // 32 and unknown fields are ignored
         }
     }
 

@@ -53,6 +53,8 @@ TEnteteProjet TEnteteProjet::lire(const TToisage &doc)
     TEnteteProjet e;
     for (const ChampTexte &champ : champsTexte)
         e.textes.push_back((doc.*champ.lire)());
+    for (int i = 0; i < NombreChampsDevis; ++i)
+        e.textes.push_back(doc.ChampDevis(ChampDevisDeIndex(i)));
     e.date = doc.DateProjet();
     e.tva = doc.TvaProjet();
     e.pourcent = doc.PourcentProjet();
@@ -67,6 +69,8 @@ void TEnteteProjet::appliquer(TToisage &doc) const
     const size_t n = std::min(std::size(champsTexte), textes.size());
     for (size_t i = 0; i < n; ++i)
         (doc.*champsTexte[i].ecrire)(textes[i]);
+    for (size_t i = n; i < textes.size() && i < n + NombreChampsDevis; ++i)
+        doc.setChampDevis(ChampDevisDeIndex(static_cast<int>(i - n)), textes[i]);
     doc.setDateProjet(date);
     doc.setTvaProjet(tva);
     doc.setPourcentProjet(pourcent);

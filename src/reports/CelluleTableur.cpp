@@ -1,14 +1,15 @@
 #include "CelluleTableur.h"
 
+#include "LocaleEtat.h"
+
 #include <QLocale>
 
 namespace {
 
-// A number as the report prints it: digits with the locale's separators, a sign, a currency
-// symbol or a percent sign around them.
-bool estNombreAffiche(const QString &cellule)
+// A number as `loc` prints it: digits with the locale's separators, a sign, a currency symbol or
+// a percent sign around them.
+bool estNombreAffiche(const QString &cellule, const QLocale &loc)
 {
-    const QLocale loc;
     QString t = cellule;
     t.remove(loc.currencySymbol());
     t.remove(QLatin1Char('%'));
@@ -25,7 +26,7 @@ bool estNombreAffiche(const QString &cellule)
 QString CelluleTableurSure(const QString &cellule)
 {
     static const QString debutsDangereux = QStringLiteral("=+-@\t\r");
-    if (cellule.isEmpty() || !debutsDangereux.contains(cellule.at(0)) || estNombreAffiche(cellule))
+    if (cellule.isEmpty() || !debutsDangereux.contains(cellule.at(0)) || estNombreAffiche(cellule, QLocale()) || estNombreAffiche(cellule, LocaleEtat()))
         return cellule;
     return QLatin1Char('\'') + cellule;
 }

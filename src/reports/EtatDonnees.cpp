@@ -1,3 +1,4 @@
+#include "LocaleEtat.h"
 #include "EtatDonnees.h"
 
 #include <QLocale>
@@ -37,9 +38,9 @@ QString ValeurEtat::enTexte() const
 {
     switch (type) {
     case Texte: return texte;
-    case Nombre: return QLocale().toString(nombre, 'g', QLocale::FloatingPointShortest);
-    case Monnaie: return QLocale().toString(monnaie.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case Date: return QLocale().toString(date, QLocale::ShortFormat);
+    case Nombre: return LocaleEtat().toString(nombre, 'g', QLocale::FloatingPointShortest);
+    case Monnaie: return LocaleEtat().toString(monnaie.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case Date: return LocaleEtat().toString(date, QLocale::ShortFormat);
     default: return QString();
     }
 }

@@ -1,3 +1,4 @@
+#include "LocaleEtat.h"
 #include "EtatExpression.h"
 
 #include "common/Erreurs.h"
@@ -282,7 +283,7 @@ QString FormaterValeur(const ValeurEtat &v, const QString &format)
 {
     if (v.type == ValeurEtat::Vide || v.type == ValeurEtat::Texte || format.isEmpty())
         return v.enTexte();
-    const QLocale loc;
+    const QLocale loc = LocaleEtat();
     if (format == QLatin1String("monnaie")) {
         // The money rule's text (common/Argent.h): exact, to the cent, the minus sign in front.
         return TexteMontant(v.type == ValeurEtat::Monnaie ? v.monnaie : Currency::fromDouble(v.enDouble()), 2);

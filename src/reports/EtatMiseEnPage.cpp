@@ -35,6 +35,8 @@ public:
           m_totalPages(totalPages)
     {
         m_etat.nom = modele.nom;
+        m_etat.titre = modele.titre;
+        m_etat.auteur = modele.auteur;
         m_etat.page = modele.page;
         for (const BandeModele &b : modele.bandes)
             suivreSommes(b);
@@ -55,9 +57,19 @@ public:
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Titre && b.visible)
                 placer(preparer(b));
+        // A summary kept with what precedes it (the totals) counts as the tail of the last row:
+        // that row, with its details when they fit, goes over with it rather than leave it alone.
+        double queueResume = 0.0;
+        const BandeModele *derniereDonnees = nullptr;
+        for (const BandeModele &b : m_modele.bandes) {
+            if (b.type == TypeBande::Donnees && b.visible)
+                derniereDonnees = &b;
+            if (b.type == TypeBande::Resume && b.visible && b.garderAvecPrecedent)
+                queueResume += preparer(b).hauteur;
+        }
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Donnees)
-                parcourir(b, QString(), 0.0);
+                parcourir(b, QString(), &b == derniereDonnees ? queueResume : 0.0);
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Resume && b.visible)
                 placer(preparer(b));
@@ -162,8 +174,9 @@ private:
                 m_sommes.erase(s.noeud);
     }
 
-    // An amount or a quantity stays on one line: a smaller font (down to 70 %) when it does not fit.
-    // A text of fixed height (a column heading) is made smaller the same way rather than overflow.
+    // An amount or a quantity stays on one line: a smaller font (down to 85 %) when it does not fit;
+    // below that it wraps in a growing field rather than become hard to read. A text of fixed height
+    // (a column heading) is made smaller the same way rather than overflow.
     // The font of a text object at a step of its reduction, built and numbered once.
     int police(const ElementModele &e, int etape, double echelle)
     {
@@ -182,7 +195,7 @@ private:
         int id = 0;
         int etape = 0;
         for (double echelle = 1.0;; echelle -= 0.05, ++etape) {
-            const bool dernier = echelle < 0.7 + Epsilon;
+            const bool dernier = echelle < 0.85 + Epsilon;
             id = police(e, etape, echelle);
             p.interligne = m_mesure.interligne(id);
             if (montant) {
@@ -192,6 +205,8 @@ private:
                 bool tient = true;
                 for (const QString &l : std::as_const(p.lignes))
                     tient = tient && m_mesure.largeur(id, l) <= largeur;
+                if (!tient && dernier && e.etirable)
+                    p.lignes = m_mesure.couper(id, t, largeur);
                 if (tient || dernier)
                     break;
             } else {
@@ -216,6 +231,7 @@ private:
         std::vector<bool> jusquAuBas;
         std::vector<BoiteBande> boites;
         std::vector<int> boiteDe;  // for each prepared element, its box
+        bool suiteMise = false;
         for (const ElementModele &e : b.elements) {
             BoiteBande boite;
             boite.rect = e.rect;
@@ -242,8 +258,13 @@ private:
             if (e.type == TypeElement::Texte) {
                 p.masque = e.fond.isValid() ? e.couleurTexte == e.fond : e.couleurTexte.alpha() == 0;
                 QString texte = e.compile ? e.compile->evaluer(*this, e.format) : e.texte;
-                if (!suite.isEmpty() && !texte.isEmpty())
+                // « (suite) » goes after the row's name alone: the first text read from the data
+                // that is not a figure, never after a column heading or an amount.
+                if (!suite.isEmpty() && !suiteMise && !texte.isEmpty() && e.compile && !e.compile->estLitteral()
+                    && e.format.isEmpty()) {
                     texte += suite;
+                    suiteMise = true;
+                }
                 mettreEnLignes(e, texte, p);
                 const double besoin = p.lignes.size() * p.interligne + 2 * MargeV;
                 if (e.etirable && besoin > p.rect.height())
@@ -666,6 +687,7 @@ private:
 
 EtatPrepare PreparerEtat(const ModeleEtat &modele, const SourceEtat &source)
 {
+    EnregistrerPolicesEtat();
     return MiseEnPage(modele, source).executer();
 }
 

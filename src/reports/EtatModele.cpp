@@ -79,6 +79,9 @@ public:
         if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("report"))
             echec(QStringLiteral("l'élément <report> est attendu"));
         m.nom = m_xml.attributes().value(QLatin1String("name")).toString();
+        // The report's own family for every text that names none.
+        if (const QString police = m_xml.attributes().value(QLatin1String("font")).toString(); !police.isEmpty())
+            m_police = police;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("page"))
                 lirePage(m.page);
@@ -190,6 +193,7 @@ private:
         b.cle = attribut("key");
         b.cleMaitre = attribut("masterKey");
         b.suite = attribut("continued");
+        b.garderAvecPrecedent = booleen("keepWithPrevious");
         if (b.type == TypeBande::Donnees && b.table.isEmpty())
             echec(QStringLiteral("la bande de données « %1 » n'a pas de table").arg(b.nom));
         if (b.cle.isEmpty() != b.cleMaitre.isEmpty())
@@ -237,7 +241,7 @@ private:
         e.nom = attribut("name");
         nommer(e.nom);
         e.rect = QRectF(mesure("x"), mesure("y"), mesure("w"), mesure("h"));
-        e.police = attribut("font").isEmpty() ? e.police : attribut("font");
+        e.police = attribut("font").isEmpty() ? m_police : attribut("font");
         e.taille = mesure("size", 9.0);
         if (e.taille <= 0.0 || e.taille > 200.0)
             echec(QStringLiteral("taille de police invalide"));
@@ -276,6 +280,7 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_fichier;
+    QString m_police = PoliceEtatParDefaut();
     QHash<QString, int> m_noms;
     int m_niveauBandes = 0;
 };

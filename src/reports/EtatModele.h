@@ -10,6 +10,12 @@
 
 class TexteCompile;
 
+// The family the reports print in: shipped with the program (resources/polices) and registered
+// by EnregistrerPolicesEtat, so a report breaks its lines and pages alike on every machine.
+inline QString PoliceEtatParDefaut() { return QStringLiteral("Liberation Sans"); }
+// Registers the shipped report fonts with the application (once; needs a QGuiApplication).
+void EnregistrerPolicesEtat();
+
 // A report template: bands holding items, every length in millimetres.
 // Plain values; the host may change texts, visibility and colours before laying it out.
 
@@ -26,7 +32,7 @@ struct ElementModele
     QString texte;
     std::shared_ptr<const TexteCompile> compile;
     QString format;
-    QString police = QStringLiteral("Arial");
+    QString police = PoliceEtatParDefaut();
     double taille = 9.0;  // points
     bool gras = false;
     bool italique = false;
@@ -66,6 +72,7 @@ struct BandeModele
     QString cleMaitre;           // field of the master table
     QString suite;               // data bands: when their details go on over a page break, the
                                  // band is printed again at the top with this after its texts
+    bool garderAvecPrecedent = false;  // summary: never starts a page without the last row before it
     int ligneSource = 0;
     std::vector<ElementModele> elements;
     std::vector<BandeModele> enfants;  // data bands: their headers, detail bands and footers
@@ -84,6 +91,8 @@ class ModeleEtat
 {
 public:
     QString nom;
+    QString titre;   // of the PDF document, set by the host; the name when empty
+    QString auteur;  // of the PDF document, set by the host; « Quantelio 2 » when empty
     PageModele page;
     std::vector<BandeModele> bandes;
 

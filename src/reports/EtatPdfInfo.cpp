@@ -22,7 +22,7 @@ QByteArray chainePdf(const QString &texte)
 } // namespace
 
 QByteArray MiseAJourInfoPdf(const QByteArray &debut, const QByteArray &fin, qint64 taille, const QString &titre,
-                            const QString &auteur, const QString &createur)
+                            const QString &auteur, const QString &createur, const QString &langue)
 {
     if (!debut.startsWith("%PDF-"))
         return {};
@@ -58,16 +58,35 @@ QByteArray MiseAJourInfoPdf(const QByteArray &debut, const QByteArray &fin, qint
     ajout += numero + " 0 obj\n<<\n/Title " + chainePdf(titre) + "\n/Author " + chainePdf(auteur) + "\n/Creator "
         + chainePdf(createur) + "\n/Producer " + chainePdf(QStringLiteral("Quantelio 2 (Qt %1)").arg(QLatin1String(qVersion())))
         + '\n' + dateCreation + ">>\nendobj\n";
+    // The language goes into the catalogue: a new version of the same object, its former
+    // entries kept, so screen readers and text extraction know the text is French. The PDF
+    // writer puts the catalogue among its first objects, so it lies in `debut`.
+    QByteArray xrefCatalogue;
+    if (!langue.isEmpty()) {
+        const QByteArray numeroRacine = racine.split(' ').value(0);
+        const qsizetype posRacine = debut.indexOf("\n" + numeroRacine + " 0 obj");
+        const qsizetype ouvre = posRacine < 0 ? -1 : debut.indexOf("<<", posRacine);
+        const qsizetype finObjet = ouvre < 0 ? -1 : debut.indexOf("endobj", ouvre);
+        const qsizetype ferme = finObjet < 0 ? -1 : debut.lastIndexOf(">>", finObjet);
+        if (ferme > ouvre && ouvre > posRacine) {
+            QByteArray entrees = debut.mid(ouvre + 2, ferme - ouvre - 2);
+            entrees.replace(QByteArray("/Lang"), QByteArray("/AncienneLang"));
+            const qint64 posCatalogue = taille + ajout.size();
+            ajout += numeroRacine + " 0 obj\n<<" + entrees + "/Lang " + chainePdf(langue) + "\n>>\nendobj\n";
+            xrefCatalogue = numeroRacine + " 1\n" + QByteArray::number(posCatalogue).rightJustified(10, '0') + " 00000 n \n";
+        }
+    }
     const qint64 posXref = taille + ajout.size();
-    ajout += "xref\n" + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
+    ajout += "xref\n" + xrefCatalogue + numero + " 1\n" + QByteArray::number(posObjet).rightJustified(10, '0') + " 00000 n \n";
     ajout += "trailer\n<<\n/Size " + QByteArray::number(nombre + 1) + "\n/Root " + racine + "\n/Info " + numero
         + " 0 R\n/Prev " + precedent + "\n>>\nstartxref\n" + QByteArray::number(posXref) + "\n%%EOF\n";
     return ajout;
 }
 
-bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur)
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur,
+                        const QString &langue)
 {
-    const QByteArray ajout = MiseAJourInfoPdf(pdf, pdf, pdf.size(), titre, auteur, createur);
+    const QByteArray ajout = MiseAJourInfoPdf(pdf, pdf, pdf.size(), titre, auteur, createur, langue);
     pdf += ajout;
     return !ajout.isEmpty();
 }

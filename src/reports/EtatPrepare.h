@@ -42,6 +42,8 @@ struct PagePreparee
 struct EtatPrepare
 {
     QString nom;
+    QString titre;   // of the PDF document; the name when empty
+    QString auteur;  // of the PDF document; « Quantelio 2 » when empty
     PageModele page;
     std::vector<PagePreparee> pages;
     std::vector<QStringList> lignesDonnees;  // the text cells of each printed data band, left to right

@@ -1,3 +1,4 @@
+#include "LocaleEtat.h"
 #include "EtatRendu.h"
 
 #include "CelluleTableur.h"
@@ -259,7 +260,9 @@ QByteArray EtatEnPdf(const EtatPrepare &etat, const QPageLayout &miseEnPage, int
         peindrePages(etat, &pdf, p, premiere, derniere);
     }
     QByteArray octets = tampon.data();
-    MettreAJourInfoPdf(octets, etat.nom, QStringLiteral("Quantelio 2"), QStringLiteral("Quantelio 2"));
+    MettreAJourInfoPdf(octets, etat.titre.isEmpty() ? etat.nom : etat.titre,
+                       etat.auteur.isEmpty() ? QStringLiteral("Quantelio 2") : etat.auteur, QStringLiteral("Quantelio 2"),
+                       QStringLiteral("fr-FR"));
     return octets;
 }
 
@@ -334,13 +337,13 @@ class SortiePdf : public QIODevice
 public:
     explicit SortiePdf(TEcritureFichier &fichier) : m_fichier(fichier) { open(QIODevice::WriteOnly); }
 
-    void terminer(const QString &titre)
+    void terminer(const QString &titre, const QString &auteur)
     {
         vider();
         if (m_erreur)
             throw *m_erreur;
-        const QString auteur = QStringLiteral("Quantelio 2");
-        m_fichier.ecrire(MiseAJourInfoPdf(m_debut, m_fin, m_taille, titre, auteur, auteur));
+        m_fichier.ecrire(MiseAJourInfoPdf(m_debut, m_fin, m_taille, titre, auteur, QStringLiteral("Quantelio 2"),
+                                          QStringLiteral("fr-FR")));
     }
 
 protected:
@@ -404,6 +407,7 @@ void EcrireEtatPdf(const ModeleEtat &modele, const SourceEtat &source, const QSt
         });
         p.end();
     }
-    sortie.terminer(modele.nom);
+    sortie.terminer(modele.titre.isEmpty() ? modele.nom : modele.titre,
+                    modele.auteur.isEmpty() ? QStringLiteral("Quantelio 2") : modele.auteur);
     fichier.terminer();
 }

@@ -33,8 +33,10 @@ void EcrireEtatCsv(const ModeleEtat &modele, const SourceEtat &source, const QSt
 
 // Appends an incremental update giving the PDF a new Info dictionary. False when the
 // file does not look like a PDF we can update (it is then left unchanged).
-bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur);
+// A language (« fr-FR ») is also set on the document catalogue.
+bool MettreAJourInfoPdf(QByteArray &pdf, const QString &titre, const QString &auteur, const QString &createur,
+                        const QString &langue = QString());
 // The bytes of that update for a file of `taille` bytes written elsewhere, from its first 4 KiB
 // and its last bytes (holding its trailer); empty when it cannot be updated.
 QByteArray MiseAJourInfoPdf(const QByteArray &debut, const QByteArray &fin, qint64 taille, const QString &titre,
-                            const QString &auteur, const QString &createur);
+                            const QString &auteur, const QString &createur, const QString &langue = QString());

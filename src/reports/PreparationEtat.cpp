@@ -1,9 +1,11 @@
+#include "LocaleEtat.h"
 #include "PreparationEtat.h"
 
 #include "common/EcritureFichier.h"
 #include "common/Editeur.h"
 #include "common/Erreurs.h"
 #include "common/FichierTexte.h"
+#include "common/Fonctions.h"
 #include "document/ClassesToisage.h"
 #include "formula/SortieCalcul.h"
 
@@ -81,7 +83,7 @@ void TPreparationEtat::ChargerEnteteClient()
         RemplirChampEtat(QStringLiteral("LigneAdresse%1Client").arg(i + 1), client.at(i), QString());
     RemplirChampEtat(QStringLiteral("NatureProjet"), d.NatureProjet(), QString());
     const QDate date = d.DateProjet().isValid() ? d.DateProjet() : QDate(1899, 12, 30);
-    RemplirChampEtat(QStringLiteral("DateProjet"), QLocale().toString(date, QLocale::ShortFormat), QString());
+    RemplirChampEtat(QStringLiteral("DateProjet"), LocaleEtat().toString(date, QLocale::ShortFormat), QString());
     const QStringList projet = lignesAdresse(d.Adr1Projet(), d.Adr2Projet(), d.Adr3Projet(), d.CodPostProjet(),
                                              d.VilleProjet());
     for (int i = 0; i < 4; ++i)
@@ -185,12 +187,18 @@ SourceEtat TPreparationEtat::Source() const
     source.definirValeur(QStringLiteral("MontantHT"), ValeurEtat::deMonnaie(ht));
     source.definirValeur(QStringLiteral("MontantTVA"), ValeurEtat::deMonnaie(tva));
     source.definirValeur(QStringLiteral("MontantTTC"), ValeurEtat::deMonnaie(ht + tva));
+    Currency revient;
+    for (const LignePrest &l : Tables.CdsPrest)
+        revient += l.TotalRevient;
+    source.definirValeur(QStringLiteral("TauxMargeTotal"), ValeurEtat::deTexte(TexteTauxMarge(ht, ht - revient)));
+    const Currency acompte = Currency::fromDouble(TexteEnNombre(m_document.ChampDevis(TChampDevis::AcomptePourcent)));
+    source.definirValeur(QStringLiteral("MontantAcompte"), ValeurEtat::deMonnaie(MontantAcompte(ht + tva, acompte)));
     return source;
 }
 
 QString TexteTauxTVA(Currency taux)
 {
-    return QLocale().toString(taux.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return LocaleEtat().toString(taux.toDouble(), 'g', QLocale::FloatingPointShortest);
 }
 
 QString NomEtatPourChemin(const QString &chemin)
@@ -235,6 +243,8 @@ void ChargerEtatMetre(TPreparationEtat &p, const QString &dossierEtats, const In
     p.ChargerEnteteEntreprise();
     p.ChargerEnteteClient();
     p.ConfigEtat(sw, TexteTauxTVA(p.Document().TvaProjet()), titre.trimmed(), nomFichier);
+    p.ChargerDevis(sw, titre);
+    p.NommerDevis(titre);
 }
 
 void ChargerEtatMarge(TPreparationEtat &p, const QString &dossierEtats)

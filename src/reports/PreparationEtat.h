@@ -13,6 +13,7 @@ struct InterrupteursEtat
 {
     bool SwDcpt = true, SwQte = true, SwUnit = true, SwPU = true, SwTotalLigne = true, SwSTot = true,
          SwCVG = true, SwPGarde = true, SwTotal = true;
+    bool MentionLogiciel = true;  // the program's own line in the footer (a setting removes it)
 };
 
 // Fills the report tables and the named objects of a loaded template from the document.
@@ -44,6 +45,13 @@ public:
                     const QString &NomFichier);
     void ConfigEtat(const InterrupteursEtat &sw, const QString &TVA, const QString &Titre, const QString &NomFichier);
 
+    // The devis of the measured report (PreparationDevis.cpp): its title line, the client's
+    // SIREN, the VAT mention, the deposit and terms, the acceptance block, the legal footer line,
+    // and the terms of sale at the end unless a cover page is asked for (the former order).
+    void ChargerDevis(const InterrupteursEtat &sw, const QString &Titre);
+    // The metadata of the PDF: the devis title and number, the company.
+    void NommerDevis(const QString &Titre);
+
     EtatPrepare Preparer() const;
     // What Preparer() lays the template out over: the tables, the named values and the totals.
     SourceEtat Source() const;
@@ -58,6 +66,16 @@ private:
 
     const TToisage &m_document;
 };
+
+// The deposit: `pourcent` % of the total with tax, to the cent, half away from zero.
+Currency MontantAcompte(Currency ttc, Currency pourcent);
+// « DEVIS n° D-2026-0001 du 1er décembre 2026 — valable jusqu'au 31 décembre 2026 ».
+QString LigneTitreDevis(const TToisage &doc);
+// The legal line of the footer: name, legal form and capital, RCS or RM, SIRET, VAT number,
+// insurer and its cover, the blank ones left out.
+QString LigneMentionsLegales(const TToisage &doc);
+// The client's certification for the reduced VAT rates of renovation work; empty at any other rate.
+QString CertificationTvaReduite(Currency taux);
 
 // The VAT rate as the report receives it: shortest decimal form in the user's locale ("20", "5,5").
 QString TexteTauxTVA(Currency taux);

@@ -1,5 +1,7 @@
 #include "TablesResultat.h"
 
+#include "LocaleEtat.h"
+
 #include "document/ClassesToisage.h"
 #include "formula/TotalLigne.h"
 
@@ -60,13 +62,14 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
     TableEtat p{QStringLiteral("Prestations"),
                 {QStringLiteral("Id"), QStringLiteral("Key_F"), QStringLiteral("Texte"), QStringLiteral("Unite"),
                  QStringLiteral("PrixV"), QStringLiteral("PrixR"), QStringLiteral("Qte"), QStringLiteral("TotalVente"),
-                 QStringLiteral("TotalRevient"), QStringLiteral("Marge")},
+                 QStringLiteral("TotalRevient"), QStringLiteral("Marge"), QStringLiteral("TauxMarge")},
                 {}};
     for (const LignePrest &l : CdsPrest)
         p.lignes.push_back({ValeurEtat::deNombre(l.Id), ValeurEtat::deNombre(l.Key_F), ValeurEtat::deTexte(l.Texte),
-                            ValeurEtat::deTexte(l.Unite), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
+                            ValeurEtat::deTexte(UniteAffichee(l.Unite)), ValeurEtat::deMonnaie(l.PrixV), ValeurEtat::deMonnaie(l.PrixR),
                             ValeurEtat::deQuantite(l.Qte, l.Decimales), ValeurEtat::deMonnaie(l.TotalVente),
-                            ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient)});
+                            ValeurEtat::deMonnaie(l.TotalRevient), ValeurEtat::deMonnaie(l.TotalVente - l.TotalRevient),
+                            ValeurEtat::deTexte(TexteTauxMarge(l.TotalVente, l.TotalVente - l.TotalRevient))});
     TableEtat d{QStringLiteral("Decomptes"),
                 {QStringLiteral("Key_F"), QStringLiteral("Localisation"), QStringLiteral("Calcul"), QStringLiteral("Qte")},
                 {}};
@@ -80,4 +83,13 @@ std::vector<TableEtat> TablesResultat::versTablesEtat() const
     tables.push_back(std::move(p));
     tables.push_back(std::move(d));
     return tables;
+}
+
+QString TexteTauxMarge(Currency vente, Currency marge)
+{
+    if (vente == Currency())
+        return QString();
+    // One decimal of a per cent; both amounts are exact, the quotient is only printed.
+    const double taux = static_cast<double>(marge.raw()) * 100.0 / static_cast<double>(vente.raw());
+    return LocaleEtat().toString(taux, 'f', 1) + QStringLiteral(" %");
 }

@@ -51,3 +51,6 @@ struct TablesResultat
     // The tables under their report names "Rubriques", "Prestations" and "Decomptes".
     std::vector<TableEtat> versTablesEtat() const;
 };
+
+// The margin rate of a sale: the margin over the sale total, « 23,4 % »; empty for no sale.
+QString TexteTauxMarge(Currency vente, Currency marge);

@@ -5,6 +5,7 @@
 #include "UBackupDeCote.h"
 #include "UFenetres.h"
 #include "UFormDm.h"
+#include "UOngletResultat.h"
 #include "UGlobales.h"
 #include "UMessageDialogue.h"
 #include "UOngletSaisie.h"
@@ -100,6 +101,9 @@ void TFormMain2::Nouveau()
     if (OuvrirCartouche(FDM, TModeAjout, this) == MrOk) {
         // The model and header of a new document are where its history starts.
         document->contenuRemplace();
+        // A new project prints as a devis, its prices from the first page; the cover page of
+        // the former order stays one switch away.
+        TabResultat->setInterrupteur(QStringLiteral("SwitchPDG"), false);
         ActiverCommandesDocument(true);
         DefinirNomMetre(QStringLiteral("Sans Nom"));
         emit DocumentOuvert();

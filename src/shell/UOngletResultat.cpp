@@ -8,6 +8,7 @@
 #include "USpinPourcent.h"
 #include "UTacheFond.h"
 #include "common/Erreurs.h"
+#include "common/Fonctions.h"
 #include "dialogs/UExport.h"
 #include "dialogs/UMemo.h"
 #include "dialogs/UTVA.h"
@@ -461,7 +462,7 @@ void TOngletResultat::Btn_TVAClick()
 
 void TOngletResultat::Bt_PreviewClick()
 {
-    if (!ConfirmerAnomalies())
+    if (!ConfirmerAnomalies() || !ConfirmerMentionsDevis())
         return;
     InterrupteursEtat sw;
     sw.SwDcpt = SwitchDecomptes->isChecked();
@@ -473,6 +474,8 @@ void TOngletResultat::Bt_PreviewClick()
     sw.SwCVG = SwitchCGV->isChecked();
     sw.SwPGarde = SwitchPDG->isChecked();
     sw.SwTotal = SwitchTotal->isChecked();
+    sw.MentionLogiciel = LireIni(FichierSettings, QStringLiteral("Divers"), QStringLiteral("MentionLogiciel"),
+                                 QStringLiteral("1")) != u"0";
     m_dm->LancerEtatMetre(sw, EdTitreDoc->text().trimmed(), window());
 }
 

@@ -104,6 +104,9 @@ private:
     // The computation's anomalies, then those of the plans as they are now.
     void RassemblerAnomalies();
     bool ConfirmerAnomalies();
+    // The mandatory mentions of the devis: true to go on printing (none missing, or « Imprimer
+    // quand même »); « Compléter » opens the client header dialog at the first missing one.
+    bool ConfirmerMentionsDevis();
     QTreeWidgetItem *itemSelectionne() const;
     void ActiverDeplacementPrest();
     void AfficherProprietes(bool prestation);

@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::newRow("métré") << QStringList{QStringLiteral("--titre"), QStringLiteral("Métré"), QStringLiteral("--sans"),
                                               QStringLiteral("SwitchPDG")}
-                               << QStringLiteral("calcul.pdf");
+                               << QStringLiteral("Métré");
         QTest::newRow("marge") << QStringList{QStringLiteral("--marge")} << QStringLiteral("ResultatMarge");
     }
     void rapportPdf()
@@ -176,12 +176,12 @@ private slots:
         QTest::addColumn<QStringList>("lignes");
         QTest::newRow("métré") << QStringList()
                                << QStringList{QStringLiteral("Peinture"),
-                                              QStringLiteral("Peinture des murs;3,75;m2;11,00\u00A0€;41,25\u00A0€"),
+                                              QStringLiteral("Peinture des murs;3,75;m²;11,00\u00A0€;41,25\u00A0€"),
                                               QStringLiteral("Localisation : Séjour;Calcul : 2,5*(1+0,5);3,75")};
         QTest::newRow("métré sans décomptes ni quantités")
             << QStringList{QStringLiteral("--sans"), QStringLiteral("SwDcpt"), QStringLiteral("--sans"),
                            QStringLiteral("SwitchQuantite")}
-            << QStringList{QStringLiteral("Peinture"), QStringLiteral("Peinture des murs;;m2;11,00\u00A0€;41,25\u00A0€")};
+            << QStringList{QStringLiteral("Peinture"), QStringLiteral("Peinture des murs;;m²;11,00\u00A0€;41,25\u00A0€")};
     }
     void rapportCsv()
     {

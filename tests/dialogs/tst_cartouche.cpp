@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 
 class TestCartouche : public QObject
 {
@@ -193,6 +195,56 @@ private slots:
         bouton(d, "Btn_Annule")->click();
         QCOMPARE(m.doc()->VilleProjet(), QStringLiteral("Avant"));
         QVERIFY(!m.doc()->IsModified());
+    }
+
+    // The devis and the company's mentions: « Nouveau numéro » takes the workspace's next number,
+    // never the same one twice, and what is typed goes to the document.
+    void devisEtEntreprise()
+    {
+        TModule m;
+        const QString annee = QString::number(QDate::currentDate().year());
+        {
+            TFormCartouche d(&m.dm, TModeModif);
+            bouton(d, "Btn_NouveauNumero")->click();
+            QCOMPARE(edit(d, "Ed_NumeroDevis")->text(), QStringLiteral("D-%1-0001").arg(annee));
+            bouton(d, "Btn_NouveauNumero")->click();
+            QCOMPARE(edit(d, "Ed_NumeroDevis")->text(), QStringLiteral("D-%1-0002").arg(annee));
+            d.findChild<QSpinBox *>(QStringLiteral("Ed_ValiditeJours"))->setValue(45);
+            combo(d, "Ed_TypeClient")->setCurrentIndex(1);
+            QVERIFY(edit(d, "Ed_SirenClient")->isEnabled());
+            edit(d, "Ed_SirenClient")->setText(QStringLiteral("552 100 554"));
+            edit(d, "Ed_AssureurDecennale")->setText(QStringLiteral(" Mutuelle du Bâtiment "));
+            edit(d, "Ed_NomEntreprise")->setText(QStringLiteral("Peintures Dupont SARL"));
+            bouton(d, "Btn_Ok")->click();
+        }
+        TToisage &doc = *m.doc();
+        QCOMPARE(doc.ChampDevis(TChampDevis::NumeroDevis), QStringLiteral("D-%1-0002").arg(annee));
+        QCOMPARE(doc.ChampDevis(TChampDevis::ValiditeJours), QStringLiteral("45"));
+        QCOMPARE(doc.ChampDevis(TChampDevis::TypeClient), QStringLiteral("professionnel"));
+        QCOMPARE(doc.ChampDevis(TChampDevis::SirenClient), QStringLiteral("552 100 554"));
+        QCOMPARE(doc.ChampDevis(TChampDevis::AssureurDecennale), QStringLiteral("Mutuelle du Bâtiment"));
+        QCOMPARE(doc.NomEntreprise(), QStringLiteral("Peintures Dupont SARL"));
+
+        // Opened at a field: its page shows, the field has the focus; the next number follows on.
+        TFormCartouche d(&m.dm, TModeModif);
+        d.show();
+        QVERIFY(d.AllerAuChamp(QStringLiteral("Ed_MediateurNom")));
+        QCOMPARE(d.focusWidget(), static_cast<QWidget *>(edit(d, "Ed_MediateurNom")));
+        QCOMPARE(d.findChild<QTabWidget *>(QStringLiteral("TabDevis"))->tabText(
+                     d.findChild<QTabWidget *>(QStringLiteral("TabDevis"))->currentIndex()),
+                 QStringLiteral("Entreprise"));
+        bouton(d, "Btn_NouveauNumero")->click();
+        QCOMPARE(edit(d, "Ed_NumeroDevis")->text(), QStringLiteral("D-%1-0003").arg(annee));
+    }
+
+    // Validated untouched, the dialog writes none of the newer fields: the file stays as it was.
+    void devisIntouche()
+    {
+        TModule m;
+        TFormCartouche d(&m.dm, TModeModif);
+        bouton(d, "Btn_Ok")->click();
+        for (int i = 0; i < NombreChampsDevis; ++i)
+            QVERIFY(m.doc()->ChampDevis(ChampDevisDeIndex(i)).isEmpty());
     }
 };
 

@@ -75,3 +75,29 @@ inline void RemplirDocumentEssai(TToisage &doc, int sectionsEnPlus = 0)
         }
     }
 }
+
+// Every mention a devis must carry, the company's identity kept when it is already there.
+inline void RemplirMentionsDevis(TToisage &doc)
+{
+    if (doc.NomEntreprise().isEmpty())
+        doc.setNomEntreprise(QStringLiteral("Peintures Martin"));
+    if (doc.AdresseEntreprise().isEmpty())
+        doc.setAdresseEntreprise(QStringLiteral("8 avenue Jean Jaurès"));
+    if (doc.VilleEntreprise().isEmpty())
+        doc.setVilleEntreprise(QStringLiteral("Lyon"));
+    if (doc.SiretEntreprise().isEmpty())
+        doc.setSiretEntreprise(QStringLiteral("123 456 789 00012"));
+    doc.setChampDevis(TChampDevis::FormeJuridique, QStringLiteral("SARL"));
+    doc.setChampDevis(TChampDevis::CapitalSocial, QStringLiteral("10 000 €"));
+    doc.setChampDevis(TChampDevis::NumeroRcsRm, QStringLiteral("RCS 123 456 789"));
+    doc.setChampDevis(TChampDevis::VilleRcsRm, QStringLiteral("Lyon"));
+    doc.setChampDevis(TChampDevis::TvaIntracommunautaire, QStringLiteral("FR32123456789"));
+    doc.setChampDevis(TChampDevis::AssureurDecennale, QStringLiteral("Mutuelle du Bâtiment"));
+    doc.setChampDevis(TChampDevis::ContratAssurance, QStringLiteral("DEC-4471"));
+    doc.setChampDevis(TChampDevis::CouvertureAssurance, QStringLiteral("France métropolitaine"));
+    doc.setChampDevis(TChampDevis::MediateurNom, QStringLiteral("Médiateur du bâtiment"));
+    doc.setChampDevis(TChampDevis::MediateurSite, QStringLiteral("https://mediateur.example"));
+    doc.setChampDevis(TChampDevis::NumeroDevis, QStringLiteral("D-2026-0007"));
+    doc.setChampDevis(TChampDevis::AcomptePourcent, QStringLiteral("30"));
+    doc.setChampDevis(TChampDevis::ConditionsPaiement, QStringLiteral("solde à la réception des travaux"));
+}

@@ -140,13 +140,20 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // The three-line title pushes its rule and the terms of sale down.
+        // The title of several lines pushes its rule and the terms of sale down.
         const ElementPrepare *titre = metre.elementsNommes(QStringLiteral("TitreDocument")).front();
-        QCOMPARE(titre->lignes.size(), 3);
-        QVERIFY(titre->rect.height() >= 3 * titre->interligne);
+        QVERIFY(titre->lignes.size() >= 2);
+        QVERIFY(titre->rect.height() >= titre->lignes.size() * titre->interligne);
         QVERIFY(metre.elementsNommes(QStringLiteral("FiletTitre")).front()->rect.top() >= titre->rect.bottom());
-        if (sw.SwCVG)
+        // The terms of sale: under the title with a cover page, else at the very end of the devis.
+        if (sw.SwCVG && sw.SwPGarde)
             QVERIFY(metre.elementsNommes(QStringLiteral("MemoCGV")).front()->rect.top() >= titre->rect.bottom());
+        if (sw.SwCVG && !sw.SwPGarde) {
+            QVERIFY(metre.elementsNommes(QStringLiteral("MemoCGV")).empty());
+            const auto fin = metre.elementsNommes(QStringLiteral("MemoCGVFin"));
+            QVERIFY(!fin.empty());
+            QCOMPARE(metre.pageDe(fin.back()), int(metre.pages.size()));
+        }
         // Long locations wrap whole, never cut.
         if (sw.SwDcpt) {
             bool longue = false;

@@ -197,6 +197,38 @@ private slots:
                  total);
     }
 
+    // An amount too wide for its cell is made smaller down to 85 % of its size; below that a
+    // growing cell wraps it instead, a fixed one keeps it on one line at 85 %.
+    void montantTropLarge_data()
+    {
+        QTest::addColumn<QByteArray>("largeur");
+        QTest::addColumn<QByteArray>("etirable");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<bool>("reduit");
+        QTest::newRow("tient") << QByteArray("60") << QByteArray("false") << 1 << false;
+        QTest::newRow("un peu plus petit") << QByteArray("26.5") << QByteArray("false") << 1 << true;
+        QTest::newRow("fixe, à 85 %") << QByteArray("14") << QByteArray("false") << 1 << true;
+        QTest::newRow("étirable, coupé") << QByteArray("14") << QByteArray("true") << 2 << true;
+    }
+    void montantTropLarge()
+    {
+        QFETCH(QByteArray, largeur);
+        QFETCH(QByteArray, etirable);
+        QFETCH(int, lignes);
+        QFETCH(bool, reduit);
+        const ModeleEtat m = LireModeleEtat(
+            gabarit("<band type=\"summary\" name=\"Resume\" height=\"6\" grow=\"true\"><text name=\"Total\" w=\"" + largeur
+                    + "\" h=\"5\" size=\"10\" grow=\"" + etirable + "\" format=\"monnaie\">[Grand]</text></band>\n"),
+            QStringLiteral("e"));
+        SourceEtat valeurs;
+        valeurs.definirValeur(QStringLiteral("Grand"), ValeurEtat::deMonnaie(Currency::fromRaw(123456789012LL)));
+        const EtatPrepare e = PreparerEtat(m, valeurs);
+        const ElementPrepare *total = e.elementsNommes(QStringLiteral("Total")).front();
+        QCOMPARE(total->lignes.size(), lignes);
+        QVERIFY(total->police.pointSizeF() >= 8.5 - 1e-6);
+        QCOMPARE(total->police.pointSizeF() < 10.0 - 1e-6, reduit);
+    }
+
     void bandeCacheeEtCelluleMasquee()
     {
         ModeleEtat m = LireModeleEtat(gabarit(maitreDetail), QStringLiteral("e"));

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include "shell/UOngletResultat.h"
 #include "shell/UOngletSaisie.h"
@@ -95,6 +96,10 @@ private slots:
         enregistrer(&ajout, QStringLiteral("cartouche-ajout-") + theme);
         TFormCartouche modif(&dm, TModeModif, &w);
         enregistrer(&modif, QStringLiteral("cartouche-modif-") + theme);
+        modif.AllerAuChamp(QStringLiteral("Ed_NumeroDevis"));
+        enregistrer(&modif, QStringLiteral("cartouche-devis-") + theme);
+        modif.AllerAuChamp(QStringLiteral("Ed_FormeJuridique"));
+        enregistrer(&modif, QStringLiteral("cartouche-entreprise-") + theme);
         TFormMemo memo(&dm, TMemoCGV, &w);
         enregistrer(&memo, QStringLiteral("memo-") + theme);
         TFormTVA tva(&dm, &w);
@@ -106,6 +111,17 @@ private slots:
         FormDialogue()->Preparer(dm.SBMain, TmConfirmation, QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?"),
                                  true, QStringLiteral("Quantelio 2"));
         enregistrer(FormDialogue(), QStringLiteral("message-") + theme);
+        FormDialogue()->hide();
+        // The missing mentions of a devis, with their two answers.
+        FormDialogue()->Preparer(dm.SBMain, TmConfirmation,
+                                 QStringLiteral("Le devis ne porte pas ces mentions obligatoires :\n– numéro du devis\n"
+                                                "– assureur de la garantie décennale"),
+                                 true, QStringLiteral("Quantelio 2"));
+        FormDialogue()->findChild<QPushButton *>(QStringLiteral("Btn_Yes"))->setText(QStringLiteral("Compléter"));
+        FormDialogue()->findChild<QPushButton *>(QStringLiteral("Btn_No"))->setText(QStringLiteral("Imprimer quand même"));
+        enregistrer(FormDialogue(), QStringLiteral("mentions-") + theme);
+        FormDialogue()->findChild<QPushButton *>(QStringLiteral("Btn_Yes"))->setText(QStringLiteral("Oui"));
+        FormDialogue()->findChild<QPushButton *>(QStringLiteral("Btn_No"))->setText(QStringLiteral("Non"));
         FormDialogue()->hide();
         w.FormDestroy();
     }

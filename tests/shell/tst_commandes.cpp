@@ -1,5 +1,6 @@
 // The document commands of the main window and the enabling that follows each of them.
 #include "AideTests.h"
+#include "shell/UOngletResultat.h"
 #include "common/Enumerations.h"
 #include "common/FichierIni.h"
 #include "dialogs/UCartouche.h"
@@ -203,9 +204,12 @@ private slots:
             d->findChild<QLineEdit *>(QStringLiteral("Ed_NomClient"))->setText(QStringLiteral("  Durand "));
             d->findChild<QPushButton *>(valide ? QStringLiteral("Btn_Ok") : QStringLiteral("Btn_Annule"))->click();
         });
+        f.w.TabResultat->setInterrupteur(QStringLiteral("SwitchPDG"), true);
         f.w.Nouveau();
         QVERIFY(!f.w.centralWidget()->graphicsEffect());
         QVERIFY(f.w.TimerBackup->isActive()); // whatever the dialog's result
+        // A new project prints as a devis, without the cover page; a cancelled one changes nothing.
+        QCOMPARE(f.w.TabResultat->Interrupteur(QStringLiteral("SwitchPDG")), !valide);
         if (!valide) {
             f.verifierSansDocument();
             QVERIFY(f.w.NomMetre().isEmpty());

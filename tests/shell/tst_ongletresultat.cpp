@@ -1,4 +1,5 @@
 #include "AideTests.h"
+#include "../reports/DocumentEssai.h"
 #include "common/FichierIni.h"
 #include "document/ClassesToisage.h"
 #include "shell/UFormDm.h"
@@ -135,6 +136,8 @@ private slots:
         onglet = new TOngletResultat(dm.get());
         disposition->addWidget(onglet);
         remplirProjet(doc());
+        RemplirMentionsDevis(doc());  // the devis is complete: no question before the preview
+        doc().setIsModified(false);
         messages.clear();
         TFormDialogue::DefinirRepondeur([](TFormDialogue &dialogue) {
             Q_UNUSED(dialogue);
@@ -646,6 +649,61 @@ private slots:
         QCOMPARE(questions, QStringList{QStringLiteral("1 anomalie(s) : ces calculs comptent pour 0. "
                                                        "Continuer quand même ?")});
         QCOMPARE(ouverts, reponse == MrOui ? 1 : 0);
+    }
+
+    // Missing mandatory mentions: one message listing them; « Imprimer quand même » previews,
+    // « Compléter » opens the client header dialog at the first one, « Annuler » does nothing.
+    void mentionsManquantes_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<int>("apercus");
+        QTest::addColumn<QString>("champ");  // the edit with the focus in the dialog opened, if any
+        QTest::newRow("imprimer quand même") << int(MrNon) << 1 << QString();
+        QTest::newRow("compléter") << int(MrOui) << 0 << QStringLiteral("Ed_NumeroDevis");
+        QTest::newRow("annuler") << int(MrAnnuler) << 0 << QString();
+    }
+    void mentionsManquantes()
+    {
+        QFETCH(int, reponse);
+        QFETCH(int, apercus);
+        QFETCH(QString, champ);
+        QTemporaryDir etats;
+        CheminEtats = etats.path() + QLatin1Char('/');
+        InstallerEtatsParDefaut(CheminEtats);
+        doc().setChampDevis(TChampDevis::NumeroDevis, QString());
+        doc().setChampDevis(TChampDevis::AssureurDecennale, QString());
+        onglet->Afficher();
+        QStringList textes, boutons;
+        TFormDialogue::DefinirRepondeur([&](TFormDialogue &d) {
+            textes << d.findChild<QLabel *>(QStringLiteral("LbTextMessage"))->text();
+            for (const char *nom : {"Btn_Yes", "Btn_No", "Btn_Cancel"})
+                if (!d.findChild<QPushButton *>(QLatin1String(nom))->isHidden())
+                    boutons << d.findChild<QPushButton *>(QLatin1String(nom))->text().trimmed();
+            return reponse;
+        });
+        int vus = 0;
+        QString focus;
+        auto *minuterie = new QTimer(this);
+        connect(minuterie, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            if (qobject_cast<TApercuEtat *>(d))
+                ++vus;
+            if (QWidget *f = d->focusWidget())
+                focus = f->objectName();
+            d->reject();
+        });
+        minuterie->start(10);
+        bouton("Bt_Preview")->click();
+        delete minuterie;
+        QCOMPARE(textes, QStringList{QStringLiteral("Le devis ne porte pas ces mentions obligatoires :\n"
+                                                    "– numéro du devis\n– assureur de la garantie décennale")});
+        QCOMPARE(boutons, (QStringList{QStringLiteral("Compléter"), QStringLiteral("Imprimer quand même"),
+                                       QStringLiteral("Annuler")}));
+        QCOMPARE(vus, apercus);
+        if (!champ.isEmpty())
+            QCOMPARE(focus, champ);
     }
 
     // An arithmetic fault: its message names where it lies, and no total, no tree and no

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "document/ChampsDevis.h"
+
+#include <QTabWidget>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TToisage;
+
+// The devis and the company's legal identity, as two pages of the client header dialog. Thin:
+// it shows the document's values and writes them back through the document's setters.
+class TPanneauDevis : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // `avecEntreprise` false: the company comes from the model of a new project and is not shown.
+    TPanneauDevis(bool avecEntreprise, QWidget *parent = nullptr);
+
+    void Remplir(const TToisage &doc);
+    void Appliquer(TToisage &doc) const;
+
+    // Shows the page holding the edit of that object name and gives it the focus; false when
+    // there is no such edit.
+    bool AllerAuChamp(const QString &nomObjet);
+
+    // Where « Nouveau numéro » takes its number: a function giving the next one, or throwing.
+    std::function<QString()> NouveauNumero;
+
+private:
+    QLineEdit *edit(TChampDevis champ) const;
+    void Btn_NouveauNumeroClick();
+    void ActualiserSiren();
+
+    bool FAvecEntreprise;
+    QWidget *PageDevis;
+    QWidget *PageEntreprise = nullptr;
+    QPushButton *Btn_NouveauNumero;
+    QSpinBox *Ed_ValiditeJours;
+    QComboBox *Cb_TypeClient;
+    std::vector<QLineEdit *> FEdits;  // by field, null for those not edited as a line
+    struct ChampEntreprise
+    {
+        QLineEdit *edit;
+        const QString &(TToisage::*lire)() const;
+        void (TToisage::*ecrire)(const QString &);
+    };
+    std::vector<ChampEntreprise> FEntreprise;
+};
