@@ -332,6 +332,11 @@ private slots:
             for (const Ligne &l : r.lignes)
                 imprimees << l.total;
         QCOMPARE(ongletLignes, imprimees);
+        if (const QString apercu = qEnvironmentVariable("QUANTELIO_APERCU_ETATS"); !apercu.isEmpty()) {
+            fenetre.resize(1200, 760);
+            arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
+            fenetre.grab().save(apercu + QStringLiteral("/chiffres-onglet-%1.png").arg(graine));
+        }
         QCOMPARE(centimes(label("Lb_HT").remove(QStringLiteral(" €"))), metre.ht);
         QCOMPARE(centimes(label("Lb_TVA").remove(QStringLiteral(" €"))), metre.tva);
         QCOMPARE(centimes(label("Lb_TTC").remove(QStringLiteral(" €"))), metre.ttc);
