@@ -5,29 +5,25 @@
 // HT + TVA gives TTC. The results tab, the workbook and the command line's JSON show the same
 // figures.
 #include "../reports/ProjetChiffre.h"
+#include "OngletResultatEssai.h"
 
 #include "formula/SortieCalcul.h"
 #include "reports/EtatRendu.h"
 #include "reports/ExportClasseur.h"
 #include "reports/ExportDonnees.h"
 #include "reports/PreparationEtat.h"
-#include "shell/UFormDm.h"
 #include "shell/UMessageDialogue.h"
-#include "shell/UOngletResultat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -246,12 +242,8 @@ private slots:
     {
         QFETCH(quint32, graine);
         QFETCH(qint64, pourcent);
-        TFormDM dm;
-        QWidget fenetre;
-        auto *disposition = new QVBoxLayout(&fenetre);
-        auto *onglet = new TOngletResultat(&dm);
-        disposition->addWidget(onglet);
-        TToisage &doc = *dm.MainToisage;
+        OngletResultatEssai essai;
+        TToisage &doc = *essai.dm.MainToisage;
         RemplirProjetChiffre(doc, {graine, pourcent});
 
         // The command line's figures, the reference of every other output.
@@ -316,30 +308,26 @@ private slots:
         QCOMPARE(marge.ht, metre.ht);
 
         // Results tab: every line's Lb_TotalHT and the three totals, as printed.
-        onglet->Afficher();
-        const auto label = [&](const char *nom) {
-            return onglet->findChild<QLabel *>(QLatin1String(nom))->text().replace(QChar(0x202F), QLatin1Char(' '))
-                .replace(QChar(0x00A0), QLatin1Char(' '));
+        essai.onglet->Afficher();
+        const auto montant = [](QString texte) {
+            return centimes(texte.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' '))
+                                .remove(QStringLiteral(" €")));
         };
-        auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvPrest"));
         QList<qint64> ongletLignes, imprimees;
-        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-            for (int j = 0; j < arbre->topLevelItem(i)->childCount(); ++j) {
-                arbre->setCurrentItem(arbre->topLevelItem(i)->child(j));
-                ongletLignes << centimes(label("Lb_TotalHT").remove(QStringLiteral(" €")));
-            }
+        for (const QString &t : essai.totauxDesLignes())
+            ongletLignes << montant(t);
         for (const Rubrique &r : metre.rubriques)
             for (const Ligne &l : r.lignes)
                 imprimees << l.total;
         QCOMPARE(ongletLignes, imprimees);
         if (const QString apercu = qEnvironmentVariable("QUANTELIO_APERCU_ETATS"); !apercu.isEmpty()) {
-            fenetre.resize(1200, 760);
-            arbre->setCurrentItem(arbre->topLevelItem(0)->child(0));
-            fenetre.grab().save(apercu + QStringLiteral("/chiffres-onglet-%1.png").arg(graine));
+            essai.fenetre.resize(1200, 760);
+            essai.arbre()->setCurrentItem(essai.arbre()->topLevelItem(0)->child(0));
+            essai.fenetre.grab().save(apercu + QStringLiteral("/chiffres-onglet-%1.png").arg(graine));
         }
-        QCOMPARE(centimes(label("Lb_HT").remove(QStringLiteral(" €"))), metre.ht);
-        QCOMPARE(centimes(label("Lb_TVA").remove(QStringLiteral(" €"))), metre.tva);
-        QCOMPARE(centimes(label("Lb_TTC").remove(QStringLiteral(" €"))), metre.ttc);
+        QCOMPARE(montant(essai.label("Lb_HT")), metre.ht);
+        QCOMPARE(montant(essai.label("Lb_TVA")), metre.tva);
+        QCOMPARE(montant(essai.label("Lb_TTC")), metre.ttc);
 
         // Workbook: each line total's formula and the totals, worked out by the reader.
         const QString classeur = m_dossier.filePath(QStringLiteral("devis.xlsx"));
