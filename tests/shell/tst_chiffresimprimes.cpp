@@ -2,7 +2,7 @@
 // prices of three and four decimals, quantities up to ten million, deductions, half cents) the
 // measured and margin PDFs are read back as text and, line by line, quantity × unit price gives
 // the printed line total, the lines give each printed subtotal, the subtotals Total HT, and
-// HT + TVA gives TTC. The results tab, the workbook and the command line's JSON show the same
+// HT + TVA gives TTC. The report CSV, the results tab, the workbook and the JSON show the same
 // figures.
 #include "../reports/ProjetChiffre.h"
 #include "OngletResultatEssai.h"
@@ -268,9 +268,9 @@ private slots:
 
         // Measured report.
         const QString metrePdf = m_dossier.filePath(QStringLiteral("metre.pdf"));
-        EcrireEtatPdf(ExecuterEtatMetre(doc, m_dossier.path(), InterrupteursEtat(), QStringLiteral("Devis"),
-                                        QStringLiteral("devis.pdf")),
-                      metrePdf);
+        const EtatPrepare etatMetre = ExecuterEtatMetre(doc, m_dossier.path(), InterrupteursEtat(),
+                                                        QStringLiteral("Devis"), QStringLiteral("devis.pdf"));
+        EcrireEtatPdf(etatMetre, metrePdf);
         const Imprime metre = lireMetre(texteDuPdf(metrePdf));
         verifierCalculette(metre, false);
         QCOMPARE(metre.rubriques.size(), attendues.size());
@@ -282,6 +282,23 @@ private slots:
                 QCOMPARE(metre.rubriques[r].lignes[i].total, attendues[r].lignes[i].total);
             }
         }
+        // The report's own CSV: the same unit prices and line totals as its PDF.
+        QList<qint64> csvPrix, csvTotaux, pdfPrix, pdfTotaux;
+        for (QString ligne : EtatEnCsv(etatMetre).split(QStringLiteral("\r\n"))) {
+            const QStringList cellules = ligne.replace(QChar(0x202F), QLatin1Char(' '))
+                                             .replace(QChar(0x00A0), QLatin1Char(' '))
+                                             .remove(QStringLiteral(" €"))
+                                             .split(QLatin1Char(';'));
+            if (cellules.size() < 3 || !cellules.first().startsWith(QStringLiteral("Ouvrage ")))
+                continue;
+            csvPrix << centimes(cellules.at(cellules.size() - 2));
+            csvTotaux << centimes(cellules.last());
+        }
+        for (const Rubrique &r : metre.rubriques)
+            for (const Ligne &l : r.lignes)
+                pdfPrix << l.prix, pdfTotaux << l.total;
+        QCOMPARE(csvPrix, pdfPrix);
+        QCOMPARE(csvTotaux, pdfTotaux);
         QCOMPARE(metre.ht, centimesJson(json.value(QStringLiteral("ht"))));
         QCOMPARE(metre.tva, centimesJson(json.value(QStringLiteral("tva"))));
         QCOMPARE(metre.ttc, centimesJson(json.value(QStringLiteral("ttc"))));
