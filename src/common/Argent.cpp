@@ -13,6 +13,10 @@ namespace {
 
 using Entier = __int128;
 
+// Powers of ten that a double holds exactly.
+constexpr double PuissancesDix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 Entier puissanceDix(int n)
 {
     Entier p = 1;
@@ -112,6 +116,18 @@ QuantiteComptee QuantiteComptee::depuis(double calculee, int decimales)
     q.echelle = std::max(decimales, 0);
     if (calculee == 0.0)
         return q;
+    // Fast way for everyday quantities: far from a half, taking 15 significant digits first
+    // (a move of at most 5e-5 units here) cannot change the rounding.
+    if (decimales >= 0 && decimales <= 15) {
+        const double unites = calculee * PuissancesDix[decimales];
+        if (std::fabs(unites) < 1e10) {
+            const double fraction = std::fabs(unites - std::trunc(unites));
+            if (std::fabs(fraction - 0.5) > 1e-3) {
+                q.chiffres = std::llround(unites);
+                return q;
+            }
+        }
+    }
     // 15 significant digits: d.dddddddddddddde±x, correctly rounded from the binary value.
     char tampon[40];
     const auto fin = std::to_chars(tampon, tampon + sizeof tampon, calculee, std::chars_format::scientific, 14).ptr;
@@ -142,6 +158,9 @@ QuantiteComptee QuantiteComptee::depuis(double calculee, int decimales)
 
 double QuantiteComptee::enDouble() const
 {
+    // Both operands exact, one correctly rounded operation: the double nearest the decimal.
+    if (std::llabs(chiffres) < (qint64(1) << 53) && echelle >= -22 && echelle <= 22)
+        return echelle >= 0 ? double(chiffres) / PuissancesDix[echelle] : double(chiffres) * PuissancesDix[-echelle];
     const QString t = enTexte();
     double d = 0.0;
     const QByteArray octets = t.toLatin1();

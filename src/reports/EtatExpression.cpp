@@ -2,7 +2,7 @@
 #include "EtatExpression.h"
 
 #include "common/Erreurs.h"
-#include "formula/TotalLigne.h"
+#include "common/Argent.h"
 
 #include <QLocale>
 

@@ -50,6 +50,30 @@ private slots:
         QCOMPARE(LireFichier(sortie), attendu);
     }
 
+    // The workbook takes the ticked fields too: never the cost price unless asked.
+    void classeurDesChampsCoches()
+    {
+        QTemporaryDir dossier;
+        const QString sortie = dossier.filePath(QStringLiteral("export.xlsx"));
+        const Resultat r = lancer({QStringLiteral("export"), Projet, sortie, QStringLiteral("--champs"),
+                                   QString::number(2 | 64)});
+        QCOMPARE(r.code, 0);
+        const QByteArray octets = LireFichier(sortie);
+        QVERIFY(octets.startsWith("PK"));
+        QProcess titres;
+        titres.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml')"
+                                     ".decode())"),
+                      sortie});
+        if (!titres.waitForFinished(30000) || titres.exitCode() != 0)
+            QSKIP("python3 est absent : les titres du classeur ne sont pas relus.");
+        const QString textes = QString::fromUtf8(titres.readAllStandardOutput());
+        QVERIFY(textes.contains(QStringLiteral("Désignation")) && textes.contains(QStringLiteral("Total HT")));
+        QVERIFY(!textes.contains(QStringLiteral("Prix de revient")));
+        QVERIFY(!textes.contains(QStringLiteral("Prix unitaire HT")));
+    }
+
     void erreursDUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -58,6 +82,8 @@ private slots:
         QTest::newRow("champs hors limites") << QStringList{QStringLiteral("export"), Projet, QStringLiteral("x.csv"),
                                                             QStringLiteral("--champs"), QStringLiteral("128")};
         QTest::newRow("export sans sortie") << QStringList{QStringLiteral("export"), Projet};
+        QTest::newRow("séparateur pour un classeur") << QStringList{QStringLiteral("export"), Projet, QStringLiteral("x.xlsx"),
+                                                                    QStringLiteral("--sep"), QStringLiteral("tab")};
         QTest::newRow("projet absent") << QStringList{QStringLiteral("report"), QStringLiteral("/nulle/part.ql2"),
                                                       QStringLiteral("x.pdf")};
         QTest::newRow("interrupteur inconnu") << QStringList{QStringLiteral("report"), Projet, QStringLiteral("x.pdf"),
@@ -68,7 +94,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QTemporaryDir dossier;
         for (QString &a : arguments)
-            if (a == QLatin1String("x.csv") || a == QLatin1String("x.pdf"))
+            if (a == QLatin1String("x.csv") || a == QLatin1String("x.pdf") || a == QLatin1String("x.xlsx"))
                 a = dossier.filePath(a);
         const Resultat r = lancer(arguments);
         QCOMPARE(r.code, 2);

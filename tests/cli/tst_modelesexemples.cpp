@@ -117,8 +117,9 @@ private slots:
         const ResultatCli calcul = LancerCli({QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("compute"),
                                      ProjetExemple, QStringLiteral("--json")});
         QVERIFY2(calcul.code == 0, qPrintable(calcul.erreur));
-        // Amounts are written as exact decimals: read them as text, not as doubles.
-        QVERIFY2(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"ht\":\\s*5807\\.9020[,\\s]"))),
+        // Amounts are written as exact decimals: read them as text, not as doubles. The sum of the
+        // printed lines: 47,43 m2 × 3,50 € counts 166,01 €.
+        QVERIFY2(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"ht\":\\s*5807\\.91[,\\s]"))),
                  qPrintable(calcul.sortie.left(200)));
         QVERIFY(calcul.sortie.contains(QRegularExpression(QStringLiteral("\"tva_taux\":\\s*10\\.0000[,\\s]"))));
         const QJsonObject total = QJsonDocument::fromJson(calcul.sortie.toUtf8()).object();

@@ -4,7 +4,10 @@
 #include "common/Erreurs.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 Currency brut(qint64 r) { return Currency::fromRaw(r); }
@@ -43,6 +46,44 @@ private slots:
         const QuantiteComptee q = QuantiteComptee::depuis(calculee, decimales);
         QCOMPARE(q.enTexte(), comptee);
         QCOMPARE(q.enDouble(), comptee.toDouble());
+    }
+
+    // Everyday quantities take a quicker way than writing 15 significant digits: on values
+    // of every size, and on halves and their neighbours, both give the same count.
+    void quantiteCommeSurQuinzeChiffres()
+    {
+        QRandomGenerator g(20261217);
+        for (int i = 0; i < 200000; ++i) {
+            const int decimales = g.bounded(4);
+            const double echelle = std::pow(10.0, g.bounded(-3, 12));
+            double v = g.generateDouble() * echelle * (g.bounded(2) ? 1 : -1);
+            if (i % 3 == 0)  // a half at the unit's decimals, give or take a few ulps
+                v = std::nextafter((std::floor(v * std::pow(10.0, decimales)) + 0.5) / std::pow(10.0, decimales),
+                                   g.bounded(2) ? 1e300 : -1e300);
+            // The reference: the 15 significant digits, then the half away from zero.
+            const QString quinze = QString::asprintf("%.14e", v);
+            const qsizetype e = quinze.indexOf(QLatin1Char('e'));
+            qint64 mantisse = QString(quinze.left(e)).remove(QLatin1Char('.')).toLongLong();
+            const int decalage = 14 - quinze.mid(e + 1).toInt() - decimales;
+            __int128 compte = mantisse;
+            if (decalage <= 0) {
+                for (int k = 0; k < -decalage; ++k)
+                    compte *= 10;
+            } else if (decalage > 18) {
+                compte = 0;
+            } else {
+                __int128 p = 1;
+                for (int k = 0; k < decalage; ++k)
+                    p *= 10;
+                const __int128 reste = (compte < 0 ? -compte : compte) % p;
+                compte /= p;
+                if (2 * reste >= p)
+                    compte += mantisse < 0 ? -1 : 1;
+            }
+            const QuantiteComptee q = QuantiteComptee::depuis(v, decimales);
+            QVERIFY2(q.echelle == decimales && __int128(q.chiffres) == compte,
+                     qPrintable(QStringLiteral("%1 à %2 décimales : %3").arg(quinze).arg(decimales).arg(q.enTexte())));
+        }
     }
 
     void quantiteHorsLimites()

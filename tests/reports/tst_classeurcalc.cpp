@@ -72,10 +72,14 @@ qint64 centimesJson(const QJsonValue &v)
 
 } // namespace
 
+// The generated projects: graine and percentage.
+const std::pair<quint32, qint64> Projets[] = {{11u, 0}, {12u, 125000}, {13u, -73500}};
+
 class TstClasseurCalc : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every workbook is converted by one run of Calc: it is slow to start.
     void initTestCase()
     {
         m_soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -83,51 +87,54 @@ private slots:
             QSKIP("LibreOffice Calc (soffice, paquet libreoffice-calc-nogui) est absent : "
                   "le recalcul du classeur n'est pas vérifié.");
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QVERIFY(m_dossier.isValid());
+        QStringList classeurs;
+        for (const auto &[graine, pourcent] : Projets) {
+            TToisage doc;
+            RemplirProjetChiffre(doc, {graine, pourcent});
+            classeurs << m_dossier.filePath(QStringLiteral("devis-%1.xlsx").arg(graine));
+            EcrireClasseur(doc, classeurs.last(), ChampsExportParDefaut | CePrixRevient);
+            m_json.insert(graine, QJsonDocument::fromJson(CalculJsonUtf8(doc)).object());
+        }
+        QVERIFY(QDir().mkpath(m_dossier.filePath(QStringLiteral("profil/user"))));
+        QFile profil(m_dossier.filePath(QStringLiteral("profil/user/registrymodifications.xcu")));
+        QVERIFY(profil.open(QIODevice::WriteOnly));
+        profil.write(ProfilRecalcul);
+        profil.close();
+        QProcess calc;
+        calc.start(m_soffice, QStringList{QStringLiteral("-env:UserInstallation=")
+                                              + QUrl::fromLocalFile(m_dossier.filePath(QStringLiteral("profil"))).toString(),
+                                          QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                          QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
+                                          QStringLiteral("--outdir"), m_dossier.path()}
+                                  + classeurs);
+        QVERIFY(calc.waitForFinished(240000));
+        m_erreurCalc = QString::fromLocal8Bit(calc.readAllStandardError());
     }
 
     void calcRetrouveLesMontants_data()
     {
         QTest::addColumn<quint32>("graine");
-        QTest::addColumn<qint64>("pourcent");
-        QTest::newRow("sans pourcentage, demi-centime") << 11u << qint64(0);
-        QTest::newRow("12,5 %") << 12u << qint64(125000);
-        QTest::newRow("remise -7,35 %") << 13u << qint64(-73500);
+        QTest::newRow("sans pourcentage, demi-centime") << Projets[0].first;
+        QTest::newRow("12,5 %") << Projets[1].first;
+        QTest::newRow("remise -7,35 %") << Projets[2].first;
     }
     void calcRetrouveLesMontants()
     {
         QFETCH(quint32, graine);
-        QFETCH(qint64, pourcent);
-        TToisage doc;
-        RemplirProjetChiffre(doc, {graine, pourcent});
-        QTemporaryDir dossier;
-        QVERIFY(dossier.isValid());
-        const QString classeur = dossier.filePath(QStringLiteral("devis.xlsx"));
-        EcrireClasseur(doc, classeur, ChampsExportParDefaut | CePrixRevient);
-
-        QVERIFY(QDir().mkpath(dossier.filePath(QStringLiteral("profil/user"))));
-        QFile profil(dossier.filePath(QStringLiteral("profil/user/registrymodifications.xcu")));
-        QVERIFY(profil.open(QIODevice::WriteOnly));
-        profil.write(ProfilRecalcul);
-        profil.close();
-        QProcess calc;
-        calc.start(m_soffice, {QStringLiteral("-env:UserInstallation=")
-                                   + QUrl::fromLocalFile(dossier.filePath(QStringLiteral("profil"))).toString(),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false"),
-                               QStringLiteral("--outdir"), dossier.path(), classeur});
-        QVERIFY(calc.waitForFinished(240000));
-        QFile csv(dossier.filePath(QStringLiteral("devis.csv")));
-        QVERIFY2(csv.open(QIODevice::ReadOnly), calc.readAllStandardError().constData());
+        QFile csv(m_dossier.filePath(QStringLiteral("devis-%1.csv").arg(graine)));
+        QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(m_erreurCalc));
         const QStringList lignes = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
         // What the command line prints.
-        const QJsonObject json = QJsonDocument::fromJson(CalculJsonUtf8(doc)).object();
+        const QJsonObject json = m_json.value(graine);
         QList<qint64> totaux, sousTotaux;
         for (const QJsonValue &r : json.value(QStringLiteral("rubriques")).toArray()) {
             sousTotaux << centimesJson(r.toObject().value(QStringLiteral("sous_total")));
             for (const QJsonValue &p : r.toObject().value(QStringLiteral("prestations")).toArray())
                 totaux << centimesJson(p.toObject().value(QStringLiteral("total")));
         }
+        QVERIFY(totaux.size() > 10);
 
         // What Calc computed, row by row.
         const QStringList entete = champsCsv(lignes.value(0));
@@ -156,6 +163,9 @@ private slots:
 
 private:
     QString m_soffice;
+    QTemporaryDir m_dossier;
+    QHash<quint32, QJsonObject> m_json;
+    QString m_erreurCalc;
 };
 
 QTEST_GUILESS_MAIN(TstClasseurCalc)

@@ -2,32 +2,28 @@
 // prices of three and four decimals, quantities up to ten million, deductions, half cents) the
 // measured and margin PDFs are read back as text and, line by line, quantity × unit price gives
 // the printed line total, the lines give each printed subtotal, the subtotals Total HT, and
-// HT + TVA gives TTC. The results tab, the workbook and the command line's JSON show the same
+// HT + TVA gives TTC. The report CSV, the results tab, the workbook and the JSON show the same
 // figures.
 #include "../reports/ProjetChiffre.h"
+#include "OngletResultatEssai.h"
 
 #include "formula/SortieCalcul.h"
 #include "reports/EtatRendu.h"
 #include "reports/ExportClasseur.h"
 #include "reports/ExportDonnees.h"
 #include "reports/PreparationEtat.h"
-#include "shell/UFormDm.h"
 #include "shell/UMessageDialogue.h"
-#include "shell/UOngletResultat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -246,12 +242,8 @@ private slots:
     {
         QFETCH(quint32, graine);
         QFETCH(qint64, pourcent);
-        TFormDM dm;
-        QWidget fenetre;
-        auto *disposition = new QVBoxLayout(&fenetre);
-        auto *onglet = new TOngletResultat(&dm);
-        disposition->addWidget(onglet);
-        TToisage &doc = *dm.MainToisage;
+        OngletResultatEssai essai;
+        TToisage &doc = *essai.dm.MainToisage;
         RemplirProjetChiffre(doc, {graine, pourcent});
 
         // The command line's figures, the reference of every other output.
@@ -276,9 +268,9 @@ private slots:
 
         // Measured report.
         const QString metrePdf = m_dossier.filePath(QStringLiteral("metre.pdf"));
-        EcrireEtatPdf(ExecuterEtatMetre(doc, m_dossier.path(), InterrupteursEtat(), QStringLiteral("Devis"),
-                                        QStringLiteral("devis.pdf")),
-                      metrePdf);
+        const EtatPrepare etatMetre = ExecuterEtatMetre(doc, m_dossier.path(), InterrupteursEtat(),
+                                                        QStringLiteral("Devis"), QStringLiteral("devis.pdf"));
+        EcrireEtatPdf(etatMetre, metrePdf);
         const Imprime metre = lireMetre(texteDuPdf(metrePdf));
         verifierCalculette(metre, false);
         QCOMPARE(metre.rubriques.size(), attendues.size());
@@ -290,6 +282,23 @@ private slots:
                 QCOMPARE(metre.rubriques[r].lignes[i].total, attendues[r].lignes[i].total);
             }
         }
+        // The report's own CSV: the same unit prices and line totals as its PDF.
+        QList<qint64> csvPrix, csvTotaux, pdfPrix, pdfTotaux;
+        for (QString ligne : EtatEnCsv(etatMetre).split(QStringLiteral("\r\n"))) {
+            const QStringList cellules = ligne.replace(QChar(0x202F), QLatin1Char(' '))
+                                             .replace(QChar(0x00A0), QLatin1Char(' '))
+                                             .remove(QStringLiteral(" €"))
+                                             .split(QLatin1Char(';'));
+            if (cellules.size() < 3 || !cellules.first().startsWith(QStringLiteral("Ouvrage ")))
+                continue;
+            csvPrix << centimes(cellules.at(cellules.size() - 2));
+            csvTotaux << centimes(cellules.last());
+        }
+        for (const Rubrique &r : metre.rubriques)
+            for (const Ligne &l : r.lignes)
+                pdfPrix << l.prix, pdfTotaux << l.total;
+        QCOMPARE(csvPrix, pdfPrix);
+        QCOMPARE(csvTotaux, pdfTotaux);
         QCOMPARE(metre.ht, centimesJson(json.value(QStringLiteral("ht"))));
         QCOMPARE(metre.tva, centimesJson(json.value(QStringLiteral("tva"))));
         QCOMPARE(metre.ttc, centimesJson(json.value(QStringLiteral("ttc"))));
@@ -316,25 +325,26 @@ private slots:
         QCOMPARE(marge.ht, metre.ht);
 
         // Results tab: every line's Lb_TotalHT and the three totals, as printed.
-        onglet->Afficher();
-        const auto label = [&](const char *nom) {
-            return onglet->findChild<QLabel *>(QLatin1String(nom))->text().replace(QChar(0x202F), QLatin1Char(' '))
-                .replace(QChar(0x00A0), QLatin1Char(' '));
+        essai.onglet->Afficher();
+        const auto montant = [](QString texte) {
+            return centimes(texte.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' '))
+                                .remove(QStringLiteral(" €")));
         };
-        auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvPrest"));
         QList<qint64> ongletLignes, imprimees;
-        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-            for (int j = 0; j < arbre->topLevelItem(i)->childCount(); ++j) {
-                arbre->setCurrentItem(arbre->topLevelItem(i)->child(j));
-                ongletLignes << centimes(label("Lb_TotalHT").remove(QStringLiteral(" €")));
-            }
+        for (const QString &t : essai.totauxDesLignes())
+            ongletLignes << montant(t);
         for (const Rubrique &r : metre.rubriques)
             for (const Ligne &l : r.lignes)
                 imprimees << l.total;
         QCOMPARE(ongletLignes, imprimees);
-        QCOMPARE(centimes(label("Lb_HT").remove(QStringLiteral(" €"))), metre.ht);
-        QCOMPARE(centimes(label("Lb_TVA").remove(QStringLiteral(" €"))), metre.tva);
-        QCOMPARE(centimes(label("Lb_TTC").remove(QStringLiteral(" €"))), metre.ttc);
+        if (const QString apercu = qEnvironmentVariable("QUANTELIO_APERCU_ETATS"); !apercu.isEmpty()) {
+            essai.fenetre.resize(1200, 760);
+            essai.arbre()->setCurrentItem(essai.arbre()->topLevelItem(0)->child(0));
+            essai.fenetre.grab().save(apercu + QStringLiteral("/chiffres-onglet-%1.png").arg(graine));
+        }
+        QCOMPARE(montant(essai.label("Lb_HT")), metre.ht);
+        QCOMPARE(montant(essai.label("Lb_TVA")), metre.tva);
+        QCOMPARE(montant(essai.label("Lb_TTC")), metre.ttc);
 
         // Workbook: each line total's formula and the totals, worked out by the reader.
         const QString classeur = m_dossier.filePath(QStringLiteral("devis.xlsx"));

@@ -1,23 +1,19 @@
 // One line, one total: the results tab, both reports and the command line's JSON show the same
 // amount for every line, every section and the totals, on generated projects with a markup.
 #include "../reports/ProjetGenere.h"
+#include "OngletResultatEssai.h"
 
 #include "formula/SortieCalcul.h"
 #include "reports/PreparationEtat.h"
-#include "shell/UFormDm.h"
 #include "shell/UMessageDialogue.h"
-#include "shell/UOngletResultat.h"
 #include "shell/UResultatFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -67,24 +63,14 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(qint64, pourcent);
 
-        TFormDM dm;
-        QWidget fenetre;
-        auto *disposition = new QVBoxLayout(&fenetre);
-        auto *onglet = new TOngletResultat(&dm);
-        disposition->addWidget(onglet);
-        TToisage &doc = *dm.MainToisage;
+        OngletResultatEssai essai;
+        TToisage &doc = *essai.dm.MainToisage;
         RemplirProjetGenere(doc, {minutes, graine, pourcent, true});
-        onglet->Afficher();
-        const auto label = [&](const char *nom) { return onglet->findChild<QLabel *>(QLatin1String(nom))->text(); };
+        essai.onglet->Afficher();
+        const auto label = [&](const char *nom) { return essai.label(nom); };
 
         // The results tab, line by line, in the order of the reports.
-        auto *arbre = onglet->findChild<QTreeWidget *>(QStringLiteral("TvPrest"));
-        QStringList onglet_lignes;
-        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-            for (int j = 0; j < arbre->topLevelItem(i)->childCount(); ++j) {
-                arbre->setCurrentItem(arbre->topLevelItem(i)->child(j));
-                onglet_lignes << label("Lb_TotalHT");
-            }
+        const QStringList onglet_lignes = essai.totauxDesLignes();
         QVERIFY(onglet_lignes.size() > 10);
 
         // The command line's JSON: its totals, its line totals and subtotals, and the lines
