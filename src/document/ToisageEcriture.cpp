@@ -102,7 +102,7 @@ public:
                 }
                 if (m_vider && m_t.size() >= TailleBloc) {
                     m_vider(m_t);
-                    m_t.clear();
+                    m_t.resize(0);  // the block's memory serves the next one
                 }
             }
         }
@@ -217,7 +217,11 @@ QByteArray OctetsToisageWindows1252(const TToisage &doc, bool *complet)
     bool tout = true;
     TEcrivainToisage(doc, [&](const QString &bloc) {
         bool ok = true;
-        octets += EncoderWindows1252(bloc, &ok);
+        const QByteArray encode = EncoderWindows1252(bloc, &ok);
+        // Grown by doubling: appending to a QByteArray reallocates it to the exact size each time.
+        if (octets.capacity() < octets.size() + encode.size())
+            octets.reserve(std::max(2 * octets.capacity(), octets.size() + encode.size()));
+        octets += encode;
         tout = tout && ok;
     }).texte();
     if (complet)

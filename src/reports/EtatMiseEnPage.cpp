@@ -489,12 +489,14 @@ private:
         const double queueDetail = hauteurBandes(*detail, TypeBande::PiedDonnees) + queue;
         // A detail's own last details (a prestation's décomptes), not a whole section.
         if (!d.cle.isEmpty() && !aDesDetails(*detail)) {
+            // Heights only add up: past a page, the rest need not be measured.
+            const double page = m_bas - m_hautContenu + Epsilon;
             double entier = h + entetes + queueDetail;
-            for (int l : lignes) {
-                const LigneCourante sousLigne(m_lignes, detail->table, l);
+            for (size_t i = 0; i < lignes.size() && entier <= page; ++i) {
+                const LigneCourante sousLigne(m_lignes, detail->table, lignes[i]);
                 entier += preparer(*detail).hauteur;
             }
-            if (entier <= m_bas - m_hautContenu + Epsilon)
+            if (entier <= page)
                 return entier;
         }
         return h + entetes + exigence(*detail, lignes.front(), lignes.size() == 1 ? queueDetail : 0.0);
