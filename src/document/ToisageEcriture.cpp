@@ -144,8 +144,10 @@ private:
     void champNombre(int n)
     {
         char chiffres[16];
-        const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
-        AjouterCadreDroite(m_t, 5, QString::fromLatin1(chiffres, fin - chiffres));
+        const qsizetype taille = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr - chiffres;
+        for (qsizetype i = taille; i < 5; ++i)
+            m_t += QLatin1Char(' ');
+        m_t += QLatin1String(chiffres, taille);
     }
 
     void ligne(QStringView debut, const QString &reste)

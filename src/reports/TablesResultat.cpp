@@ -33,10 +33,11 @@ void TablesResultat::charger(const TToisage &doc)
             l.Key_F = i;
             l.Texte = p.Texte.left(250);
             l.Unite = p.Unite.left(10);
-            const LigneChiffree chiffres = ChiffrerPrestation(doc, p);
+            // ChiffrerPrestation, with the unit's decimals looked up once for the line and its décomptes.
+            l.Decimales = doc.RenvoiNbDecimaleUnite(p.Unite);
+            const LigneChiffree chiffres = ChiffrerLigne(p.Qte, l.Decimales, p.PrixV, p.PrixR, doc.PourcentProjet());
             l.PrixV = chiffres.prixUnitaire;
             l.PrixR = chiffres.prixRevient;
-            l.Decimales = doc.RenvoiNbDecimaleUnite(p.Unite);
             l.Qte = chiffres.quantite.enDouble();
             l.TotalVente = chiffres.total;
             l.TotalRevient = chiffres.totalRevient;
