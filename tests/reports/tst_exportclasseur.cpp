@@ -471,7 +471,7 @@ private slots:
         qputenv("TMPDIR", pasUnDossier.toUtf8());
         QString message;
         try {
-            EcrireClasseur(doc, chemin);
+            EcrireClasseur(doc, chemin, ChampsExportParDefaut);
         } catch (const ErreurFichier &e) {
             message = e.message();
         }
