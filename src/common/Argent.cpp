@@ -67,9 +67,9 @@ QString chiffresAvecVirgule(quint64 absolu, int decimales, QChar point)
 }
 
 // Integer part with the locale's grouping, then its decimal mark and the decimals.
-QString nombreLocal(bool negatif, quint64 entiers, const QString &fraction, bool milliers)
+QString nombreLocal(bool negatif, quint64 entiers, const QString &fraction, bool milliers,
+                    QLocale locale = QLocale())
 {
-    QLocale locale;
     locale.setNumberOptions(milliers ? locale.numberOptions() & ~QLocale::OmitGroupSeparator
                                      : locale.numberOptions() | QLocale::OmitGroupSeparator);
     QString texte = locale.toString(static_cast<qulonglong>(entiers));
@@ -267,11 +267,16 @@ QString TexteNombreMontant(Currency valeur, int decimales, bool milliers)
 
 QString TexteMontant(Currency montant, int decimales)
 {
-    const QLocale locale;
+    return TexteMontant(montant, decimales, QLocale());
+}
+
+QString TexteMontant(Currency montant, int decimales, const QLocale &locale)
+{
     if (decimales < 0)
         decimales = DecimalesMonnaie();
     const bool negatif = montant.raw() < 0;
-    const QString nombre = TexteNombreMontant(negatif ? -montant : montant, decimales, true);
+    const Decimal d = decimal(negatif ? -montant : montant, decimales);
+    const QString nombre = nombreLocal(d.negatif, d.entiers, d.fraction, true, locale);
     // The locale's currency pattern around our exact digits.
     const QString modele = locale.toCurrencyString(0.0, locale.currencySymbol(), decimales);
     const QString zero = locale.toString(0.0, 'f', decimales);

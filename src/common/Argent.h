@@ -1,5 +1,7 @@
 #pragma once
 
+class QLocale;
+
 #include "common/Currency.h"
 
 #include <QString>
@@ -75,6 +77,8 @@ QString TexteNombreMontant(Currency valeur, int decimales, bool milliers);
 // An amount in the user's currency format with `decimales` decimals (-1: the currency's own,
 // DecimalesMonnaie); a negative amount keeps its minus sign in front.
 QString TexteMontant(Currency montant, int decimales = -1);
+// The same in the currency format of `locale` (a report prints French amounts whatever the system).
+QString TexteMontant(Currency montant, int decimales, const QLocale &locale);
 // An amount with a "." and exactly `decimales` (0..4) decimals, half away from zero, for JSON,
 // scripts and files read by other programs: "-1234.05".
 QString TexteMontantPoint(Currency montant, int decimales = 2);

@@ -286,7 +286,7 @@ QString FormaterValeur(const ValeurEtat &v, const QString &format)
     const QLocale loc = LocaleEtat();
     if (format == QLatin1String("monnaie")) {
         // The money rule's text (common/Argent.h): exact, to the cent, the minus sign in front.
-        return TexteMontant(v.type == ValeurEtat::Monnaie ? v.monnaie : Currency::fromDouble(v.enDouble()), 2);
+        return TexteMontant(v.type == ValeurEtat::Monnaie ? v.monnaie : Currency::fromDouble(v.enDouble()), 2, loc);
     }
     if (format.startsWith(QLatin1String("nombre:"))) {
         const int d = qBound(0, format.mid(7).toInt(), 6);

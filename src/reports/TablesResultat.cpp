@@ -90,7 +90,14 @@ QString TexteTauxMarge(Currency vente, Currency marge)
 {
     if (vente == Currency())
         return QString();
-    // One decimal of a per cent; both amounts are exact, the quotient is only printed.
-    const double taux = static_cast<double>(marge.raw()) * 100.0 / static_cast<double>(vente.raw());
-    return LocaleEtat().toString(taux, 'f', 1) + QStringLiteral(" %");
+    // Tenths of a per cent, half away from zero, in integers: the rate printed is the exact
+    // quotient of the two printed amounts, rounded once.
+    const __int128 num = static_cast<__int128>(marge.raw()) * 1000;
+    const __int128 den = vente.raw();
+    const bool negatif = (num < 0) != (den < 0);
+    const __int128 n = num < 0 ? -num : num, d = den < 0 ? -den : den;
+    const qint64 dixiemes = static_cast<qint64>((2 * n + d) / (2 * d));
+    const QLocale loc = LocaleEtat();
+    const QString texte = loc.toString(dixiemes / 10) + loc.decimalPoint() + QString::number(dixiemes % 10);
+    return (negatif && dixiemes != 0 ? loc.negativeSign() + texte : texte) + QStringLiteral(" %");
 }

@@ -364,7 +364,9 @@ void TestRegistre::tueEnPleineEmission()
     QVERIFY(interrompues > 0);
     TRegistreFactures r(chemin());
     QVERIFY2(r.Verifier().isEmpty(), qPrintable(r.Verifier().join(QLatin1Char('\n'))));
-    QVERIFY(!QFileInfo::exists(chemin() + QStringLiteral("-journal")));
+    // No journal left to roll back: a kill just as the journal was created may leave it empty,
+    // which SQLite ignores (an empty journal is never hot).
+    QCOMPARE(QFileInfo(chemin() + QStringLiteral("-journal")).size(), 0);
     const QList<TDocumentEmis> documents = r.Documents(true);
     QStringList numeros;
     for (int i = 0; i < documents.size(); ++i) {

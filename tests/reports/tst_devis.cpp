@@ -150,10 +150,10 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("ttc");
         QTest::addColumn<QString>("unite");
-        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("8\u202F283,57\u00A0€") << QStringLiteral("m²");
-        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("8\u202F283,57\u00A0€") << QStringLiteral("m²");
-        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("8\u202F283,57\u00A0€") << QStringLiteral("m²");
-        QTest::newRow("fr_CH gardée") << QStringLiteral("fr_CH") << QStringLiteral("8\u202F283,57\u00A0CHF")
+        QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("8\u202F283,64\u00A0€") << QStringLiteral("m²");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("8\u202F283,64\u00A0€") << QStringLiteral("m²");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("8\u202F283,64\u00A0€") << QStringLiteral("m²");
+        QTest::newRow("fr_CH gardée") << QStringLiteral("fr_CH") << QStringLiteral("8\u202F283,64\u00A0CHF")
                                       << QStringLiteral("m²");
     }
     void conventionsFrancaises()

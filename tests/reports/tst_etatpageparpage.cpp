@@ -141,7 +141,12 @@ private slots:
         QCOMPARE(octets.count("/Type /Page\n"), qsizetype(total));
         const QByteArray fin = octets.right(2000);
         QVERIFY(fin.contains("/Info ") && fin.contains("/Prev "));
-        QVERIFY(octets.contains("/Author <FEFF005100750061006E00740065006C0069006F00200032>"));
+        // The author is the company of the devis, else the program.
+        const QString auteur = preparation.Modele.auteur.isEmpty() ? QStringLiteral("Quantelio 2") : preparation.Modele.auteur;
+        QByteArray utf16("\xFE\xFF", 2);
+        for (QChar c : auteur)
+            utf16 += QByteArray(1, char(c.unicode() >> 8)) + QByteArray(1, char(c.unicode() & 0xFF));
+        QVERIFY(octets.contains("/Author <" + utf16.toHex().toUpper() + '>'));
     }
 
     // Lines broken by a binary search over words and prefixes are those that measuring every

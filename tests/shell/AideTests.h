@@ -24,7 +24,7 @@
 struct TMessagesEnregistres
 {
     // `defaut`: the button Enter presses; `textes`: the visible buttons' captions.
-    struct Message { int type; QString titre; QString texte; QStringList boutons; QString defaut; QStringList textes; };
+    struct Message { int type; QString titre; QString texte; QStringList boutons; QString defaut = {}; QStringList textes = {}; };
     QList<Message> messages;
     QList<int> reponses;
 

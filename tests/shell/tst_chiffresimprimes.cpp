@@ -140,10 +140,12 @@ Imprime lireMetre(const QString &texte)
 
 Imprime lireMarge(const QString &texte)
 {
-    const QRegularExpression prestation(QStringLiteral("^(Ouvrage \\d+\\.\\d+)\\s+%1\\s+%1\\s+%1\\s*$").arg(Montant));
+    // The margin rate may follow the three amounts of a line or of the total.
+    const QString taux = QStringLiteral("(?:\\s+-?[\\d,]+ %)?");
+    const QRegularExpression prestation(QStringLiteral("^(Ouvrage \\d+\\.\\d+)\\s+%1\\s+%1\\s+%1%2\\s*$").arg(Montant, taux));
     const QRegularExpression detail(QStringLiteral("^\\s*%1 (\\S+)\\s+à\\s+%2\\s*$").arg(Quantite, Montant));
     const QRegularExpression sousTotal(QStringLiteral("Sous total :\\s+%1\\s+%1\\s+%1\\s*$").arg(Montant));
-    const QRegularExpression total(QStringLiteral("TOTAL HT :\\s+%1\\s+%1\\s+%1\\s*$").arg(Montant));
+    const QRegularExpression total(QStringLiteral("TOTAL HT :\\s+%1\\s+%1\\s+%1%2\\s*$").arg(Montant, taux));
     Imprime imprime;
     Rubrique courante;
     for (const QString &ligne : texte.split(QLatin1Char('\n'))) {
