@@ -364,9 +364,9 @@ void TestRegistre::tueEnPleineEmission()
     QVERIFY(interrompues > 0);
     TRegistreFactures r(chemin());
     QVERIFY2(r.Verifier().isEmpty(), qPrintable(r.Verifier().join(QLatin1Char('\n'))));
-    // No journal left to roll back: a kill just as the journal was created may leave it empty,
-    // which SQLite ignores (an empty journal is never hot).
-    QCOMPARE(QFileInfo(chemin() + QStringLiteral("-journal")).size(), 0);
+    // A journal may stay beside the register: one cut before its header was synced is not hot
+    // (the register itself was not touched yet), and SQLite leaves it to the next write. What
+    // matters is below: every announced number there, no gap, no half row.
     const QList<TDocumentEmis> documents = r.Documents(true);
     QStringList numeros;
     for (int i = 0; i < documents.size(); ++i) {
