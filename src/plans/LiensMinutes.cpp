@@ -1,6 +1,10 @@
 #include "LiensMinutes.h"
 
 #include "document/ClassesToisage.h"
+#include "formula/UExpressions.h"
+
+#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -97,9 +101,31 @@ const TMesure *memeLien(const TPlan &plan, int page, const TLienMinute &lien)
 
 } // namespace
 
+namespace {
+
+// A value typed in another form (« 14,70 » over « 4,20+3,15+4,20+3,15 ») still agrees with the
+// measurement: only a value that differs at the parameter's decimals is an anomaly.
+bool memeValeur(TExpression &evaluateur, const QString &attendu, const QString &saisi, int decimales)
+{
+    const auto valeur = [&evaluateur](const QString &texte, double &v) {
+        if (texte.trimmed().isEmpty() || !evaluateur.DefineExpression(texte))
+            return false;
+        v = evaluateur.Eval();
+        return evaluateur.LastExprError == 0 && std::isfinite(v);
+    };
+    double a = 0.0, b = 0.0;
+    if (!valeur(attendu, a) || !valeur(saisi, b))
+        return false;
+    return std::abs(a - b) < 0.5 * std::pow(10.0, -std::max(0, decimales));
+}
+
+} // namespace
+
 QList<TEcartMesure> EcartsMesures(const TPlansProjet &plans, const TToisage &doc)
 {
     QList<TEcartMesure> ecarts;
+    TExpression evaluateur;
+    evaluateur.LireSeparateur();
     for (const TPlan &plan : plans.Plans)
         for (const TPagePlan &page : plan.Pages)
             for (int i = 0; i < page.Mesures.size(); ++i) {
@@ -111,7 +137,7 @@ QList<TEcartMesure> EcartsMesures(const TPlansProjet &plans, const TToisage &doc
                 if (!p)
                     continue;
                 const QString attendu = TexteMesure(m, page.Echelle.Echelle(), decimales);
-                if (!attendu.isEmpty() && attendu != p->Valeur)
+                if (!attendu.isEmpty() && attendu != p->Valeur && !memeValeur(evaluateur, attendu, p->Valeur, decimales))
                     ecarts.append({rubrique, minute, m.Lien.Code, m.Nom, attendu, p->Valeur, plan.Fichier, page.Index, i});
             }
     return ecarts;

@@ -264,6 +264,28 @@ private slots:
                  retapee ? QStringLiteral("2,00") : QStringLiteral("1,76"));
     }
 
+    // A value typed in another form that gives the measurement's value is no anomaly; a value
+    // that differs at the parameter's decimals is one.
+    void valeurRetapeeComparee_data()
+    {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<int>("ecarts");
+        QTest::newRow("meme texte") << "1,76" << 0;
+        QTest::newRow("autre forme, meme valeur") << "1+0,76" << 0;
+        QTest::newRow("zeros en plus") << "1,7600" << 0;
+        QTest::newRow("un centime de plus") << "1,77" << 1;
+        QTest::newRow("formule fausse") << "1,76+(" << 1;
+    }
+    void valeurRetapeeComparee()
+    {
+        QFETCH(QString, saisie);
+        QFETCH(int, ecarts);
+        TDocument d;
+        TPlansDocument plans;
+        murMesure(d, plans, saisie);
+        QCOMPARE(EcartsMesures(plans.plans(), d.toisage()).size(), ecarts);
+    }
+
     // The minute being entered is not changed behind the entry: its lines take the value.
     void minuteEnSaisie()
     {
