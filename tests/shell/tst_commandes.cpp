@@ -291,10 +291,13 @@ private slots:
         TMessagesEnregistres m;
         m.reponses = {reponse};
         bool cartouche = false;
+        // The watcher ends with this row: after « Annuler » no dialog comes, and a watcher left
+        // running would write into `cartouche` once it is gone.
+        QObject garde;
         QuandModal<TFormCartouche>([&cartouche](TFormCartouche *d) {
             cartouche = true;
             d->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
-        }, this);
+        }, &garde);
         f.w.Nouveau();
         QCOMPARE(m.textes(), QStringList{QStringLiteral("Le fichier a été modifié. Souhaitez l'enregistrer ?")});
         QCOMPARE(cartouche, reponse == MrNon);
