@@ -157,7 +157,14 @@ void TestParcoursPlan::parcours()
     QVERIFY(m_plans->Inserer());
     QCOMPARE(ligne(1)->Texte(), QStringLiteral("4,20*3,15"));
     CapturerPlan(m_w, QStringLiteral("parcours-insertion"));
-    m_w->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+    {
+        // The other parameters keep the model's values: « Valider » asks once, and is told yes.
+        TMessagesEnregistres messages;
+        messages.reponses = {MrOui};
+        m_w->findChild<QPushButton *>(QStringLiteral("Btn_Ok"))->click();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].texte.contains(QStringLiteral("celles du modèle")), qPrintable(messages.messages[0].texte));
+    }
     QVERIFY(!m_w->TabSaisie->EnSaisie());
     const int minute = doc->ListRubMin[0]->ListMinutes.Count() - 1;
     QCOMPARE(parametre(minute, 0)->Valeur, QStringLiteral("4,20+3,15+4,20+3,15"));
