@@ -340,6 +340,36 @@ private slots:
         if (minutes >= 400)
             QVERIFY(suite);
     }
+    // The totals never stand on a page without the last three printed lines before them
+    // (prestations, décomptes, subtotals): projects of many lengths, so that some put the totals
+    // just past a page end, with the décomptes printed and without.
+    void totauxAvecTroisLignes_data()
+    {
+        QTest::addColumn<bool>("decomptes");
+        QTest::newRow("décomptes imprimés") << true;
+        QTest::newRow("sans décomptes") << false;
+    }
+    void totauxAvecTroisLignes()
+    {
+        QFETCH(bool, decomptes);
+        InterrupteursEtat sw = sansPageDeGarde();
+        sw.SwDcpt = decomptes;
+        const QSet<QString> lignes = {QStringLiteral("PrestationsTexte"), QStringLiteral("DecomptesLocalisation"),
+                                      QStringLiteral("TotalRubrique")};
+        for (quint32 graine = 1; graine <= 30; ++graine) {
+            TToisage doc;
+            RemplirProjetGenere(doc, {decomptes ? int(10 + 7 * graine) : 30, graine, 0, true});
+            RemplirMentionsDevis(doc);
+            const EtatPrepare e = devis(doc, sw);
+            const ElementPrepare *totaux = e.elementsNommes(QStringLiteral("TotGenHT")).front();
+            int avant = 0;
+            for (const ElementPrepare &x : e.pages[size_t(e.pageDe(totaux) - 1)].elements)
+                if (lignes.contains(x.nom) && x.rect.top() < totaux->rect.top() && !x.texte().endsWith(QLatin1String(" (suite)")))
+                    ++avant;
+            if (avant < 3)
+                QFAIL(qPrintable(QStringLiteral("graine %1 : %2 ligne(s) avant les totaux").arg(graine).arg(avant)));
+        }
+    }
 };
 
 QTEST_MAIN(TestDevis)
