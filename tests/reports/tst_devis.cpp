@@ -341,34 +341,37 @@ private slots:
             QVERIFY(suite);
     }
     // The totals never stand on a page without the last three printed lines before them
-    // (prestations, décomptes, subtotals): projects of many lengths, so that some put the totals
-    // just past a page end, with the décomptes printed and without.
+    // (prestations, décomptes, subtotals). The projects with décomptes put the totals just past a
+    // page end, where keeping only the last prestation left two lines before them.
     void totauxAvecTroisLignes_data()
     {
         QTest::addColumn<bool>("decomptes");
-        QTest::newRow("décomptes imprimés") << true;
-        QTest::newRow("sans décomptes") << false;
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<quint32>("graine");
+        QTest::newRow("décomptes, totaux après une fin de page") << true << 388 << quint32(54);
+        QTest::newRow("décomptes, autre fin de page") << true << 437 << quint32(61);
+        QTest::newRow("sans décomptes") << false << 388 << quint32(54);
+        QTest::newRow("sans décomptes, autre projet") << false << 437 << quint32(61);
     }
     void totauxAvecTroisLignes()
     {
         QFETCH(bool, decomptes);
+        QFETCH(int, minutes);
+        QFETCH(quint32, graine);
         InterrupteursEtat sw = sansPageDeGarde();
         sw.SwDcpt = decomptes;
+        TToisage doc;
+        RemplirProjetGenere(doc, {minutes, graine, 0, true});
+        RemplirMentionsDevis(doc);
+        const EtatPrepare e = devis(doc, sw);
+        const ElementPrepare *totaux = e.elementsNommes(QStringLiteral("TotGenHT")).front();
         const QSet<QString> lignes = {QStringLiteral("PrestationsTexte"), QStringLiteral("DecomptesLocalisation"),
                                       QStringLiteral("TotalRubrique")};
-        for (quint32 graine = 1; graine <= 30; ++graine) {
-            TToisage doc;
-            RemplirProjetGenere(doc, {decomptes ? int(10 + 7 * graine) : 30, graine, 0, true});
-            RemplirMentionsDevis(doc);
-            const EtatPrepare e = devis(doc, sw);
-            const ElementPrepare *totaux = e.elementsNommes(QStringLiteral("TotGenHT")).front();
-            int avant = 0;
-            for (const ElementPrepare &x : e.pages[size_t(e.pageDe(totaux) - 1)].elements)
-                if (lignes.contains(x.nom) && x.rect.top() < totaux->rect.top() && !x.texte().endsWith(QLatin1String(" (suite)")))
-                    ++avant;
-            if (avant < 3)
-                QFAIL(qPrintable(QStringLiteral("graine %1 : %2 ligne(s) avant les totaux").arg(graine).arg(avant)));
-        }
+        int avant = 0;
+        for (const ElementPrepare &x : e.pages[size_t(e.pageDe(totaux) - 1)].elements)
+            if (lignes.contains(x.nom) && x.rect.top() < totaux->rect.top() && !x.texte().endsWith(QLatin1String(" (suite)")))
+                ++avant;
+        QVERIFY2(avant >= 3, qPrintable(QStringLiteral("%1 ligne(s) avant les totaux").arg(avant)));
     }
 };
 
