@@ -517,35 +517,16 @@ private:
         ++rang;
     }
 
-    // Walks the rows as the layout will, placing nothing, to know the last printed lines.
-    void reperer(const BandeModele &d, const QString &tableMaitre, int &rang)
-    {
-        if (!d.visible)
-            return;
-        const std::vector<int> lignes = lignesDe(d, tableMaitre);
-        if (lignes.empty())
-            return;
-        const QString cle = d.table.toUpper();
-        for (const int ligne : lignes) {
-            m_lignes.insert(cle, ligne);
-            if (estLigne(d))
-                retenir(d, rang);
-            for (const BandeModele &detail : d.enfants)
-                if (detail.type == TypeBande::Donnees)
-                    reperer(detail, d.table, rang);
-        }
-        for (const BandeModele &p : d.enfants)
-            if (p.type == TypeBande::PiedDonnees && p.visible)
-                retenir(p, rang);
-    }
-
     void repererDernieresLignes(double resume)
     {
         const QHash<QString, int> avant = m_lignes;
         int rang = 0;
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Donnees)
-                reperer(b, QString(), rang);
+                visiterDonnees(b, QString(), [&](const BandeModele &d) {
+                    if (estLigne(d))
+                        retenir(d, rang);
+                }, [&](const BandeModele &pied) { retenir(pied, rang); });
         m_lignes = avant;
         m_rangPremiereGardee = rang - static_cast<int>(m_dernieresLignes.size());
         m_hauteurResume = resume;
@@ -710,7 +691,11 @@ private:
         return true;
     }
 
-    void parcourirDonnees(const BandeModele &d, const QString &tableMaitre, const std::function<void(const QStringList &)> &ligne)
+    // Walks the rows in the order of the report, placing nothing: each row, then after a band's
+    // rows its visible footers.
+    void visiterDonnees(const BandeModele &d, const QString &tableMaitre,
+                        const std::function<void(const BandeModele &)> &rangee,
+                        const std::function<void(const BandeModele &)> &pied)
     {
         if (!d.visible)
             return;
@@ -720,15 +705,22 @@ private:
         const QString cle = d.table.toUpper();
         for (const int l : lignes) {
             m_lignes.insert(cle, l);
-            ligne(cellulesSansMiseEnPage(d));
-            valider(d);
+            rangee(d);
             for (const BandeModele &detail : d.enfants)
                 if (detail.type == TypeBande::Donnees)
-                    parcourirDonnees(detail, d.table, ligne);
+                    visiterDonnees(detail, d.table, rangee, pied);
         }
         for (const BandeModele &p : d.enfants)
             if (p.type == TypeBande::PiedDonnees && p.visible)
-                remettreAZero(&p);
+                pied(p);
+    }
+
+    void parcourirDonnees(const BandeModele &d, const QString &tableMaitre, const std::function<void(const QStringList &)> &ligne)
+    {
+        visiterDonnees(d, tableMaitre, [&](const BandeModele &b) {
+            ligne(cellulesSansMiseEnPage(b));
+            valider(b);
+        }, [&](const BandeModele &p) { remettreAZero(&p); });
     }
 
     const ModeleEtat &m_modele;
