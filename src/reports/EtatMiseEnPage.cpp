@@ -14,6 +14,7 @@ namespace {
 constexpr double MargeH = 0.8;          // inner padding of a text cell, millimetres
 constexpr double MargeV = 0.4;
 constexpr double Epsilon = 1e-6;
+constexpr size_t LignesAvecTotaux = 3;  // printed lines never parted from the totals
 
 struct BandePrete
 {
@@ -67,6 +68,8 @@ public:
             if (b.type == TypeBande::Resume && b.visible && b.garderAvecPrecedent)
                 queueResume += preparer(b).hauteur;
         }
+        if (queueResume > 0.0)
+            repererDernieresLignes(queueResume);
         for (const BandeModele &b : m_modele.bandes)
             if (b.type == TypeBande::Donnees)
                 parcourir(b, QString(), &b == derniereDonnees ? queueResume : 0.0);
@@ -502,6 +505,54 @@ private:
         return h + entetes + exigence(*detail, lignes.front(), lignes.size() == 1 ? queueDetail : 0.0);
     }
 
+    // A printed line the totals keep with them: a prestation, a décompte, a subtotal; a section's
+    // title row (a row with details of its own, not tied to a master) is a heading, not a line.
+    static bool estLigne(const BandeModele &d) { return !d.cle.isEmpty() || !aDesDetails(d); }
+
+    void retenir(const BandeModele &b, int &rang)
+    {
+        m_dernieresLignes.push_back({&b, m_lignes});
+        if (m_dernieresLignes.size() > LignesAvecTotaux)
+            m_dernieresLignes.erase(m_dernieresLignes.begin());
+        ++rang;
+    }
+
+    void repererDernieresLignes(double resume)
+    {
+        const QHash<QString, int> avant = m_lignes;
+        int rang = 0;
+        for (const BandeModele &b : m_modele.bandes)
+            if (b.type == TypeBande::Donnees)
+                visiterDonnees(b, QString(), [&](const BandeModele &d) {
+                    if (estLigne(d))
+                        retenir(d, rang);
+                }, [&](const BandeModele &pied) { retenir(pied, rang); });
+        m_lignes = avant;
+        m_rangPremiereGardee = rang - static_cast<int>(m_dernieresLignes.size());
+        m_hauteurResume = resume;
+    }
+
+    // The last printed lines and the totals, measured when the first of those lines comes (the
+    // sums are then nearly whole); nothing when they could not stand on one page together, where
+    // they go on as the other rules place them.
+    double exigenceDernieresLignes()
+    {
+        const QHash<QString, int> courantes = m_lignes;
+        double h = m_hauteurResume;
+        for (const LigneGardee &l : m_dernieresLignes) {
+            m_lignes = l.lignes;
+            h += preparer(*l.bande).hauteur;
+        }
+        m_lignes = courantes;
+        return h <= m_bas - m_hautContenu + Epsilon ? h : 0.0;
+    }
+
+    // Counts a printed line as it is laid out; the first of the last ones asks for room for all.
+    double exigenceSiPremiereGardee()
+    {
+        return m_rangLigne++ == m_rangPremiereGardee ? exigenceDernieresLignes() : 0.0;
+    }
+
     void parcourir(const BandeModele &d, const QString &tableMaitre, double queue)
     {
         if (!d.visible)
@@ -516,6 +567,8 @@ private:
             const bool derniere = k + 1 == lignes.size();
             double ensemble = exigence(d, lignes[k], derniere ? pieds + queue : 0.0);
             m_lignes.insert(cle, lignes[k]);
+            if (estLigne(d))
+                ensemble = std::max(ensemble, exigenceSiPremiereGardee());
             BandePrete ligne = reprendre(d, lignes[k]);
             if (k == 0) {
                 std::vector<BandePrete> entetes;
@@ -554,6 +607,8 @@ private:
         m_entetesRepetees.resize(repeteesAvant);
         for (const BandeModele &p : d.enfants)
             if (p.type == TypeBande::PiedDonnees && p.visible) {
+                if (!tient(exigenceSiPremiereGardee()) && !enHautDePage())
+                    nouvellePage();
                 placer(preparer(p));
                 remettreAZero(&p);
             }
@@ -636,7 +691,11 @@ private:
         return true;
     }
 
-    void parcourirDonnees(const BandeModele &d, const QString &tableMaitre, const std::function<void(const QStringList &)> &ligne)
+    // Walks the rows in the order of the report, placing nothing: each row, then after a band's
+    // rows its visible footers.
+    void visiterDonnees(const BandeModele &d, const QString &tableMaitre,
+                        const std::function<void(const BandeModele &)> &rangee,
+                        const std::function<void(const BandeModele &)> &pied)
     {
         if (!d.visible)
             return;
@@ -646,15 +705,22 @@ private:
         const QString cle = d.table.toUpper();
         for (const int l : lignes) {
             m_lignes.insert(cle, l);
-            ligne(cellulesSansMiseEnPage(d));
-            valider(d);
+            rangee(d);
             for (const BandeModele &detail : d.enfants)
                 if (detail.type == TypeBande::Donnees)
-                    parcourirDonnees(detail, d.table, ligne);
+                    visiterDonnees(detail, d.table, rangee, pied);
         }
         for (const BandeModele &p : d.enfants)
             if (p.type == TypeBande::PiedDonnees && p.visible)
-                remettreAZero(&p);
+                pied(p);
+    }
+
+    void parcourirDonnees(const BandeModele &d, const QString &tableMaitre, const std::function<void(const QStringList &)> &ligne)
+    {
+        visiterDonnees(d, tableMaitre, [&](const BandeModele &b) {
+            ligne(cellulesSansMiseEnPage(b));
+            valider(b);
+        }, [&](const BandeModele &p) { remettreAZero(&p); });
     }
 
     const ModeleEtat &m_modele;
@@ -681,6 +747,16 @@ private:
     double m_bas = 0.0;
     double m_hautContenu = 0.0;
     QHash<QString, int> m_lignes;  // current row of each table, by upper-cased name
+    // The last printed lines the totals keep with them, each with the rows it was printed from.
+    struct LigneGardee
+    {
+        const BandeModele *bande;
+        QHash<QString, int> lignes;
+    };
+    std::vector<LigneGardee> m_dernieresLignes;
+    int m_rangPremiereGardee = -1;  // rank of the first of them among the printed lines
+    int m_rangLigne = 0;            // printed lines laid out so far
+    double m_hauteurResume = 0.0;
     std::vector<SommeSuivie> m_suivies;
     std::unordered_map<const NoeudExpression *, ValeurEtat> m_sommes;
 };

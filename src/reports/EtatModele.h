@@ -72,7 +72,7 @@ struct BandeModele
     QString cleMaitre;           // field of the master table
     QString suite;               // data bands: when their details go on over a page break, the
                                  // band is printed again at the top with this after its texts
-    bool garderAvecPrecedent = false;  // summary: never starts a page without the last row before it
+    bool garderAvecPrecedent = false;  // summary: never starts a page without the last printed lines before it
     int ligneSource = 0;
     std::vector<ElementModele> elements;
     std::vector<BandeModele> enfants;  // data bands: their headers, detail bands and footers

@@ -1,5 +1,7 @@
 #include "EtatTexte.h"
 
+#include <algorithm>
+
 QFont PoliceEtat(const ElementModele &e, double echelle)
 {
     QFont f(e.police);
@@ -79,12 +81,26 @@ qsizetype plusGrand(qsizetype bas, qsizetype haut, F tient)
 
 } // namespace
 
-// Where a word too wide for the line is cut: after the last operator or separator of its widest
-// prefix that fits, or at that prefix's end when it has none.
+// Where a word is cut: after the last operator or separator of its widest prefix that fits, or
+// at that prefix's end when it has none; the word's length when it fits whole. The prefix is found
+// by doubling then halving from the start, so that only about a line's worth of characters is
+// measured for each line: a long calculation text costs time in proportion to its length.
 qsizetype MesureTexte::coupe(int police, const QString &mot, double largeurMm)
 {
-    // Prefixes are measured without being kept: each one is seen once.
-    qsizetype n = plusGrand(1, mot.size() - 1, [&](qsizetype k) { return k > 1 && mesurer(police, mot.left(k)) <= largeurMm; });
+    const auto tientPrefixe = [&](qsizetype k) { return k <= 1 || mesurer(police, mot.left(k)) <= largeurMm; };
+    qsizetype bas = 1;
+    qsizetype pas = 1;
+    qsizetype haut = 1;
+    for (;;) {
+        haut = std::min(mot.size(), bas + pas);
+        if (haut == bas)
+            return mot.size(); // the whole word fits
+        if (!tientPrefixe(haut))
+            break;
+        bas = haut;
+        pas *= 2;
+    }
+    const qsizetype n = plusGrand(bas, haut - 1, tientPrefixe);
     qsizetype c = n;
     while (c > 1 && !estCoupure(mot.at(c - 1)))
         --c;
@@ -123,8 +139,10 @@ QStringList MesureTexte::couper(int police, const QString &texte, double largeur
                     courante = mots.at(i++);
                 }
             }
-            while (courante.size() > 1 && !tient(police, courante, largeurMm)) {
+            while (courante.size() > 1) {
                 const qsizetype n = coupe(police, courante, largeurMm);
+                if (n >= courante.size())
+                    break;
                 lignes << courante.left(n);
                 courante = courante.mid(n);
             }

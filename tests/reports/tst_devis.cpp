@@ -340,6 +340,39 @@ private slots:
         if (minutes >= 400)
             QVERIFY(suite);
     }
+    // The totals never stand on a page without the last three printed lines before them
+    // (prestations, décomptes, subtotals). The projects with décomptes put the totals just past a
+    // page end, where keeping only the last prestation left two lines before them.
+    void totauxAvecTroisLignes_data()
+    {
+        QTest::addColumn<bool>("decomptes");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<quint32>("graine");
+        QTest::newRow("décomptes, totaux après une fin de page") << true << 388 << quint32(54);
+        QTest::newRow("décomptes, autre fin de page") << true << 437 << quint32(61);
+        QTest::newRow("sans décomptes") << false << 388 << quint32(54);
+        QTest::newRow("sans décomptes, autre projet") << false << 437 << quint32(61);
+    }
+    void totauxAvecTroisLignes()
+    {
+        QFETCH(bool, decomptes);
+        QFETCH(int, minutes);
+        QFETCH(quint32, graine);
+        InterrupteursEtat sw = sansPageDeGarde();
+        sw.SwDcpt = decomptes;
+        TToisage doc;
+        RemplirProjetGenere(doc, {minutes, graine, 0, true});
+        RemplirMentionsDevis(doc);
+        const EtatPrepare e = devis(doc, sw);
+        const ElementPrepare *totaux = e.elementsNommes(QStringLiteral("TotGenHT")).front();
+        const QSet<QString> lignes = {QStringLiteral("PrestationsTexte"), QStringLiteral("DecomptesLocalisation"),
+                                      QStringLiteral("TotalRubrique")};
+        int avant = 0;
+        for (const ElementPrepare &x : e.pages[size_t(e.pageDe(totaux) - 1)].elements)
+            if (lignes.contains(x.nom) && x.rect.top() < totaux->rect.top() && !x.texte().endsWith(QLatin1String(" (suite)")))
+                ++avant;
+        QVERIFY2(avant >= 3, qPrintable(QStringLiteral("%1 ligne(s) avant les totaux").arg(avant)));
+    }
 };
 
 QTEST_MAIN(TestDevis)

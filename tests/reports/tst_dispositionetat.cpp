@@ -210,12 +210,20 @@ private slots:
         QCOMPARE(hauteur, 16.0);
     }
 
+    void formuleCoupeeAuxOperateurs_data()
+    {
+        QTest::addColumn<QString>("formule");
+        QTest::newRow("courte") << QStringLiteral("Calcul : (12,375+4,125)*2,85*1,037-(0,90*2,15)*3+(1234,5678/3,14159)*2");
+        // A calculation text of thousands of characters without a space, cut line after line.
+        QTest::newRow("longue") << QStringLiteral("(2,5*(1+0,5)+1,5)+").repeated(200) + QStringLiteral("1");
+    }
+
     void formuleCoupeeAuxOperateurs()
     {
+        QFETCH(QString, formule);
         ElementModele e;
         e.taille = 7;
         MesureTexte mesure;
-        const QString formule = QStringLiteral("Calcul : (12,375+4,125)*2,85*1,037-(0,90*2,15)*3+(1234,5678/3,14159)*2");
         const QStringList lignes = mesure.couper(PoliceEtat(e), formule, 22.0);
         QVERIFY(lignes.size() >= 3);
         QCOMPARE(lignes.join(QString()).remove(QLatin1Char(' ')), QString(formule).remove(QLatin1Char(' ')));

@@ -300,6 +300,58 @@ private slots:
         QCOMPARE(relues, lignes);  // nothing lost at the page break
     }
 
+    // Totals kept with what precedes them take the last three rows over to their page; when those
+    // three and the totals are taller than a page, only the last row goes with them.
+    void totauxAvecLesTroisDernieresLignes_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<int>("hauteurTotaux");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("lignesAvecTotaux");
+        // Printable height 100, rows 10.
+        QTest::newRow("tout tient") << 7 << 25 << 1 << 7;
+        QTest::newRow("totaux juste après la fin de page") << 10 << 25 << 2 << 3;
+        QTest::newRow("totaux qui ne tiennent plus") << 8 << 25 << 2 << 3;
+        QTest::newRow("trois lignes et totaux plus hauts qu'une page") << 10 << 80 << 2 << 1;
+    }
+    void totauxAvecLesTroisDernieresLignes()
+    {
+        QFETCH(int, lignes);
+        QFETCH(int, hauteurTotaux);
+        QFETCH(int, pages);
+        QFETCH(int, lignesAvecTotaux);
+        const ModeleEtat m = LireModeleEtat(
+            gabarit("<band type=\"data\" name=\"D\" table=\"Lignes\" height=\"10\"><text name=\"T\" w=\"50\" h=\"5\">[Lignes.\"Texte\"]</text></band>\n"
+                    "<band type=\"summary\" name=\"Totaux\" height=\""
+                    + QByteArray::number(hauteurTotaux)
+                    + "\" keepWithPrevious=\"true\"><text name=\"Total\" w=\"50\" h=\"5\">Total</text></band>\n"),
+            QStringLiteral("e"));
+        const EtatPrepare e = PreparerEtat(m, source(1, lignes));
+        QCOMPARE(int(e.pages.size()), pages);
+        const int pageTotaux = e.pageDe(e.elementsNommes(QStringLiteral("Total")).front());
+        QCOMPARE(pageTotaux, pages);
+        int avec = 0;
+        for (const ElementPrepare *r : e.elementsNommes(QStringLiteral("T")))
+            avec += e.pageDe(r) == pageTotaux;
+        QCOMPARE(avec, lignesAvecTotaux);
+    }
+
+    // The subtotal counts as a printed line; a section's title row does not.
+    void sousTotalCompteParmiLesDernieresLignes()
+    {
+        QByteArray bandes = maitreDetail;
+        bandes.replace("name=\"Resume\" height=\"6\"", "name=\"Resume\" height=\"20\" keepWithPrevious=\"true\"");
+        // Printable height 100: section 6, rows 5, subtotal 6; 17 rows fill 97, the totals go over.
+        const EtatPrepare e = PreparerEtat(LireModeleEtat(gabarit(bandes), QStringLiteral("e")), source(1, 17));
+        QCOMPARE(int(e.pages.size()), 2);
+        QStringList page2;
+        for (const ElementPrepare &x : e.pages[1].elements)
+            page2 << x.nom;
+        QCOMPARE(page2.count(QStringLiteral("Texte")), 2);
+        QCOMPARE(page2.count(QStringLiteral("SousTotal")), 1);
+        QCOMPARE(page2.count(QStringLiteral("Total")), 1);
+    }
+
     void pdfAvecAuteurEtTitre()
     {
         const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
