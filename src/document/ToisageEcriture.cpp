@@ -222,12 +222,7 @@ QByteArray OctetsToisageWindows1252(const TToisage &doc, bool *complet)
     QByteArray octets;
     bool tout = true;
     TEcrivainToisage(doc, [&](const QString &bloc) {
-        bool ok = true;
-        const QByteArray encode = EncoderWindows1252(bloc, &ok);
-        // Grown by doubling: appending to a QByteArray reallocates it to the exact size each time.
-        if (octets.capacity() < octets.size() + encode.size())
-            octets.reserve(std::max(2 * octets.capacity(), octets.size() + encode.size()));
-        octets += encode;
+        const bool ok = AjouterWindows1252(octets, bloc);
         tout = tout && ok;
     }).texte();
     if (complet)
