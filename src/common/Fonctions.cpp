@@ -56,7 +56,12 @@ void AjouterCadreDroite(QString &texte, int largeur, QStringView valeur)
     texte += valeur;
 }
 
-QString FormatMontant(Currency valeur)
+QChar SeparateurDecimalFichier()
+{
+    return separateurDecimal();
+}
+
+void AjouterMontant(QString &texte, Currency valeur, QChar separateur)
 {
     const bool negatif = valeur.raw() < 0;
     const quint64 absolu = negatif ? quint64(0) - quint64(valeur.raw()) : quint64(valeur.raw());
@@ -65,12 +70,26 @@ QString FormatMontant(Currency valeur)
     const quint64 reste = absolu % 10;
     if (reste > 5 || (reste == 5 && (milliemes & 1)))
         ++milliemes;
-    QString texte = QString::number(milliemes / 1000) + separateurDecimal()
-        + QStringLiteral("%1").arg(milliemes % 1000, 3, 10, QLatin1Char('0'));
-    if (negatif && milliemes != 0)
-        texte.prepend(QLatin1Char('-'));
-    if (texte.size() < 12)
-        texte.prepend(QString(12 - texte.size(), QLatin1Char('0')));
+    char entier[24];
+    const qsizetype n = std::to_chars(entier, entier + sizeof entier, milliemes / 1000).ptr - entier;
+    const bool signe = negatif && milliemes != 0;
+    // The zeros go before the sign, as the field has always been written: "000000-1,500".
+    for (qsizetype i = (signe ? 1 : 0) + n + 4; i < 12; ++i)
+        texte += QLatin1Char('0');
+    if (signe)
+        texte += QLatin1Char('-');
+    texte += QLatin1String(entier, n);
+    texte += separateur;
+    const unsigned fraction = unsigned(milliemes % 1000);
+    const char decimales[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
+    texte += QLatin1String(decimales, 3);
+}
+
+QString FormatMontant(Currency valeur)
+{
+    QString texte;
+    texte.reserve(24);
+    AjouterMontant(texte, valeur, separateurDecimal());
     return texte;
 }
 

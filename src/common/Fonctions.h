@@ -18,6 +18,10 @@ QString CadrerDroite(int largeur, const QString &texte);
 void AjouterCadreDroite(QString &texte, int largeur, QStringView valeur);
 // M: three decimals (fourth rounded half to even), no grouping, zeros on the left up to 12.
 QString FormatMontant(Currency valeur);
+// The same appended to a text being built, with the separator read once for a whole file.
+void AjouterMontant(QString &texte, Currency valeur, QChar separateur);
+// The default locale's decimal separator, as the number fields write it.
+QChar SeparateurDecimalFichier();
 // D: day and month right-aligned in 2, year in 4 digits. An invalid date, or one whose year is
 // outside 1..9999, stands for the zero date 30/12/1899.
 QString FormatDate(const QDate &date);

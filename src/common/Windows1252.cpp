@@ -1,5 +1,6 @@
 #include "common/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,8 +34,21 @@ QString DecoderWindows1252(QByteArrayView octets)
 
 QByteArray EncoderWindows1252(const QString &texte, bool *ok)
 {
-    QByteArray octets(texte.size(), Qt::Uninitialized);
-    char *sortie = octets.data();
+    QByteArray octets;
+    const bool complet = AjouterWindows1252(octets, texte);
+    if (ok)
+        *ok = complet;
+    return octets;
+}
+
+bool AjouterWindows1252(QByteArray &octets, QStringView texte)
+{
+    const qsizetype debut = octets.size();
+    // Appending to a QByteArray would reallocate it to the exact size each time.
+    if (octets.capacity() < debut + texte.size())
+        octets.reserve(std::max(2 * octets.capacity(), debut + texte.size()));
+    octets.resize(debut + texte.size());
+    char *sortie = octets.data() + debut;
     bool complet = true;
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const int o = octetDe(texte[i].unicode());
@@ -45,9 +59,7 @@ QByteArray EncoderWindows1252(const QString &texte, bool *ok)
             sortie[i] = static_cast<char>(o);
         }
     }
-    if (ok)
-        *ok = complet;
-    return octets;
+    return complet;
 }
 
 bool EncodableWindows1252(const QString &texte)

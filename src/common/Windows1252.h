@@ -25,4 +25,6 @@ inline char16_t CaractereWindows1252(unsigned char octet)
 }
 // `ok` (optional) turns false when a character has no byte; it is then written as "?".
 QByteArray EncoderWindows1252(const QString &texte, bool *ok = nullptr);
+// The same bytes appended to `octets`, grown by doubling; false when a character became '?'.
+bool AjouterWindows1252(QByteArray &octets, QStringView texte);
 bool EncodableWindows1252(const QString &texte);

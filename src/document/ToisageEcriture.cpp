@@ -31,15 +31,6 @@ QString surUneLigne(const QString &texte)
 }
 
 
-// M field of a record with later fields: at most 12 characters, the sign kept.
-QString montantBorne(Currency valeur)
-{
-    QString texte = FormatMontant(valeur);
-    if (texte.size() <= 12)
-        return texte;
-    return FormatMontant(valeur.raw() < 0 ? Currency::fromRaw(-99999999990) : Currency::fromRaw(999999999990));
-}
-
 Currency quantite(double qte)
 {
     const double v = qte;
@@ -112,9 +103,9 @@ public:
                 m_t += u"09";
                 AjouterEntier(m_t, 5, p->Id);
                 champCourt(p->Unite);
-                m_t += montantBorne(p->PrixV);
-                m_t += montantBorne(quantite(p->Qte));
-                m_t += montantBorne(p->PrixR);
+                montantBorne(p->PrixV);
+                montantBorne(quantite(p->Qte));
+                montantBorne(p->PrixR);
                 ligne(u"", surUneLigne(p->Texte));
             }
         }
@@ -132,6 +123,18 @@ public:
 
 private:
     static constexpr qsizetype TailleBloc = 1 << 16;
+
+    // M field of a record with later fields: at most 12 characters, the sign kept.
+    void montantBorne(Currency valeur)
+    {
+        const qsizetype debut = m_t.size();
+        AjouterMontant(m_t, valeur, m_separateur);
+        if (m_t.size() - debut <= 12)
+            return;
+        m_t.truncate(debut);
+        AjouterMontant(m_t, valeur.raw() < 0 ? Currency::fromRaw(-99999999990) : Currency::fromRaw(999999999990),
+                       m_separateur);
+    }
 
     static QStringView booleen(bool b) { return b ? QStringView(u"O") : QStringView(u"N"); }
 
@@ -205,6 +208,7 @@ private:
 
     const TToisage &d;
     const std::function<void(const QString &)> m_vider;
+    const QChar m_separateur = SeparateurDecimalFichier();
     QString m_t;
 };
 
@@ -218,12 +222,7 @@ QByteArray OctetsToisageWindows1252(const TToisage &doc, bool *complet)
     QByteArray octets;
     bool tout = true;
     TEcrivainToisage(doc, [&](const QString &bloc) {
-        bool ok = true;
-        const QByteArray encode = EncoderWindows1252(bloc, &ok);
-        // Grown by doubling: appending to a QByteArray reallocates it to the exact size each time.
-        if (octets.capacity() < octets.size() + encode.size())
-            octets.reserve(std::max(2 * octets.capacity(), octets.size() + encode.size()));
-        octets += encode;
+        const bool ok = AjouterWindows1252(octets, bloc);
         tout = tout && ok;
     }).texte();
     if (complet)

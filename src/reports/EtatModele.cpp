@@ -68,6 +68,24 @@ BandeModele *ModeleEtat::trouverBande(const QString &nomObjet, TypeBande type)
 
 namespace {
 
+bool bandesLient(const std::vector<BandeModele> &bandes, const QString &table)
+{
+    for (const BandeModele &b : bandes)
+        if ((b.type == TypeBande::Donnees && b.table.compare(table, Qt::CaseInsensitive) == 0)
+            || bandesLient(b.enfants, table))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ModeleEtat::lieTable(const QString &table) const
+{
+    return bandesLient(bandes, table);
+}
+
+namespace {
+
 class LecteurModele
 {
 public:

@@ -103,6 +103,9 @@ public:
     // nullptr when the first such object is not of the kind asked for.
     ElementModele *trouverTexte(const QString &nomObjet);
     BandeModele *trouverBande(const QString &nomObjet, TypeBande type);
+    // Whether a data band, at any depth, prints the rows of that table (name case-blind): a
+    // table no band binds is never read by the layout.
+    bool lieTable(const QString &table) const;
 };
 
 // Reads our XML template. Throws ErreurFichier with a French message naming the line.

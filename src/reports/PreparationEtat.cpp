@@ -36,7 +36,8 @@ void TPreparationEtat::ViderDatasets()
 void TPreparationEtat::ChargerDataResultatToisage()
 {
     ViderDatasets();
-    Tables.charger(m_document);
+    // Without a template yet, every table, as a caller may still load one that prints them all.
+    Tables.charger(m_document, Modele.estVide() || Modele.lieTable(QStringLiteral("Decomptes")));
 }
 
 void TPreparationEtat::signaler()

@@ -14,7 +14,7 @@ void TablesResultat::vider()
 }
 
 
-void TablesResultat::charger(const TToisage &doc)
+void TablesResultat::charger(const TToisage &doc, bool avecDecomptes)
 {
     vider();
     if (doc.ListRubPres.Count() == 0)
@@ -42,7 +42,7 @@ void TablesResultat::charger(const TToisage &doc)
             l.TotalVente = chiffres.total;
             l.TotalRevient = chiffres.totalRevient;
             CdsPrest.push_back(l);
-            for (int k = 0; k < p.ListDecompte.Count(); ++k) {
+            for (int k = 0; avecDecomptes && k < p.ListDecompte.Count(); ++k) {
                 const TDecompte &d = *p.ListDecompte[k];
                 CdsDecompte.push_back({p.Id, QStringLiteral("Localisation : ") + d.Localisation,
                                        QStringLiteral("Calcul : ") + d.Decompte,

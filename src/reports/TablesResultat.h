@@ -47,7 +47,9 @@ struct TablesResultat
     std::vector<LigneDecompte> CdsDecompte;
 
     void vider();
-    void charger(const TToisage &document);
+    // `avecDecomptes` false leaves the décomptes out, for a report that prints none: they are
+    // most of a large project's rows.
+    void charger(const TToisage &document, bool avecDecomptes = true);
     // The tables under their report names "Rubriques", "Prestations" and "Decomptes".
     std::vector<TableEtat> versTablesEtat() const;
 };

@@ -339,6 +339,47 @@ private slots:
         }
     }
 
+    // The margin template prints no décomptes: they are not filled for it, and its pages are
+    // those laid out over every table, item by item, text and place.
+    void margeSansDecomptes_data()
+    {
+        QTest::addColumn<int>("sectionsEnPlus");
+        QTest::newRow("une page") << 0;
+        QTest::newRow("plusieurs pages") << 20;
+    }
+
+    void margeSansDecomptes()
+    {
+        QFETCH(int, sectionsEnPlus);
+        TToisage doc;
+        RemplirDocumentEssai(doc, sectionsEnPlus);
+        TPreparationEtat p(doc);
+        ChargerEtatMarge(p, m_etats.path());
+        QVERIFY(p.Tables.CdsDecompte.empty());
+        QVERIFY(!p.Tables.CdsPrest.empty());
+        const EtatPrepare sans = p.Preparer();
+        p.Tables.charger(doc);
+        QVERIFY(!p.Tables.CdsDecompte.empty());
+        const EtatPrepare avec = p.Preparer();
+        QCOMPARE(sans.pages.size(), avec.pages.size());
+        for (size_t i = 0; i < avec.pages.size(); ++i) {
+            const auto &a = sans.pages[i].elements, &b = avec.pages[i].elements;
+            QCOMPARE(a.size(), b.size());
+            for (size_t j = 0; j < b.size(); ++j) {
+                QCOMPARE(a[j].nom, b[j].nom);
+                QCOMPARE(a[j].rect, b[j].rect);
+                QCOMPARE(a[j].lignes, b[j].lignes);
+                QCOMPARE(a[j].masque, b[j].masque);
+            }
+        }
+        QCOMPARE(sans.lignesDonnees, avec.lignesDonnees);
+
+        // The measured report prints them.
+        TPreparationEtat m(doc);
+        ChargerEtatMetre(m, m_etats.path(), InterrupteursEtat(), QStringLiteral("Devis"), QStringLiteral("devis.pdf"));
+        QCOMPARE(m.Tables.CdsDecompte.size(), size_t(4 + 24 * sectionsEnPlus));  // 1, 2, 3 per prestation of a lot
+    }
+
     void etatMarge()
     {
         TToisage doc;
