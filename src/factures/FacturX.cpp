@@ -159,12 +159,12 @@ QByteArray AssemblerFacturX(const QByteArray &pdf, const QByteArray &xml, const 
         const std::string date = utf8(datePdf(meta.date));
         QPDFEFStreamObjectHelper flux = QPDFEFStreamObjectHelper::createEFStream(q, octets(xml));
         flux.setSubtype("text/xml").setCreationDate(date).setModDate(date);
-        QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(q, NomXmlFacturX, flux);
-        spec.setDescription("Factur-X invoice");
-        spec.getObjectHandle().replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Alternative"));
-        QPDFEmbeddedFileDocumentHelper(q).replaceEmbeddedFile(NomXmlFacturX, spec);
+        QPDFFileSpecObjectHelper pieceJointe = QPDFFileSpecObjectHelper::createFileSpec(q, NomXmlFacturX, flux);
+        pieceJointe.setDescription("Factur-X invoice");
+        pieceJointe.getObjectHandle().replaceKey("/AFRelationship", QPDFObjectHandle::newName("/Alternative"));
+        QPDFEmbeddedFileDocumentHelper(q).replaceEmbeddedFile(NomXmlFacturX, pieceJointe);
         QPDFObjectHandle af = QPDFObjectHandle::newArray();
-        af.appendItem(spec.getObjectHandle());
+        af.appendItem(pieceJointe.getObjectHandle());
         racine.replaceKey("/AF", af);
 
         // The Info dictionary and the XMP say the same (PDF/A).
@@ -211,22 +211,22 @@ TFacturXLu LireFacturX(const QByteArray &pdf)
         q.processMemoryFile("facture", pdf.constData(), size_t(pdf.size()));
         lu.pages = int(QPDFPageDocumentHelper(q).getAllPages().size());
         QPDFEmbeddedFileDocumentHelper pieces(q);
-        const std::shared_ptr<QPDFFileSpecObjectHelper> spec = pieces.getEmbeddedFile(NomXmlFacturX);
-        if (spec) {
+        const std::shared_ptr<QPDFFileSpecObjectHelper> pieceJointe = pieces.getEmbeddedFile(NomXmlFacturX);
+        if (pieceJointe) {
             lu.pieceJointe = true;
-            QPDFObjectHandle flux = spec->getEmbeddedFileStream();
+            QPDFObjectHandle flux = pieceJointe->getEmbeddedFileStream();
             if (flux.isStream()) {
                 const std::shared_ptr<Buffer> b = flux.getStreamData();
                 lu.xml = QByteArray(reinterpret_cast<const char *>(b->getBuffer()), qsizetype(b->getSize()));
                 lu.sousType = QString::fromStdString(QPDFEFStreamObjectHelper(flux).getSubtype());
             }
-            QPDFObjectHandle relation = spec->getObjectHandle().getKey("/AFRelationship");
+            QPDFObjectHandle relation = pieceJointe->getObjectHandle().getKey("/AFRelationship");
             if (relation.isName())
                 lu.relation = QString::fromStdString(relation.getName()).mid(1);
             QPDFObjectHandle af = q.getRoot().getKey("/AF");
             if (af.isArray())
                 for (int i = 0; i < af.getArrayNItems(); ++i)
-                    lu.dansAF = lu.dansAF || af.getArrayItem(i).getObjGen() == spec->getObjectHandle().getObjGen();
+                    lu.dansAF = lu.dansAF || af.getArrayItem(i).getObjGen() == pieceJointe->getObjectHandle().getObjGen();
         }
         QPDFObjectHandle meta = q.getRoot().getKey("/Metadata");
         if (meta.isStream()) {
